@@ -1,0 +1,31 @@
+# hal_library(name SOURCES ... DEPS ...): a static library of the module.
+function(hal_library name)
+  cmake_parse_arguments(A "" "" "SOURCES;DEPS" ${ARGN})
+  add_library(${name} STATIC ${A_SOURCES})
+  target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR})
+  target_link_libraries(${name} PUBLIC ${A_DEPS})
+endfunction()
+
+# hal_test(name SOURCES ... DEPS ...): a GoogleTest program registered with CTest.
+# Tests run with the build's bin directory known, so that they can start programs.
+function(hal_test name)
+  cmake_parse_arguments(A "" "" "SOURCES;DEPS" ${ARGN})
+  add_executable(${name} ${A_SOURCES})
+  target_include_directories(${name} PRIVATE ${PROJECT_SOURCE_DIR})
+  target_link_libraries(${name} PRIVATE ${A_DEPS} GTest::gtest GTest::gtest_main)
+  target_compile_definitions(${name} PRIVATE
+    HAL_PROGRAM_DIR="${HAL_PROGRAM_DIR}"
+    HAL_SOURCE_DIR="${PROJECT_SOURCE_DIR}"
+    HAL_TEST_HELPER_DIR="$<TARGET_FILE_DIR:${name}>")
+  gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60
+    PROPERTIES ENVIRONMENT "HAL_PROGRAM_DIR=${HAL_PROGRAM_DIR}")
+endfunction()
+
+# hal_benchmark(name SOURCES ... DEPS ...): a Google Benchmark program (built, never run by CTest).
+function(hal_benchmark name)
+  cmake_parse_arguments(A "" "" "SOURCES;DEPS" ${ARGN})
+  find_package(benchmark REQUIRED)
+  add_executable(${name} ${A_SOURCES})
+  target_include_directories(${name} PRIVATE ${PROJECT_SOURCE_DIR})
+  target_link_libraries(${name} PRIVATE ${A_DEPS} benchmark::benchmark)
+endfunction()

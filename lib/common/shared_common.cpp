@@ -1,0 +1,10 @@
+#include "lib/common/shared_common.h"
+
+namespace hal {
+
+SharedCommon& Common() {
+  static SharedCommon block;
+  return block;
+}
+
+}  // namespace hal
