@@ -108,6 +108,8 @@ struct SharedCommon {
   // example the posting hand-off between the cash-receipts program and the
   // posting program), carried through unchanged as raw bytes.
   std::string Extension;
+
+  bool operator==(const SharedCommon&) const = default;
 };
 
 // The block of the running program. Library procedures read the key codes,
