@@ -1,0 +1,117 @@
+#include "lib/frame/frame.h"
+
+#include <unistd.h>
+
+#include <cstdio>
+#include <cstdlib>
+
+#include "lib/common/shared_common.h"
+#include "lib/common/shared_common_codec.h"
+#include "lib/frame/frame_links.h"
+#include "platform/keyboard/keyboard.h"
+#include "platform/screen/screen.h"
+#include "platform/transfer/transfer.h"
+
+namespace hal::frame {
+
+namespace {
+
+std::string gRoutineCode;
+
+void BeforeTransfer() { links::StopTerminal(); }
+
+[[noreturn]] void EndWithMessage(const std::string& text) {
+  links::StopTerminal();
+  std::fprintf(stderr, "%s\n", text.c_str());
+  std::exit(2);
+}
+
+// Chain, answering a program that is not installed with a message and a
+// return to MENU.
+[[noreturn]] void ChainOrBackToMenu(const std::string& program) {
+  try {
+    transfer::Chain(program, EncodeSharedCommon(Common()));
+  } catch (const transfer::ProgramNotInstalled& e) {
+    const std::string menu = ProgramName("MENU");
+    if (program == menu) EndWithMessage(NotInstalledMessage(menu));
+    ShowOnRow24(NotInstalledMessage(e.program));
+    keyboard::WaitKey();
+    transfer::Chain(menu, EncodeSharedCommon(Common()));
+  }
+}
+
+}  // namespace
+
+std::string NotInstalledMessage(const std::string& programName) {
+  return programName + " is not installed.";
+}
+
+const std::string& RoutineCode() { return gRoutineCode; }
+
+std::string ProgramName(const std::string& code) {
+  if (transfer::IsKnownProgram(code)) return code;
+  return code + Common().ProgramSuffix;
+}
+
+void ShowOnRow24(const std::string& message) {
+  const SharedCommon& c = Common();
+  screen::Color(c.StatusColour, c.BackColour);
+  screen::PrintAt(24, 1, std::string(79, ' '));
+  std::string text = message.substr(0, 79);
+  // (79 - length) / 2 blanks in front, halves to the even neighbour.
+  int spare = 79 - static_cast<int>(text.size());
+  int blanks = spare / 2;
+  if (spare % 2 != 0 && blanks % 2 != 0) ++blanks;
+  screen::PrintAt(24, 1 + blanks, text);
+  screen::Refresh();
+}
+
+void StartUp(const std::string& routineCode, const StartOptions& options) {
+  links::InstallErrorHandler();
+  gRoutineCode = routineCode;
+  transfer::SetBeforeTransfer(&BeforeTransfer);
+  std::optional<std::string> block = transfer::ReceiveBlock();
+  if (block) {
+    try {
+      Common() = DecodeSharedCommon(*block);
+    } catch (const BadSharedBlock& e) {
+      EndWithMessage(ProgramName(routineCode) + ": " + e.what());
+    }
+  } else if (options.needsBlock) {
+    EndWithMessage(ProgramName(routineCode) + " is started from HALDOREN.");
+  }
+  links::ApplyDriveMapping();
+  if (options.terminal && isatty(STDIN_FILENO) && isatty(STDOUT_FILENO))
+    links::StartTerminal(Common().ColourScreen > 0);
+}
+
+void Leave(const std::string& nextCode, const std::string& leavingMessage,
+           const std::optional<std::string>& callerCode) {
+  const std::string next = ProgramName(nextCode);
+  ShowOnRow24(leavingMessage);
+  Common().CallerCode = callerCode ? *callerCode : ProgramName(gRoutineCode);
+  links::CloseAllFiles();
+  ChainOrBackToMenu(next);
+}
+
+void ChainTo(const std::string& nextCode) {
+  links::CloseAllFiles();
+  ChainOrBackToMenu(ProgramName(nextCode));
+}
+
+int EndSession() {
+  links::CloseAllFiles();
+  links::StopTerminal();
+  return 0;
+}
+
+void StartHaldorenAnew() {
+  links::CloseAllFiles();
+  try {
+    transfer::StartAnew("HALDOREN");
+  } catch (const transfer::ProgramNotInstalled&) {
+    EndWithMessage(NotInstalledMessage("HALDOREN"));
+  }
+}
+
+}  // namespace hal::frame

@@ -1,0 +1,11 @@
+#include "lib/frame/frame_links.h"
+
+namespace hal::frame::links {
+
+void InstallErrorHandler() {}
+void CloseAllFiles() {}
+void ApplyDriveMapping() {}
+void StartTerminal(bool) {}
+void StopTerminal() {}
+
+}  // namespace hal::frame::links

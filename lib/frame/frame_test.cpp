@@ -1,0 +1,119 @@
+#include "lib/frame/frame.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+
+#include "lib/common/shared_common.h"
+#include "lib/common/shared_common_codec.h"
+#include "platform/keyboard/keyboard.h"
+#include "platform/screen/screen.h"
+#include "platform/transfer/transfer.h"
+
+namespace hal::frame {
+namespace {
+
+namespace fs = std::filesystem;
+
+class FrameTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    Common() = SharedCommon{};
+    screen::Reset();
+    keyboard::ScriptKeys({});
+    transfer::InterceptForTests(true);
+  }
+  void TearDown() override {
+    transfer::InterceptForTests(false);
+    transfer::SetProgramDirectory("");
+  }
+  // Runs `leave` and returns the transfer it asked for.
+  template <class F>
+  transfer::TransferRequested Transfer(F leave) {
+    try {
+      leave();
+    } catch (const transfer::TransferRequested& t) {
+      return t;
+    }
+    ADD_FAILURE() << "no transfer";
+    return {};
+  }
+};
+
+TEST_F(FrameTest, ProgramNamesTakeTheSuffixUnlessWhole) {
+  const struct {
+    const char* code;
+    const char* name;
+  } cases[] = {{"MENU", "MENU0702"}, {"DASK", "DASK0702"}, {"HALDOREN", "HALDOREN"},
+               {"BRINDOLA", "BRINDOLA"}, {"MENU0702", "MENU0702"}};
+  for (const auto& c : cases) EXPECT_EQ(ProgramName(c.code), c.name) << c.code;
+}
+
+TEST_F(FrameTest, LeaveShowsMessageSetsCallerAndChainsWithTheBlock) {
+  Common().UserLevel = "7";
+  Common().ChainParameter = "1";
+  EXPECT_EXIT(StartUp("DASK"), ::testing::ExitedWithCode(2), "DASK0702 is started from HALDOREN");
+  StartUp("DASK", {.needsBlock = false, .terminal = false});
+  const std::string message = "Returning to accounts receivable menu. Please wait ...";
+  auto t = Transfer([&] { Leave("MENU", message); });
+  EXPECT_EQ(t.program, "MENU0702");
+  EXPECT_FALSE(t.anew);
+  SharedCommon handed = DecodeSharedCommon(t.block);
+  EXPECT_EQ(handed.CallerCode, "DASK0702");
+  EXPECT_EQ(handed.UserLevel, "7");
+  EXPECT_EQ(handed.ChainParameter, "1");  // left as it was
+  // 79 - 54 = 25 spare columns: 12 blanks (12.5 to the even neighbour).
+  EXPECT_EQ(screen::TextAt(24, 13, static_cast<int>(message.size())), message);
+  EXPECT_EQ(screen::At(24, 12).ch, ' ');
+  EXPECT_EQ(screen::At(24, 13).attr & 0x0F, Common().StatusColour);
+}
+
+TEST_F(FrameTest, CentringOnRow24) {
+  const struct {
+    size_t length;
+    int column;
+  } cases[] = {{10, 35}, {12, 35}, {11, 35}, {79, 1}, {0, 40}, {1, 40}};
+  for (const auto& c : cases) {
+    screen::Reset();
+    std::string text(c.length, 'x');
+    ShowOnRow24(text);
+    if (c.length == 0) continue;
+    EXPECT_EQ(screen::At(24, c.column).ch, 'x') << c.length;
+    EXPECT_EQ(screen::At(24, c.column - 1).ch == 'x', false) << c.length;
+    EXPECT_EQ(screen::TextAt(24, c.column, static_cast<int>(c.length)), text) << c.length;
+  }
+}
+
+TEST_F(FrameTest, ExplicitCallerCodeIsHandedOn) {
+  StartUp("TANE", {.needsBlock = false, .terminal = false});
+  auto t = Transfer([&] { Leave("PENO", "Returning ...", std::string("WAMI0702")); });
+  EXPECT_EQ(t.program, "PENO0702");
+  EXPECT_EQ(DecodeSharedCommon(t.block).CallerCode, "WAMI0702");
+}
+
+TEST_F(FrameTest, ProgramNotInstalledIsAnsweredAndBackInMenu) {
+  char tmpl[] = "/tmp/hal-frame-XXXXXX";
+  fs::path dir = mkdtemp(tmpl);
+  std::ofstream(dir / "MENU0702") << "#!/bin/sh\n";
+  fs::permissions(dir / "MENU0702", fs::perms::owner_all);
+  transfer::SetProgramDirectory(dir.string());
+  StartUp("PENO", {.needsBlock = false, .terminal = false});
+  keyboard::ScriptKeys({" "});
+  auto t = Transfer([&] { Leave("VOMA", "Please wait ..."); });
+  EXPECT_EQ(t.program, "MENU0702");
+  EXPECT_NE(screen::RowText(24).find("VOMA0702 is not installed."), std::string::npos);
+  EXPECT_EQ(keyboard::ScriptedKeysLeft(), 0u);
+  EXPECT_EQ(DecodeSharedCommon(t.block).CallerCode, "PENO0702");
+  fs::remove_all(dir);
+}
+
+TEST_F(FrameTest, StartHaldorenAnewHandsNoBlock) {
+  auto t = Transfer([] { StartHaldorenAnew(); });
+  EXPECT_EQ(t.program, "HALDOREN");
+  EXPECT_TRUE(t.anew);
+  EXPECT_TRUE(t.block.empty());
+}
+
+}  // namespace
+}  // namespace hal::frame

@@ -1,0 +1,67 @@
+#include "suite/haldoren.h"
+
+#include <cctype>
+#include <cstdlib>
+#include <fstream>
+#include <sstream>
+
+#include "lib/frame/frame.h"
+#include "platform/transfer/transfer.h"
+#include "suite/fiscal_period.h"
+#include "suite/settings.h"
+#include "suite/sysparam_link.h"
+
+namespace hal::suite {
+
+std::string DriveMappingText(const std::vector<std::pair<char, std::string>>& drives) {
+  std::string text;
+  for (const auto& [letter, dir] : drives) {
+    if (!text.empty()) text += ';';
+    text += std::string(1, letter) + "=" + dir;
+  }
+  return text;
+}
+
+HaldorenStart PrepareHaldoren(std::vector<std::string> args) {
+  HaldorenStart start;
+  std::string fileName = SettingsFileName(args);
+  std::ifstream in(fileName, std::ios::binary);
+  if (!in) {
+    start.errors.push_back("cannot read the settings file " + fileName);
+    return start;
+  }
+  std::stringstream text;
+  text << in.rdbuf();
+  Settings settings = ParseSettings(text.str(), fileName);
+  if (!settings.errors.empty()) {
+    start.errors = settings.errors;
+    return start;
+  }
+  Common() = settings.block;
+  SharedCommon& c = Common();
+
+  std::vector<std::pair<char, std::string>> drives(settings.drives.begin(), settings.drives.end());
+  setenv(frame::kDrivesVariable, DriveMappingText(drives).c_str(), 1);
+
+  std::string error = LoadSystemParameters(c);
+  if (!error.empty()) {
+    start.errors.push_back(error);
+    return start;
+  }
+  c.TodayPeriod = FiscalPeriodOf(c.Today, c.FiscalYear1, c.FiscalYear2, c.FiscalYear3);
+  c.CallerCode = "HALDOREN";
+  c.ChainParameter = "";
+
+  std::string wanted = "MENU";
+  if (!args.empty()) {
+    wanted = args[0];
+    for (auto& ch : wanted) ch = static_cast<char>(std::toupper(static_cast<unsigned char>(ch)));
+  }
+  start.program = frame::ProgramName(wanted);
+  if (!transfer::IsKnownProgram(start.program) || start.program == "HALDOREN")
+    start.errors.push_back(args[0] + " is not a program of the accounts receivable module");
+  if (args.size() > 1) start.errors.push_back("only one program name may be given");
+  return start;
+}
+
+}  // namespace hal::suite

@@ -1,0 +1,19 @@
+// MENU: the accounts receivable module menu (stand-in).
+#include "lib/common/shared_common.h"
+#include "lib/common/shared_common_codec.h"
+#include "lib/frame/frame.h"
+#include "platform/transfer/transfer.h"
+#include "suite/module_menu.h"
+#include "suite/record.h"
+
+int main() {
+  using namespace hal;
+  frame::StartUp("MENU");
+  suite::RecordArrival("MENU0702", Common());
+  // A program that left for the master menu.
+  if (Common().ChainParameter == "VELMAROS") frame::StartHaldorenAnew();
+  suite::MenuChoice choice = suite::RunModuleMenu();
+  if (choice.leave) return frame::EndSession();
+  suite::PrepareBlockForStart();
+  frame::ChainTo(choice.program);
+}

@@ -1,0 +1,32 @@
+// The module menu (the MENU stand-in): the module's programs by what they
+// do; the user picks one or leaves the module.
+#pragma once
+
+#include <string>
+#include <vector>
+
+namespace hal::suite {
+
+struct MenuEntry {
+  char key;             // what the user types
+  const char* code;     // routine code
+  const char* caption;  // what the program does
+};
+const std::vector<MenuEntry>& ModuleMenuEntries();
+
+struct MenuChoice {
+  bool leave = false;
+  std::string program;  // the program name to start ("DASK0702")
+};
+
+// Draws the menu over rows 1-23 and 25 (row 24 keeps the leaving message
+// of the program that came back) and reads keys until the user picks an
+// installed program or leaves with Escape. A program that is not installed
+// is answered on row 24 and the menu stays.
+MenuChoice RunModuleMenu();
+
+// The block before MENU starts `program`: ChainParameter cleared and
+// CallerCode "MENU" + ProgramSuffix.
+void PrepareBlockForStart();
+
+}  // namespace hal::suite

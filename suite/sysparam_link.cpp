@@ -1,0 +1,7 @@
+#include "suite/sysparam_link.h"
+
+namespace hal::suite {
+
+std::string LoadSystemParameters(SharedCommon&) { return ""; }
+
+}  // namespace hal::suite
