@@ -7,5 +7,6 @@ void CloseAllFiles() {}
 void ApplyDriveMapping() {}
 void StartTerminal(bool) {}
 void StopTerminal() {}
+bool TerminalAvailable() { return false; }
 
 }  // namespace hal::frame::links

@@ -10,5 +10,7 @@ void CloseAllFiles();
 void ApplyDriveMapping();
 void StartTerminal(bool colour);
 void StopTerminal();
+// Whether this build has a terminal front end to start.
+bool TerminalAvailable();
 
 }  // namespace hal::frame::links
