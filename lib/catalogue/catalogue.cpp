@@ -28,7 +28,8 @@ Catalogue::Catalogue(std::unique_ptr<ByteSource> file, std::string programFile, 
     if (raw.empty())
       Fail(CatalogueError::Kind::kEndBeforeEndLine, "",
            "Program file " + programFile_ + " ends before the catalogue's ENDOFILE line.");
-    const std::string_view text = WithoutTrailingBlanks(LineText(raw, columns_));
+    const std::string line = LineText(raw, columns_);
+    const std::string_view text = WithoutTrailingBlanks(line);
     if (IsEndLine(text)) {
       endLine_ = pos;
       break;

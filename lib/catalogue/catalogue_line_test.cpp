@@ -10,9 +10,9 @@
 namespace hal::catalogue {
 namespace {
 
-using testing::Data;
-using testing::End;
-using testing::Header;
+using test_lines::Data;
+using test_lines::End;
+using test_lines::Header;
 
 TEST(CatalogueLineTest, HeaderAndEndLinesAreRecognisedByTheirFirstCharacters) {
   EXPECT_EQ(HeaderName("* MESS: 20"), "MESS");

@@ -5,7 +5,7 @@
 #include <cstdio>
 #include <string>
 
-namespace hal::catalogue::testing {
+namespace hal::catalogue::test_lines {
 
 inline std::string Data(const std::string& text, int number = 0) {
   std::string line = text;
@@ -38,4 +38,4 @@ inline std::string MzImage(int length) {
   return image;
 }
 
-}  // namespace hal::catalogue::testing
+}  // namespace hal::catalogue::test_lines
