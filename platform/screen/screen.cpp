@@ -27,6 +27,13 @@ State& S() {
   return state;
 }
 
+// Text shows at once, as it did in video memory: a program that prints
+// "Please wait" and then works without reading the keyboard is seen doing so.
+void ShowNow() {
+  State& s = S();
+  if (s.frontEnd) s.frontEnd->Present(s.video.data(), s.row, s.col, s.cursorVisible);
+}
+
 size_t Offset(int row, int col) { return static_cast<size_t>((row - 1) * kCols * 2 + (col - 1) * 2); }
 bool OnScreen(int row, int col) { return row >= 1 && row <= kRows && col >= 1 && col <= kCols; }
 
@@ -86,6 +93,7 @@ void Print(std::string_view text) {
       ++s.row;
     }
   }
+  ShowNow();
 }
 
 void PrintAt(int row, int col, std::string_view text) {
@@ -100,6 +108,7 @@ void Cls() {
     S().video[static_cast<size_t>(i) + 1] = attr;
   }
   Locate(1, 1);
+  ShowNow();
 }
 
 void Beep() {
@@ -108,10 +117,7 @@ void Beep() {
 }
 int BeepCount() { return S().beeps; }
 
-void Refresh() {
-  State& s = S();
-  if (s.frontEnd) s.frontEnd->Present(s.video.data(), s.row, s.col, s.cursorVisible);
-}
+void Refresh() { ShowNow(); }
 
 std::string RowText(int row) { return TextAt(row, 1, kCols); }
 

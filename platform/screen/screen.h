@@ -57,6 +57,8 @@ uint8_t CurrentAttribute();
 
 // Print code page 437 text at the cursor in the current colour; the cursor
 // moves on, wrapping to the next row after column 80 (and staying on row 25).
+// Print and Cls bring the front end up to date at once; changes made with
+// Put or straight into VideoMemory show at the next Print, Cls or Refresh.
 void Print(std::string_view text);
 // Print at (row, col): Locate then Print.
 void PrintAt(int row, int col, std::string_view text);
@@ -65,7 +67,8 @@ void Cls();
 void Beep();
 int BeepCount();  // for tests: beeps sounded since start or the last Reset()
 
-// Bring the front end up to date (called before every keyboard wait).
+// Bring the front end up to date (called before every keyboard wait, and by
+// code that changed the video memory directly and then works for a while).
 void Refresh();
 
 // Test helpers: the characters of a row (80 bytes) or of a span.

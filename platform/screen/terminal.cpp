@@ -1,0 +1,493 @@
+#include "platform/screen/terminal.h"
+
+#ifndef NCURSES_WIDECHAR
+#define NCURSES_WIDECHAR 1
+#endif
+#include <curses.h>
+#include <fcntl.h>
+#include <langinfo.h>
+#include <poll.h>
+#include <sys/ioctl.h>
+#include <termios.h>
+#include <unistd.h>
+
+#include <array>
+#include <cerrno>
+#include <chrono>
+#include <climits>
+#include <clocale>
+#include <csignal>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <cwchar>
+#include <deque>
+#include <optional>
+#include <string>
+
+#include "platform/keyboard/key_decoder.h"
+#include "platform/keyboard/keyboard.h"
+#include "platform/screen/cp437.h"
+#include "platform/screen/screen.h"
+#include "platform/screen/terminal_colours.h"
+
+namespace hal::terminal {
+namespace {
+
+// How long the rest of an escape sequence may take after its Escape: short,
+// so that the Esc key answers at once.
+constexpr int kEscapeDelayMs = 25;
+
+// Set by signal handlers, acted on by the front end.
+volatile std::sig_atomic_t gResized = 0;
+volatile std::sig_atomic_t gHungUp = 0;
+volatile std::sig_atomic_t gContinued = 0;
+
+// What a fatal-signal handler needs to put the terminal back, prepared at
+// start-up (a handler may only call async-signal-safe functions).
+volatile std::sig_atomic_t gRestoreArmed = 0;
+int gRestoreInFd = -1, gRestoreOutFd = -1;
+struct termios gSavedModes {};
+char gRestoreText[256];
+size_t gRestoreLength = 0;
+
+constexpr int kFatalSignals[] = {SIGTERM, SIGQUIT, SIGINT, SIGABRT, SIGSEGV, SIGBUS, SIGFPE, SIGILL};
+constexpr int kWatchedSignals[] = {SIGWINCH, SIGHUP, SIGCONT};
+
+void RestoreFromSignal() {
+  if (!gRestoreArmed) return;
+  gRestoreArmed = 0;
+  if (gRestoreLength > 0) {
+    ssize_t ignored = write(gRestoreOutFd, gRestoreText, gRestoreLength);
+    (void)ignored;
+  }
+  tcsetattr(gRestoreInFd, TCSANOW, &gSavedModes);
+}
+
+void OnFatalSignal(int sig) {
+  RestoreFromSignal();
+  std::signal(sig, SIG_DFL);
+  std::raise(sig);
+}
+
+void OnWatchedSignal(int sig) {
+  if (sig == SIGWINCH) gResized = 1;
+  if (sig == SIGHUP) gHungUp = 1;
+  if (sig == SIGCONT) gContinued = 1;
+}
+
+std::string Capability(const char* name) {
+  char* value = tigetstr(const_cast<char*>(name));
+  if (value == nullptr || value == reinterpret_cast<char*>(-1)) return {};
+  return value;
+}
+
+class Terminal final : public screen::FrontEnd, public keyboard::KeySource {
+ public:
+  bool Open(const Options& options);
+  void Close();
+  void Suspend();
+  void Resume();
+
+  void Present(const uint8_t* video, int cursorRow, int cursorCol, bool cursorVisible) override;
+  void Bell() override;
+  std::optional<std::string> Poll(int waitMs) override;
+
+ private:
+  bool Drawable() const { return screen_ != nullptr && !suspended_ && !gHungUp; }
+  void TakeSignals();
+  void FitToWindow();
+  void DrawCell(int row, int col, uint8_t ch, uint8_t attr);
+  void ShowTooSmall();
+  std::optional<std::string> TakeKey(bool complete);
+  int ReadSome(int waitMs);
+  void InstallSignals();
+  void RestoreSignals();
+
+  SCREEN* screen_ = nullptr;
+  FILE* out_ = nullptr;
+  FILE* in_ = nullptr;
+  int inFd_ = -1, outFd_ = -1;
+  bool utf8_ = true;
+  bool suspended_ = false;
+  bool tooSmall_ = false;
+  screen::ColourDepth depth_ = screen::ColourDepth::Mono;
+  std::string previousCtype_;
+
+  std::array<uint8_t, screen::kVideoBytes> shown_{};
+  bool shownValid_ = false;
+  int shownCursorRow_ = -1, shownCursorCol_ = -1;
+  int shownCursorVisible_ = -1;
+
+  keyboard::KeyDecoder decoder_;
+  std::string pending_;
+
+  struct sigaction oldFatal_[std::size(kFatalSignals)] {};
+  struct sigaction oldWatched_[std::size(kWatchedSignals)] {};
+};
+
+Terminal& TheTerminal() {
+  static Terminal terminal;
+  return terminal;
+}
+
+bool gAtExitRegistered = false;
+
+void InstallHandler(int sig, void (*handler)(int), struct sigaction* old, int flags) {
+  struct sigaction sa {};
+  sa.sa_handler = handler;
+  sigemptyset(&sa.sa_mask);
+  sa.sa_flags = flags;
+  sigaction(sig, &sa, old);
+}
+
+void Terminal::InstallSignals() {
+  for (size_t i = 0; i < std::size(kFatalSignals); ++i)
+    InstallHandler(kFatalSignals[i], OnFatalSignal, &oldFatal_[i], 0);
+  // No SA_RESTART: a wait for a key wakes up at once to redraw or to end.
+  for (size_t i = 0; i < std::size(kWatchedSignals); ++i)
+    InstallHandler(kWatchedSignals[i], OnWatchedSignal, &oldWatched_[i], 0);
+}
+
+void Terminal::RestoreSignals() {
+  for (size_t i = 0; i < std::size(kFatalSignals); ++i) sigaction(kFatalSignals[i], &oldFatal_[i], nullptr);
+  for (size_t i = 0; i < std::size(kWatchedSignals); ++i)
+    sigaction(kWatchedSignals[i], &oldWatched_[i], nullptr);
+}
+
+bool Terminal::Open(const Options& options) {
+  if (!isatty(options.inputFd) || !isatty(options.outputFd)) return false;
+  struct termios modes {};
+  if (tcgetattr(options.inputFd, &modes) != 0) return false;
+
+  const char* ctype = std::setlocale(LC_CTYPE, nullptr);
+  previousCtype_ = ctype ? ctype : "C";
+  std::setlocale(LC_CTYPE, "");
+  utf8_ = std::strcmp(nl_langinfo(CODESET), "UTF-8") == 0;
+
+  int inCopy = dup(options.inputFd), outCopy = dup(options.outputFd);
+  in_ = inCopy >= 0 ? fdopen(inCopy, "r") : nullptr;
+  out_ = outCopy >= 0 ? fdopen(outCopy, "w") : nullptr;
+  if (in_ == nullptr || out_ == nullptr) {
+    if (in_) std::fclose(in_); else if (inCopy >= 0) close(inCopy);
+    if (out_) std::fclose(out_); else if (outCopy >= 0) close(outCopy);
+    in_ = out_ = nullptr;
+    std::setlocale(LC_CTYPE, previousCtype_.c_str());
+    return false;
+  }
+
+  gSavedModes = modes;
+  gRestoreInFd = options.inputFd;
+  gRestoreOutFd = options.outputFd;
+  gResized = 0;
+  gHungUp = 0;
+  gContinued = 0;
+  // Our handlers go in before curses starts, so that it keeps its own out.
+  InstallSignals();
+
+  screen_ = newterm(options.termType, out_, in_);
+  if (screen_ == nullptr) {
+    RestoreSignals();
+    std::fclose(in_);
+    std::fclose(out_);
+    in_ = out_ = nullptr;
+    std::setlocale(LC_CTYPE, previousCtype_.c_str());
+    return false;
+  }
+  set_term(screen_);
+  inFd_ = options.inputFd;
+  outFd_ = options.outputFd;
+
+  raw();
+  noecho();
+  nonl();
+  intrflush(stdscr, FALSE);
+  keypad(stdscr, FALSE);  // keys are decoded by our own table
+  meta(stdscr, TRUE);
+  typeahead(-1);          // draw in full even while keys are waiting
+  scrollok(stdscr, FALSE);
+  set_escdelay(kEscapeDelayMs);
+
+  depth_ = screen::ColourDepth::Mono;
+  if (options.colour && has_colors() && start_color() == OK) {
+    if (COLORS >= 16 && COLOR_PAIRS >= screen::PairCount(screen::ColourDepth::Sixteen))
+      depth_ = screen::ColourDepth::Sixteen;
+    else if (COLORS >= 8 && COLOR_PAIRS >= screen::PairCount(screen::ColourDepth::Eight))
+      depth_ = screen::ColourDepth::Eight;
+  }
+  if (depth_ != screen::ColourDepth::Mono) {
+    assume_default_colors(COLOR_WHITE, COLOR_BLACK);
+    for (int pair = 1; pair < screen::PairCount(depth_); ++pair) {
+      int fore = 0, back = 0;
+      screen::PairColours(pair, depth_, fore, back);
+      init_pair(static_cast<short>(pair), static_cast<short>(fore), static_cast<short>(back));
+    }
+  }
+
+  decoder_ = keyboard::KeyDecoder(utf8_);
+  for (const auto& [cap, key] : keyboard::TerminalKeyCapabilities()) {
+    std::string sequence = Capability(cap);
+    if (!sequence.empty()) decoder_.AddSequence(sequence, key);
+  }
+  pending_.clear();
+
+  std::string restore = Capability("rmcup") + Capability("sgr0") + Capability("cnorm");
+  gRestoreLength = std::min(restore.size(), sizeof gRestoreText);
+  std::memcpy(gRestoreText, restore.data(), gRestoreLength);
+  gRestoreArmed = 1;
+
+  suspended_ = false;
+  shownValid_ = false;
+  shownCursorVisible_ = -1;
+  curs_set(0);
+  shownCursorVisible_ = 0;
+  FitToWindow();
+  return true;
+}
+
+void Terminal::Close() {
+  if (screen_ == nullptr) return;
+  if (!suspended_) endwin();
+  delscreen(screen_);
+  screen_ = nullptr;
+  std::fclose(in_);
+  std::fclose(out_);
+  in_ = out_ = nullptr;
+  gRestoreArmed = 0;
+  tcsetattr(inFd_, TCSANOW, &gSavedModes);
+  RestoreSignals();
+  std::setlocale(LC_CTYPE, previousCtype_.c_str());
+  suspended_ = false;
+  pending_.clear();
+}
+
+void Terminal::Suspend() {
+  if (screen_ == nullptr || suspended_) return;
+  endwin();
+  suspended_ = true;
+}
+
+void Terminal::Resume() {
+  if (screen_ == nullptr || !suspended_) return;
+  suspended_ = false;
+  reset_prog_mode();
+  FitToWindow();  // the window may have changed meanwhile
+}
+
+// Takes the window's size and makes the next Present draw everything.
+void Terminal::FitToWindow() {
+  struct winsize ws {};
+  if (ioctl(outFd_, TIOCGWINSZ, &ws) == 0 && ws.ws_row > 0 && ws.ws_col > 0)
+    resize_term(ws.ws_row, ws.ws_col);
+  tooSmall_ = LINES < screen::kRows || COLS < screen::kCols;
+  clearok(curscr, TRUE);
+  erase();
+  shownValid_ = false;
+  shownCursorRow_ = shownCursorCol_ = -1;
+}
+
+void Terminal::TakeSignals() {
+  if (gContinued) {
+    // Stopped and continued from outside: the terminal may have been reset.
+    gContinued = 0;
+    if (!suspended_) reset_prog_mode();
+    FitToWindow();
+  }
+  if (gResized) {
+    gResized = 0;
+    FitToWindow();
+  }
+}
+
+void Terminal::ShowTooSmall() {
+  erase();
+  attrset(A_NORMAL);
+  char text[160];
+  std::snprintf(text, sizeof text,
+                "This window has %d columns and %d rows. The programs need at least 80 columns "
+                "and 25 rows: please make the window larger.",
+                COLS, LINES);
+  mvaddstr(0, 0, text);
+  curs_set(0);
+  shownCursorVisible_ = 0;
+  refresh();
+}
+
+void Terminal::DrawCell(int row, int col, uint8_t ch, uint8_t attr) {
+  screen::TerminalStyle style = screen::StyleFor(attr, depth_);
+  attr_t attrs = A_NORMAL;
+  if (style.bold) attrs |= A_BOLD;
+  if (style.blink) attrs |= A_BLINK;
+  if (style.reverse) attrs |= A_REVERSE;
+  if (style.underline) attrs |= A_UNDERLINE;
+  auto pair = static_cast<short>(screen::PairNumber(style.fore, style.back, depth_));
+  if (style.invisible) ch = ' ';
+
+  auto glyph = static_cast<wchar_t>(screen::Cp437ToUnicode(ch));
+  bool wide = utf8_ || glyph < 0x80;
+  if (!wide) {
+    // Not UTF-8: lines and blocks through the terminal's line-drawing set,
+    // other characters as the locale has them, else a plain stand-in.
+    if (char acs = screen::AcsLetter(ch)) {
+      mvaddch(row, col, NCURSES_ACS(acs) | attrs | COLOR_PAIR(pair));
+      return;
+    }
+    char buffer[MB_LEN_MAX];
+    std::mbstate_t state{};
+    if (std::wcrtomb(buffer, glyph, &state) != static_cast<size_t>(-1)) {
+      wide = true;
+    } else {
+      mvaddch(row, col, static_cast<chtype>(static_cast<unsigned char>(screen::AsciiFallback(ch))) | attrs |
+                            COLOR_PAIR(pair));
+      return;
+    }
+  }
+  wchar_t text[2] = {glyph, L'\0'};
+  cchar_t cell;
+  setcchar(&cell, text, attrs, pair, nullptr);
+  mvadd_wch(row, col, &cell);
+}
+
+void Terminal::Present(const uint8_t* video, int cursorRow, int cursorCol, bool cursorVisible) {
+  TakeSignals();
+  if (!Drawable()) return;
+  if (tooSmall_) {
+    if (!shownValid_) {
+      ShowTooSmall();
+      shownValid_ = true;  // the message stands until the next resize
+    }
+    return;
+  }
+  bool changed = false;
+  for (int row = 0; row < screen::kRows; ++row) {
+    size_t start = static_cast<size_t>(row) * screen::kCols * 2;
+    if (shownValid_ && std::memcmp(video + start, shown_.data() + start, screen::kCols * 2) == 0) continue;
+    for (int col = 0; col < screen::kCols; ++col) {
+      size_t o = start + static_cast<size_t>(col) * 2;
+      if (shownValid_ && video[o] == shown_[o] && video[o + 1] == shown_[o + 1]) continue;
+      DrawCell(row, col, video[o], video[o + 1]);
+      changed = true;
+    }
+  }
+  std::memcpy(shown_.data(), video, shown_.size());
+  shownValid_ = true;
+
+  int visible = cursorVisible ? 1 : 0;
+  if (visible != shownCursorVisible_) {
+    curs_set(visible);
+    shownCursorVisible_ = visible;
+    changed = true;
+  }
+  // A hidden cursor stays wherever drawing leaves it.
+  leaveok(stdscr, cursorVisible ? FALSE : TRUE);
+  if (cursorVisible && (cursorRow != shownCursorRow_ || cursorCol != shownCursorCol_)) changed = true;
+  if (cursorVisible) move(cursorRow - 1, cursorCol - 1);
+  shownCursorRow_ = cursorRow;
+  shownCursorCol_ = cursorCol;
+  if (changed) refresh();
+}
+
+void Terminal::Bell() {
+  if (Drawable()) beep();
+}
+
+std::optional<std::string> Terminal::TakeKey(bool complete) {
+  while (!pending_.empty()) {
+    keyboard::KeyDecoder::Result r = decoder_.Decode(pending_, complete);
+    if (r.used == 0) return std::nullopt;
+    pending_.erase(0, r.used);
+    // Keys typed while the window is too small to show the screen are
+    // dropped: the user cannot see what they would do.
+    if (r.key && !tooSmall_) return r.key;
+  }
+  return std::nullopt;
+}
+
+// Waits up to waitMs for input and reads what has come. Returns the number
+// of bytes read, 0 when none came in time, -1 when a signal came first.
+int Terminal::ReadSome(int waitMs) {
+  struct pollfd pfd {inFd_, POLLIN, 0};
+  int ready = poll(&pfd, 1, waitMs);
+  if (ready < 0) return -1;
+  if (ready == 0) return 0;
+  if (pfd.revents & POLLIN) {
+    char buffer[256];
+    ssize_t n = read(inFd_, buffer, sizeof buffer);
+    if (n > 0) {
+      pending_.append(buffer, static_cast<size_t>(n));
+      return static_cast<int>(n);
+    }
+    if (n < 0 && (errno == EINTR || errno == EAGAIN)) return -1;
+  }
+  gHungUp = 1;  // end of input, a read error or a hang-up: the terminal is gone
+  return -1;
+}
+
+std::optional<std::string> Terminal::Poll(int waitMs) {
+  using Clock = std::chrono::steady_clock;
+  auto deadline = Clock::now() + std::chrono::milliseconds(waitMs);
+  for (;;) {
+    if (gHungUp) throw TerminalGone();
+    if (suspended_) {  // the terminal belongs to a child program meanwhile
+      poll(nullptr, 0, waitMs);
+      return std::nullopt;
+    }
+    if (gResized || gContinued) screen::Refresh();
+    if (auto key = TakeKey(false)) return key;
+    bool partial = !pending_.empty();
+    int wait = partial ? kEscapeDelayMs
+                       : static_cast<int>(std::chrono::duration_cast<std::chrono::milliseconds>(
+                                              deadline - Clock::now())
+                                              .count());
+    if (!partial && wait <= 0) return std::nullopt;
+    int got = ReadSome(wait);
+    if (got == 0) {
+      if (!partial) return std::nullopt;
+      if (auto key = TakeKey(true)) return key;
+    }
+  }
+}
+
+}  // namespace
+
+bool Start(bool colour) {
+  Options options;
+  options.colour = colour;
+  return Start(options);
+}
+
+bool Start(const Options& options) {
+  if (Active()) return true;
+  Terminal& t = TheTerminal();
+  if (!t.Open(options)) return false;
+  screen::SetFrontEnd(&t);
+  keyboard::SetKeySource(&t);
+  if (!gAtExitRegistered) {
+    std::atexit([] { Stop(); });
+    gAtExitRegistered = true;
+  }
+  screen::Refresh();
+  return true;
+}
+
+void Stop() {
+  if (!Active()) return;
+  Terminal& t = TheTerminal();
+  screen::SetFrontEnd(nullptr);
+  keyboard::SetKeySource(nullptr);
+  t.Close();
+}
+
+bool Active() { return screen::CurrentFrontEnd() == &TheTerminal(); }
+
+void Suspend() {
+  if (Active()) TheTerminal().Suspend();
+}
+
+void Resume() {
+  if (!Active()) return;
+  TheTerminal().Resume();
+  screen::Refresh();
+}
+
+}  // namespace hal::terminal

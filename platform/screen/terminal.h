@@ -1,0 +1,42 @@
+// The terminal front end: shows the screen buffer on a text terminal
+// through curses, drawing only what changed, and reads the keyboard from it
+// in raw mode (Ctrl+C and Ctrl+Z are keys, not signals). A program's
+// start-up calls Start when it runs interactively; headless runs and tests
+// never do, and read the cells instead.
+#pragma once
+
+#include <stdexcept>
+
+namespace hal::terminal {
+
+// Thrown by the keyboard when the terminal has gone away (a hang-up): the
+// program ends as on a fatal error. The terminal is put back at exit.
+class TerminalGone : public std::runtime_error {
+ public:
+  TerminalGone() : std::runtime_error("the terminal has gone away (hang-up)") {}
+};
+
+struct Options {
+  bool colour = true;        // false: monochrome (ColourScreen 0 or less)
+  int inputFd = 0;           // the terminal's keyboard side
+  int outputFd = 1;          // and its screen side
+  const char* termType = nullptr;  // the terminal's type; nullptr: $TERM
+};
+
+// Takes over the terminal: raw mode, the screen buffer shown on it and keys
+// read from it. False, with nothing changed, when input or output is not a
+// terminal or curses cannot drive it; the program then stays headless.
+// Also puts the terminal back at exit and on a fatal signal.
+bool Start(bool colour);
+bool Start(const Options& options);
+// Puts the terminal back as it was. Does nothing when not started.
+// Programs call it before they start the next program.
+void Stop();
+bool Active();
+
+// Hands the terminal to a child program (the command shell) in its normal
+// mode; Resume takes it back and redraws the whole screen from the buffer.
+void Suspend();
+void Resume();
+
+}  // namespace hal::terminal

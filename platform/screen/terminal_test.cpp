@@ -1,0 +1,323 @@
+#include "platform/screen/terminal.h"
+
+#include <gtest/gtest.h>
+#include <poll.h>
+#include <pty.h>
+#include <signal.h>
+#include <sys/ioctl.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <termios.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <cstdlib>
+#include <string>
+#include <thread>
+
+#include "platform/keyboard/keyboard.h"
+#include "platform/keyboard/keycodes.h"
+#include "platform/screen/screen.h"
+
+namespace hal::terminal {
+namespace {
+
+// A recording terminal: the program's side of a pseudo-terminal is its
+// terminal; the test reads what is sent to it and types on the other side.
+class TerminalTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    screen::Reset();
+    struct winsize ws {};
+    ws.ws_row = 25;
+    ws.ws_col = 80;
+    ASSERT_EQ(openpty(&master_, &slave_, nullptr, nullptr, &ws), 0);
+    ASSERT_EQ(tcgetattr(slave_, &original_), 0);
+    setenv("LC_ALL", "C.UTF-8", 1);
+  }
+  void TearDown() override {
+    Stop();
+    unsetenv("LC_ALL");
+    if (master_ >= 0) close(master_);
+    close(slave_);
+    screen::Reset();
+  }
+
+  bool StartOn(const char* type = "xterm-256color", bool colour = true) {
+    Options options;
+    options.colour = colour;
+    options.inputFd = slave_;
+    options.outputFd = slave_;
+    options.termType = type;
+    bool started = Start(options);
+    Drain();
+    return started;
+  }
+
+  // Everything the program has sent until it has been quiet for a while.
+  std::string Drain(int quietMs = 60) {
+    std::string out;
+    for (;;) {
+      struct pollfd pfd {master_, POLLIN, 0};
+      if (poll(&pfd, 1, quietMs) <= 0 || !(pfd.revents & POLLIN)) return out;
+      char buffer[4096];
+      ssize_t n = read(master_, buffer, sizeof buffer);
+      if (n <= 0) return out;
+      out.append(buffer, static_cast<size_t>(n));
+    }
+  }
+
+  void Type(const std::string& bytes) {
+    ASSERT_EQ(write(master_, bytes.data(), bytes.size()), static_cast<ssize_t>(bytes.size()));
+  }
+
+  void Resize(unsigned short rows, unsigned short cols) {
+    struct winsize ws {};
+    ws.ws_row = rows;
+    ws.ws_col = cols;
+    ioctl(master_, TIOCSWINSZ, &ws);
+    raise(SIGWINCH);  // the pseudo-terminal is not our controlling terminal
+  }
+
+  int master_ = -1, slave_ = -1;
+  struct termios original_ {};
+};
+
+TEST_F(TerminalTest, OnlyWhatChangedIsSent) {
+  ASSERT_TRUE(StartOn());
+  screen::Put(7, 20, {'X', 0x1E});
+  screen::Refresh();
+  std::string oneCell = Drain();
+  EXPECT_LT(oneCell.size(), 100u);
+  EXPECT_NE(oneCell.find('X'), std::string::npos);
+
+  screen::Color(15, 1);
+  screen::PrintAt(12, 30, "0123456789");
+  std::string text = Drain();
+  EXPECT_LT(text.size(), 100u);
+  EXPECT_NE(text.find("0123456789"), std::string::npos);
+
+  screen::Refresh();
+  EXPECT_EQ(Drain(), "");  // nothing changed, nothing sent
+}
+
+TEST_F(TerminalTest, CharactersAreTheirPcGlyphs) {
+  ASSERT_TRUE(StartOn());
+  screen::PrintAt(3, 3, "\xC9\xCD\xBB\x01\x82");
+  EXPECT_NE(Drain().find("\u2554\u2550\u2557\u263A\u00E9"), std::string::npos);
+}
+
+TEST_F(TerminalTest, WithoutUtf8FramesUseTheLineDrawingCharacters) {
+  setenv("LC_ALL", "C", 1);
+  ASSERT_TRUE(StartOn());
+  screen::PrintAt(3, 3, "\xDA\xC4\xBF\x82");
+  std::string out = Drain();
+  // xterm's line-drawing set is switched in with ESC ( 0; l q k are the
+  // corner, line and corner in it; the accented e falls back to e.
+  size_t lineSet = out.find("\x1B(0");
+  ASSERT_NE(lineSet, std::string::npos);
+  EXPECT_NE(out.find("lqk", lineSet), std::string::npos);
+  EXPECT_NE(out.find('e'), std::string::npos);
+  EXPECT_EQ(out.find("\xE2"), std::string::npos);
+}
+
+TEST_F(TerminalTest, ColoursMonochromeAndBoldForBright) {
+  struct Case { const char* type; bool colour; const char* expected; const char* what; };
+  const Case cases[] = {
+      {"xterm-256color", true, "\x1B[93m", "yellow is bright yellow with 16 colours"},
+      {"xterm-256color", true, "\x1B[44m", "blue background"},
+      {"xterm", true, "\x1B[33m", "yellow is brown with 8 colours ..."},
+      {"xterm", true, "\x1B[0;1m", "... made bold"},
+      {"xterm-256color", false, "\x1B[0;1m", "monochrome: bright is bold"},
+  };
+  for (const Case& c : cases) {
+    screen::Reset();
+    ASSERT_TRUE(StartOn(c.type, c.colour)) << c.what;
+    screen::Color(14, 1);
+    screen::PrintAt(5, 5, "Y");
+    std::string out = Drain();
+    EXPECT_NE(out.find(c.expected), std::string::npos) << c.what;
+    if (!c.colour) {
+      EXPECT_EQ(out.find("\x1B[4"), std::string::npos) << "no colours when monochrome";
+    }
+    Stop();
+  }
+}
+
+TEST_F(TerminalTest, RawModeWhileRunningAndTheOldModesAfterStop) {
+  ASSERT_TRUE(StartOn());
+  struct termios running {};
+  ASSERT_EQ(tcgetattr(slave_, &running), 0);
+  EXPECT_EQ(running.c_lflag & (ICANON | ECHO | ISIG), 0u);
+  EXPECT_EQ(running.c_iflag & (IXON | ICRNL), 0u);
+  Stop();
+  EXPECT_FALSE(Active());
+  struct termios after {};
+  ASSERT_EQ(tcgetattr(slave_, &after), 0);
+  EXPECT_EQ(after.c_lflag, original_.c_lflag);
+  EXPECT_EQ(after.c_iflag, original_.c_iflag);
+  EXPECT_EQ(after.c_oflag, original_.c_oflag);
+  EXPECT_EQ(screen::CurrentFrontEnd(), nullptr);
+}
+
+TEST_F(TerminalTest, KeysTypedOnTheTerminal) {
+  ASSERT_TRUE(StartOn());
+  struct Case { std::string bytes; std::string key; const char* what; };
+  const Case cases[] = {
+      {"a", "a", "a letter"},
+      {"\r", keys::kEnter, "Enter"},
+      {"\x03", "\x03", "Ctrl+C is a key, not an interrupt"},
+      {"\x1A", "\x1A", "Ctrl+Z is a key, not a suspend"},
+      {"\x7F", keys::kBackspace, "Backspace"},
+      {"\x1B[A", keys::kUp, "Up"},
+      {"\x1B[1;5H", keys::kCtrlHome, "Ctrl+Home"},
+      {"\x1B[24~", keys::kF12, "F12"},
+      {"\xC3\xA9", "\x82", "e acute"},
+      {"\x1B", keys::kEsc, "Escape alone"},
+  };
+  for (const Case& c : cases) {
+    Type(c.bytes);
+    // One read without waiting answers, even for a lone Escape: its delay
+    // is shorter than the wait of the read.
+    EXPECT_EQ(keyboard::InKey(), c.key) << c.what;
+  }
+  EXPECT_EQ(keyboard::InKey(), "");
+  Type("xy");
+  EXPECT_EQ(keyboard::WaitKey(), "x");
+  EXPECT_EQ(keyboard::WaitKey(), "y");
+}
+
+TEST_F(TerminalTest, AHangUpEndsTheWaitForAKey) {
+  ASSERT_TRUE(StartOn());
+  raise(SIGHUP);
+  EXPECT_THROW(keyboard::WaitKey(), TerminalGone);
+  Stop();
+
+  // The other end closed: the read fails.
+  ASSERT_TRUE(StartOn());
+  close(master_);
+  master_ = -1;
+  EXPECT_THROW(keyboard::WaitKey(), TerminalGone);
+  screen::PrintAt(1, 1, "still safe to print");
+  Stop();
+  EXPECT_FALSE(Active());
+}
+
+TEST_F(TerminalTest, ASmallWindowGetsAMessageAndAResizeRedraws) {
+  ASSERT_TRUE(StartOn());
+  screen::PrintAt(4, 4, "HELLO");
+  Drain();
+  Resize(20, 60);
+  EXPECT_EQ(keyboard::InKey(), "");
+  std::string small = Drain();
+  EXPECT_NE(small.find("please make the window larger"), std::string::npos) << small;
+  Type("q");  // typed blind: dropped
+  EXPECT_EQ(keyboard::InKey(), "");
+  Resize(30, 100);
+  EXPECT_EQ(keyboard::InKey(), "");
+  EXPECT_NE(Drain().find("HELLO"), std::string::npos);
+  Type("k");
+  EXPECT_EQ(keyboard::InKey(), "k");
+}
+
+TEST_F(TerminalTest, SuspendHandsOverTheTerminalAndResumeRedrawsEverything) {
+  ASSERT_TRUE(StartOn());
+  screen::PrintAt(2, 2, "KEPT");
+  Drain();
+  Suspend();
+  struct termios shell {};
+  ASSERT_EQ(tcgetattr(slave_, &shell), 0);
+  EXPECT_EQ(shell.c_lflag, original_.c_lflag);
+  screen::PrintAt(3, 2, "DRAWN LATER");
+  Drain();
+  Resume();
+  std::string out = Drain();
+  EXPECT_NE(out.find("KEPT"), std::string::npos);
+  EXPECT_NE(out.find("DRAWN LATER"), std::string::npos);
+  struct termios running {};
+  ASSERT_EQ(tcgetattr(slave_, &running), 0);
+  EXPECT_EQ(running.c_lflag & ICANON, 0u);
+}
+
+TEST_F(TerminalTest, NotATerminalStaysHeadless) {
+  int fds[2];
+  ASSERT_EQ(pipe(fds), 0);
+  Options options;
+  options.inputFd = fds[0];
+  options.outputFd = fds[1];
+  EXPECT_FALSE(Start(options));
+  EXPECT_FALSE(Active());
+  EXPECT_EQ(screen::CurrentFrontEnd(), nullptr);
+  close(fds[0]);
+  close(fds[1]);
+}
+
+TEST_F(TerminalTest, TheTerminalIsPutBackHoweverTheProgramEnds) {
+  enum class Ending { Exit, Terminate, Abort, Crash };
+  struct Case { Ending ending; int signal; const char* what; };
+  const Case cases[] = {
+      {Ending::Exit, 0, "exit without Stop"},
+      {Ending::Terminate, SIGTERM, "killed"},
+      {Ending::Abort, SIGABRT, "aborted (an uncaught exception)"},
+      {Ending::Crash, SIGSEGV, "crashed"},
+  };
+  for (const Case& c : cases) {
+    pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+      Options options;
+      options.inputFd = slave_;
+      options.outputFd = slave_;
+      options.termType = "xterm-256color";
+      if (!Start(options)) _exit(99);
+      switch (c.ending) {
+        case Ending::Exit: std::exit(3);
+        case Ending::Terminate: raise(SIGTERM); break;
+        case Ending::Abort: std::abort();
+        case Ending::Crash: raise(SIGSEGV); break;
+      }
+      _exit(98);
+    }
+    int status = 0;
+    while (waitpid(child, &status, WNOHANG) == 0) Drain(20);
+    Drain();
+    if (c.signal == 0) {
+      ASSERT_TRUE(WIFEXITED(status)) << c.what;
+      EXPECT_EQ(WEXITSTATUS(status), 3) << c.what;
+    } else {
+      ASSERT_TRUE(WIFSIGNALED(status)) << c.what;
+      EXPECT_EQ(WTERMSIG(status), c.signal) << c.what;
+    }
+    struct termios after {};
+    ASSERT_EQ(tcgetattr(slave_, &after), 0);
+    EXPECT_EQ(after.c_lflag, original_.c_lflag) << c.what;
+    EXPECT_EQ(after.c_iflag, original_.c_iflag) << c.what;
+  }
+}
+
+double ThreadCpuSeconds() {
+  struct rusage usage {};
+  getrusage(RUSAGE_THREAD, &usage);
+  return static_cast<double>(usage.ru_utime.tv_sec + usage.ru_stime.tv_sec) +
+         static_cast<double>(usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1e6;
+}
+
+TEST_F(TerminalTest, WaitingForAKeyUsesNoMeasurableCpu) {
+  ASSERT_TRUE(StartOn());
+  screen::PrintAt(1, 1, "Waiting");
+  screen::SetCursorVisible(true);
+  Drain();
+  std::thread typist([this] {
+    std::this_thread::sleep_for(std::chrono::seconds(10));
+    Type("z");
+  });
+  double before = ThreadCpuSeconds();
+  std::string key = keyboard::WaitKey();
+  double used = ThreadCpuSeconds() - before;
+  typist.join();
+  EXPECT_EQ(key, "z");
+  EXPECT_LT(used, 0.2) << "CPU seconds used while waiting 10 seconds for a key";
+}
+
+}  // namespace
+}  // namespace hal::terminal
