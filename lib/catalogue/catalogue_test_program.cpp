@@ -1,0 +1,2 @@
+// CATTEST: a program built with the test catalogue appended.
+int main() { return 0; }
