@@ -11,6 +11,7 @@
 #include <termios.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <array>
 #include <cerrno>
 #include <chrono>
@@ -21,7 +22,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <cwchar>
-#include <deque>
+#include <iterator>
 #include <optional>
 #include <string>
 
