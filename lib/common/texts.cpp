@@ -1,0 +1,65 @@
+#include "lib/common/texts.h"
+
+#include "lib/common/shared_common.h"
+#include "platform/runtime/conversions.h"
+#include "platform/screen/screen.h"
+
+namespace hal {
+
+std::string Fit(const std::string& s, int n) {
+  if (n <= 0) return "";
+  std::string r = s.substr(0, static_cast<size_t>(n));
+  r.resize(static_cast<size_t>(n), ' ');
+  return r;
+}
+
+std::string FitRight(const std::string& s, int n) {
+  if (n <= 0) return "";
+  std::string r = std::string(static_cast<size_t>(n), ' ') + s;
+  return r.substr(r.size() - static_cast<size_t>(n));
+}
+
+std::string CenterText(const std::string& s) {
+  screen::SetForeground(Common().StatusColour);
+  int blanks = runtime::CInt((79.0 - static_cast<double>(s.size())) / 2.0);
+  if (blanks < 0) blanks = 0;
+  return std::string(static_cast<size_t>(blanks), ' ') + s;
+}
+
+void ShowAtRowCol(int row, int col, const std::string& s) {
+  screen::SetForeground(Common().StatusColour);
+  screen::PrintAt(row, col, Fit(s, 80 - col));
+  screen::SetForeground(Common().NormalColour);
+}
+
+std::string LabelValue(const std::string& label, const std::string& value) {
+  return FitRight(label + ":", 19) + value;
+}
+
+std::string MaskDots(const std::string& s, int mask) {
+  return mask != 0 ? std::string(s.size(), '.') : s;
+}
+
+int IsAllDigits(const std::string& s) {
+  size_t first = s.find_first_not_of(' ');
+  if (first == std::string::npos) return -1;
+  size_t last = s.find_last_not_of(' ');
+  for (size_t i = first; i <= last; ++i)
+    if (s[i] < '0' || s[i] > '9') return 0;
+  return -1;
+}
+
+int IsYes(const std::string& s) { return s == "Y" ? -1 : 0; }
+
+std::string FormatNineDigits(const std::string& s) {
+  auto part = [&](size_t from) { return from < s.size() ? s.substr(from, 3) : std::string(); };
+  return part(0) + "-" + part(3) + "-" + part(6);
+}
+
+std::string LineFeeds(int a, int b) {
+  return a > b ? std::string(static_cast<size_t>(a - b), '\n') : std::string();
+}
+
+int BodyLines(int n) { return n - runtime::IntDiv(n, 6); }
+
+}  // namespace hal
