@@ -1,0 +1,31 @@
+// Placement and shadows of the library's pop-up windows. A window's top row
+// and left column come from the caller and are corrected so that the window
+// and its shadow stay on rows 1-23 and columns 2-76.
+#pragma once
+
+#include <string_view>
+
+namespace hal::windows {
+
+inline constexpr char kShadowCharacter = '\xB0';  // light shade
+
+// `width` is the window's width in columns (its shadow lies in column
+// left + width); `height` the rows from its top to its shadow row.
+// A top below 1, or one that would put the shadow below row 23, becomes
+// the row that puts the shadow on row 23; a left of 1 becomes 2; a left
+// below 1, or one that would put the shadow beyond column 76, becomes the
+// column that puts it in column 76. A window too big for the screen keeps
+// its top row 1 and left column 2 and is cut at the screen's edges.
+void PlaceWindow(int& top, int& left, int width, int height);
+
+// One-character shadow of the window from (top, left), `width` columns
+// wide, whose bottom frame is on row `bottom`: the shadow character in
+// column left + width on rows top + 1 to bottom, and on row bottom + 1 from
+// column left + 1 for `width` characters; in ShadowColour on `background`.
+// Writes text from (row, col) in the current colour, cut at the screen's
+// edges (no wrapping to the next row); the cursor does not move.
+void PrintClipped(int row, int col, std::string_view text);
+
+void DrawShadow(int top, int left, int width, int bottom, int background);
+
+}  // namespace hal::windows

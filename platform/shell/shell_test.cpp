@@ -1,0 +1,114 @@
+#include "platform/shell/shell.h"
+
+#include <gtest/gtest.h>
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+
+namespace hal::shell {
+namespace {
+
+namespace fs = std::filesystem;
+
+class ShellTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    old_ = fs::current_path();
+    dir_ = fs::temp_directory_path() / ("hal_shell_" + std::to_string(getpid()));
+    fs::remove_all(dir_);
+    fs::create_directories(dir_);
+    fs::current_path(dir_);
+    const char* shell = std::getenv("SHELL");
+    oldShell_ = shell ? shell : "";
+    hadShell_ = shell != nullptr;
+  }
+  void TearDown() override {
+    if (hadShell_) {
+      setenv("SHELL", oldShell_.c_str(), 1);
+    } else {
+      unsetenv("SHELL");
+    }
+    fs::current_path(old_);
+    fs::remove_all(dir_);
+  }
+  static void WriteFile(const std::string& name, const std::string& content) {
+    std::ofstream(name, std::ios::binary) << content;
+  }
+
+  // Runs the interactive prompt with `typed` as what the user types.
+  static int TypeIntoShell(const std::string& typed) {
+    int fds[2];
+    if (pipe(fds) != 0) return -99;
+    EXPECT_EQ(write(fds[1], typed.data(), typed.size()), static_cast<ssize_t>(typed.size()));
+    close(fds[1]);
+    const int savedIn = dup(0);
+    dup2(fds[0], 0);
+    close(fds[0]);
+    const int status = RunInteractiveShell();
+    dup2(savedIn, 0);
+    close(savedIn);
+    return status;
+  }
+
+  fs::path old_, dir_;
+  std::string oldShell_;
+  bool hadShell_ = false;
+};
+
+TEST_F(ShellTest, BatchFileRunsAsAShellScript) {
+  WriteFile("HALSHEL1.BAT", "echo ran > out.txt\nexit 3\n");
+  EXPECT_EQ(RunBatchFile("HALSHEL1.BAT"), 3);
+  std::ifstream in("out.txt");
+  std::string line;
+  std::getline(in, line);
+  EXPECT_EQ(line, "ran");
+}
+
+TEST_F(ShellTest, NameOfTheBatchFileIsNeverACommandLine) {
+  // Names that a command line would split, expand or read as an option.
+  for (const std::string& name : {std::string("a;touch injected"), std::string("-c"), std::string("$(touch injected)"),
+                                  std::string("two words")}) {
+    SCOPED_TRACE(name);
+    WriteFile(name, "echo ok > ran.txt\n");
+    EXPECT_EQ(RunBatchFile(name), 0);
+    EXPECT_TRUE(fs::exists("ran.txt"));
+    EXPECT_FALSE(fs::exists("injected"));
+    fs::remove("ran.txt");
+    fs::remove(name);
+  }
+  EXPECT_NE(RunBatchFile("MISSING.BAT"), 0);
+}
+
+TEST_F(ShellTest, PromptLeavesWithExitInEitherCase) {
+  std::vector<std::string> shells{"/bin/sh"};
+  for (const char* candidate : {"/bin/bash", "/bin/dash", "/usr/bin/zsh", "/bin/zsh", "/usr/bin/fish"}) {
+    if (access(candidate, X_OK) == 0) shells.push_back(candidate);
+  }
+  shells.push_back("/no/such/shell");  // falls back to /bin/sh
+  for (const std::string& shell : shells) {
+    SCOPED_TRACE(shell);
+    setenv("SHELL", shell.c_str(), 1);
+    EXPECT_EQ(TypeIntoShell("EXIT 7\necho late > after.txt\n"), 7);
+    EXPECT_FALSE(fs::exists("after.txt")) << "EXIT left the prompt at once";
+    EXPECT_EQ(TypeIntoShell("exit 5\n"), 5);
+    EXPECT_EQ(TypeIntoShell("echo here > typed.txt\nEXIT\n"), 0);
+    EXPECT_TRUE(fs::exists("typed.txt")) << "commands typed before EXIT ran";
+    fs::remove("typed.txt");
+  }
+}
+
+TEST_F(ShellTest, StartUpFilesAreRemovedAfterwards) {
+  const fs::path tmp = dir_ / "tmp";
+  fs::create_directories(tmp);
+  setenv("TMPDIR", tmp.c_str(), 1);
+  setenv("SHELL", "/bin/sh", 1);
+  EXPECT_EQ(TypeIntoShell("EXIT 2\n"), 2);
+  unsetenv("TMPDIR");
+  EXPECT_TRUE(fs::is_empty(tmp));
+}
+
+}  // namespace
+}  // namespace hal::shell
