@@ -200,6 +200,34 @@ TEST_F(EditFieldTest, EmptyPopupsChangeNothing) {
   EXPECT_EQ(screen::TextAt(1, 1, 9), "untouched");
 }
 
+TEST_F(EditFieldTest, ShellKeyOpensThePopupAndEditingGoesOn) {
+  Common().InputColour = 14;
+  Common().NormalColour = 7;
+  screen::PrintAt(20, 1, "program screen");
+  // The pop-up's window: Escape leaves it without running anything.
+  struct Watch : keyboard::KeySource {
+    std::vector<std::string> keys{Common().KeyShell, k::kEsc, "C", kEnter};
+    size_t next = 0;
+    std::vector<std::pair<int, int>> cursor;
+    std::vector<int> colour;
+    std::optional<std::string> Poll(int) override {
+      cursor.emplace_back(screen::CursorRow(), screen::CursorCol());
+      colour.push_back(screen::Foreground());
+      return keys.at(next++);
+    }
+  } watch;
+  keyboard::SetKeySource(&watch);
+  std::string text = "AB", key;
+  int masked = 0, exitKeys = -1;
+  EditField(5, 10, 5, 0, 0, 0, masked, exitKeys, 5, key, text);
+  EXPECT_EQ(text, "ABC");
+  ASSERT_EQ(watch.cursor.size(), 4u);
+  EXPECT_EQ(watch.cursor[2], std::make_pair(5, 12)) << "back in the field after the pop-up";
+  EXPECT_EQ(watch.colour[2], 14) << "typing goes on in the input colour";
+  EXPECT_EQ(screen::At(5, 12).ch, 'C');
+  EXPECT_EQ(screen::TextAt(20, 1, 14), "program screen");
+}
+
 TEST_F(EditFieldTest, ScannerModeKeepsTwelveCharacters) {
   struct Case {
     std::string keepLeft, expected;
