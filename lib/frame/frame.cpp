@@ -1,7 +1,5 @@
 #include "lib/frame/frame.h"
 
-#include <unistd.h>
-
 #include <cstdio>
 #include <cstdlib>
 
@@ -81,8 +79,8 @@ void StartUp(const std::string& routineCode, const StartOptions& options) {
     EndWithMessage(ProgramName(routineCode) + " is started from HALDOREN.");
   }
   links::ApplyDriveMapping();
-  if (options.terminal && isatty(STDIN_FILENO) && isatty(STDOUT_FILENO))
-    links::StartTerminal(Common().ColourScreen > 0);
+  // Starting the terminal does nothing when input or output is not one.
+  if (options.terminal) links::StartTerminal(Common().ColourScreen > 0);
 }
 
 void Leave(const std::string& nextCode, const std::string& leavingMessage,

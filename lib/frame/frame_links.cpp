@@ -1,12 +1,14 @@
 #include "lib/frame/frame_links.h"
 
+#include "platform/screen/terminal.h"
+
 namespace hal::frame::links {
 
 void InstallErrorHandler() {}
 void CloseAllFiles() {}
 void ApplyDriveMapping() {}
-void StartTerminal(bool) {}
-void StopTerminal() {}
-bool TerminalAvailable() { return false; }
+void StartTerminal(bool colour) { terminal::Start(colour); }
+void StopTerminal() { terminal::Stop(); }
+bool TerminalAvailable() { return true; }
 
 }  // namespace hal::frame::links
