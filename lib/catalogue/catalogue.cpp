@@ -1,16 +1,16 @@
 #include "lib/catalogue/catalogue.h"
 
 #include <algorithm>
-#include <cmath>
 #include <limits>
 
-#include "lib/catalogue/catalogue_items.h"
 #include "lib/catalogue/program_image.h"
+#include "lib/common/catalogue_items.h"
+#include "platform/runtime/conversions.h"
 
 namespace hal::catalogue {
 
 int WholeNumber(const std::string& item) {
-  const double value = std::nearbyint(NumericValue(item));  // halves to even
+  const double value = runtime::RoundHalfEven(runtime::Val(item));
   if (!(value >= std::numeric_limits<int>::min())) return std::numeric_limits<int>::min();
   if (value > std::numeric_limits<int>::max()) return std::numeric_limits<int>::max();
   return static_cast<int>(value);
@@ -56,11 +56,14 @@ uint64_t Catalogue::HeaderPosition(std::string_view section) const {
   return it->second;
 }
 
+void Catalogue::PastEnd(std::string_view section) const {
+  Fail(CatalogueError::Kind::kSectionPastEnd, section,
+       "Section " + std::string(section) + " runs past the end of the catalogue of program file " +
+           programFile_ + ".");
+}
+
 std::string Catalogue::LineAt(uint64_t pos, std::string_view section) const {
-  if (pos >= endLine_)
-    Fail(CatalogueError::Kind::kSectionPastEnd, section,
-         "Section " + std::string(section) + " runs past the end of the catalogue of program file " +
-             programFile_ + ".");
+  if (pos >= endLine_) PastEnd(section);
   return LineText(file_->ReadAt(pos, kLineBytes), columns_);
 }
 
@@ -69,13 +72,13 @@ std::string Catalogue::CountsText(std::string_view section) const {
   return std::string(WithoutTrailingBlanks(std::string_view(header).substr(std::min<size_t>(7, header.size()))));
 }
 
-int Catalogue::Count(std::string_view section, int k) const { return WholeNumber(Item(CountsText(section), k)); }
+int Catalogue::Count(std::string_view section, int k) const { return WholeNumber(GetField(CountsText(section), k)); }
 
 std::vector<int> Catalogue::Counts(std::string_view section) const {
   const std::string counts = CountsText(section);
   const auto n = static_cast<int>(std::count(counts.begin(), counts.end(), ';')) + 1;
   std::vector<int> result;
-  for (int k = 1; k <= n; ++k) result.push_back(WholeNumber(Item(counts, k)));
+  for (int k = 1; k <= n; ++k) result.push_back(WholeNumber(GetField(counts, k)));
   return result;
 }
 
@@ -84,8 +87,7 @@ std::vector<std::string> Catalogue::Lines(std::string_view section, int count) c
   std::vector<std::string> lines;
   if (count <= 0) return lines;
   const uint64_t available = (endLine_ - header) / kLineBytes - 1;
-  if (static_cast<uint64_t>(count) > available)
-    LineAt(endLine_, section);  // fails: the section runs past the end
+  if (static_cast<uint64_t>(count) > available) PastEnd(section);
   lines.reserve(static_cast<size_t>(count));
   for (int i = 1; i <= count; ++i) lines.push_back(LineAt(header + kLineBytes * static_cast<uint64_t>(i), section));
   return lines;
@@ -97,12 +99,19 @@ std::vector<std::string> Catalogue::Lines(std::string_view section) const {
 
 std::vector<std::string> Catalogue::Texts(std::string_view section) const {
   std::vector<std::string> texts;
-  for (const std::string& line : Lines(section)) texts.push_back(Item(line, 1));
+  for (const std::string& line : Lines(section)) texts.push_back(GetField(line, 1));
   return texts;
 }
 
 std::vector<std::string> Catalogue::Prompts(std::string_view section) const {
+  const int n = Count(section, 1);
   const int rows = Count(section, 2);
+  // Each prompt takes one row, or two with its "+": more rows than that
+  // cannot be meant.
+  if (rows > 2 * std::max(n, 0))
+    Fail(CatalogueError::Kind::kBadSection, section,
+         "Section " + std::string(section) + " of program file " + programFile_ +
+             " counts more rows than its prompts can fill.");
   std::vector<std::string> prompts(static_cast<size_t>(std::max(rows, 0)));
   int counter = 0;
   auto place = [&](std::string text) {
@@ -112,9 +121,9 @@ std::vector<std::string> Catalogue::Prompts(std::string_view section) const {
                " has more rows than its header counts.");
     prompts[static_cast<size_t>(counter - 1)] = std::move(text);
   };
-  for (const std::string& line : Lines(section)) {
-    place(Item(line, 1));
-    if (Item(line, 2) == "+") place("");
+  for (const std::string& line : Lines(section, n)) {
+    place(GetField(line, 1));
+    if (GetField(line, 2) == "+") place("");
   }
   return prompts;
 }
@@ -127,7 +136,7 @@ std::vector<int> Catalogue::Numbers(std::string_view section) const {
     Fail(CatalogueError::Kind::kBadSection, section,
          "Section " + std::string(section) + " of program file " + programFile_ + " counts more numbers than its line holds.");
   const std::string line = Lines(section, 1).front();
-  for (int k = 1; k <= n; ++k) numbers.push_back(WholeNumber(Item(line, k)));
+  for (int k = 1; k <= n; ++k) numbers.push_back(WholeNumber(GetField(line, k)));
   return numbers;
 }
 
@@ -139,7 +148,7 @@ std::vector<std::vector<std::string>> Catalogue::TextTable(std::string_view sect
   std::vector<std::vector<std::string>> table;
   for (const std::string& line : Lines(section)) {
     std::vector<std::string>& row = table.emplace_back();
-    for (int k = 1; k <= columnsPerLine; ++k) row.push_back(Item(line, k));
+    for (int k = 1; k <= columnsPerLine; ++k) row.push_back(GetField(line, k));
   }
   return table;
 }
@@ -148,10 +157,10 @@ FieldLine Catalogue::ParseFieldLine(const std::string& line) const {
   FieldLine f;
   int* numbers[] = {&f.row, &f.column, &f.maxLength, &f.upperCase, &f.numeric,
                     &f.yesNo, &f.masked, &f.exitKeys, &f.displayWidth};
-  for (int k = 1; k <= 9; ++k) *numbers[k - 1] = WholeNumber(Item(line, k));
-  f.valueType = Item(line, 10);
-  f.format = Item(line, 11);
-  f.defaultValue = Item(line, 12);
+  for (int k = 1; k <= 9; ++k) *numbers[k - 1] = WholeNumber(GetField(line, k));
+  f.valueType = GetField(line, 10);
+  f.format = GetField(line, 11);
+  f.defaultValue = GetField(line, 12);
   return f;
 }
 
@@ -169,8 +178,8 @@ std::vector<FieldLine> Catalogue::FieldLinesWithHelp(std::string_view section) c
     const std::string line = LineAt(pos, section);
     pos += kLineBytes;
     FieldLine& f = fields.emplace_back(ParseFieldLine(line));
-    if (Item(line, 13) == "+") {
-      f.helpText = Item(LineAt(pos, section), 1);
+    if (GetField(line, 13) == "+") {
+      f.helpText = GetField(LineAt(pos, section), 1);
       pos += kLineBytes;
     }
   }

@@ -79,6 +79,7 @@ class Catalogue {
   int Count(std::string_view section, int k) const;
   [[noreturn]] void Fail(CatalogueError::Kind kind, std::string_view section,
                          const std::string& message) const;
+  [[noreturn]] void PastEnd(std::string_view section) const;
   FieldLine ParseFieldLine(const std::string& line) const;
 
   std::unique_ptr<ByteSource> file_;

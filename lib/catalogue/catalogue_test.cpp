@@ -121,11 +121,11 @@ TEST(CatalogueTest, LaterHeaderOfTheSameSectionWins) {
 
 TEST(CatalogueTest, CountsOfNothingGiveEmptySections) {
   const std::string file = MzImage(512) + Header("* MESS: 0") + Header("* DLOC: -2") +
-                           Header("* DSPC: 0;2") + End();
+                           Header("* DSPC: 0;0") + End();
   const Catalogue cat = Open(file);
   EXPECT_TRUE(cat.Texts("MESS").empty());
   EXPECT_TRUE(cat.Numbers("DLOC").empty());
-  EXPECT_EQ(cat.Prompts("DSPC"), (std::vector<std::string>{"", ""}));
+  EXPECT_TRUE(cat.Prompts("DSPC").empty());
 }
 
 TEST(CatalogueTest, FaultyFilesStopWithTheProgramFileAndSection) {
@@ -157,6 +157,8 @@ TEST(CatalogueTest, SectionsThatDoNotFitTheirLinesStop) {
       {"more numbers than a line holds", "DLOC", Header("* DLOC: 900") + Data("1;2", 1), Kind::kBadSection},
       {"a help line missing at the end", "DFPM", Header("* DFPM: 1") + helpFlag, Kind::kSectionPastEnd},
       {"more prompt rows than counted", "DSPC", Header("* DSPC: 2;2") + Data("\"a\";\"+\"", 1) + Data("\"b\";\"\"", 2),
+       Kind::kBadSection},
+      {"more rows than the prompts can fill", "DSPC", Header("* DSPC: 1;2000000000") + Data("\"a\"", 1),
        Kind::kBadSection},
       {"more month texts than a line holds", "DMTH", Header("* DMTH: 1;500") + Data("\"a\"", 1), Kind::kBadSection},
   };

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <string>
 
-#include "lib/catalogue/catalogue_items.h"
+#include "lib/common/catalogue_items.h"
 #include "platform/core/bytes.h"
 
 namespace hal::catalogue {
@@ -102,7 +102,7 @@ std::optional<uint64_t> ElfImageEnd(ByteSource& file) {
 std::optional<uint64_t> ProgramImageEnd(ByteSource& file) {
   std::string head = file.ReadAt(0, 6);
   if (head.compare(0, 2, "MZ") == 0) {
-    const int32_t length = MzImageSize(head);
+    const int32_t length = ExeImageSize(head);
     if (length < 0) return std::nullopt;  // no page yet bytes in the last one
     return static_cast<uint64_t>(length);
   }
