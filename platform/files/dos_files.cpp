@@ -1,0 +1,120 @@
+#include "platform/files/dos_files.h"
+
+#include <dirent.h>
+#include <fcntl.h>
+#include <stdio.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cctype>
+#include <cerrno>
+
+#include "platform/core/dos_error.h"
+#include "platform/files/dos_names.h"
+#include "platform/files/host_errors.h"
+#include "platform/files/rebuild.h"
+#include "platform/files/share_locks.h"
+
+namespace hal::files {
+namespace {
+
+// Holds a file exclusively for one delete or rename.
+class ExclusiveHold {
+ public:
+  explicit ExclusiveHold(const std::string& hostPath) : path_(hostPath) {
+    fd_ = OpenExclusive(hostPath, /*create=*/false);
+    if (fd_ < 0) ThrowHostError(errno, Action::kOpen, hostPath);
+    id_ = IdOf(fd_);
+    if (OwnOpens(id_) > 0) {
+      Release();
+      throw DosError(err::kFileAlreadyOpen, "file is open: " + hostPath);
+    }
+  }
+  ~ExclusiveHold() { Release(); }
+
+ private:
+  void Release() {
+    if (fd_ < 0) return;
+    ReleaseExclusive(id_);
+    close(fd_);
+    fd_ = -1;
+  }
+  std::string path_;
+  int fd_ = -1;
+  FileId id_{};
+};
+
+struct stat StatOrThrow(const std::string& hostPath, Action action) {
+  struct stat st {};
+  if (lstat(hostPath.c_str(), &st) != 0) ThrowHostError(errno, action, hostPath);
+  return st;
+}
+
+}  // namespace
+
+bool FileExists(const std::string& dosName) {
+  struct stat st {};
+  return stat(HostPath(dosName).c_str(), &st) == 0 && S_ISREG(st.st_mode);
+}
+
+int64_t FileLength(const std::string& dosName) {
+  std::string host = HostPath(dosName);
+  struct stat st {};
+  if (stat(host.c_str(), &st) != 0) ThrowHostError(errno, Action::kOpen, host);
+  return static_cast<int64_t>(st.st_size);
+}
+
+void DeleteFile(const std::string& dosName) {
+  std::string host = HostPath(dosName);
+  FinishPendingRenames(host);
+  struct stat st = StatOrThrow(host, Action::kDelete);
+  if (S_ISDIR(st.st_mode)) ThrowHostError(EISDIR, Action::kDelete, host);
+  if (S_ISLNK(st.st_mode)) {  // a link planted under a data file's name goes, its target stays
+    if (unlink(host.c_str()) != 0) ThrowHostError(errno, Action::kDelete, host);
+    return;
+  }
+  ExclusiveHold hold(host);
+  if (unlink(host.c_str()) != 0) ThrowHostError(errno, Action::kDelete, host);
+}
+
+void RenameFile(const std::string& oldDosName, const std::string& newDosName) {
+  std::string from = HostPath(oldDosName);
+  std::string to = HostPath(newDosName);
+  FinishPendingRenames(from);
+  struct stat st = StatOrThrow(from, Action::kRename);
+  if (S_ISDIR(st.st_mode)) ThrowHostError(EISDIR, Action::kRename, from);
+  struct stat existing {};
+  if (lstat(to.c_str(), &existing) == 0) ThrowHostError(EEXIST, Action::kRename, to);
+  ExclusiveHold hold(from);
+  if (renameat2(AT_FDCWD, from.c_str(), AT_FDCWD, to.c_str(), RENAME_NOREPLACE) != 0)
+    ThrowHostError(errno, Action::kRename, to);
+}
+
+std::vector<std::string> ListFiles(const std::string& dosPattern) {
+  std::string pattern = dosPattern;
+  while (!pattern.empty() && pattern.back() == ' ') pattern.pop_back();
+  size_t cut = pattern.find_last_of("\\:");
+  std::string directoryPart = cut == std::string::npos ? "" : pattern.substr(0, cut + 1);
+  std::string namePart = cut == std::string::npos ? pattern : pattern.substr(cut + 1);
+  if (namePart.empty()) namePart = "*.*";
+  std::string dir = HostDirectoryPath(directoryPart);
+
+  std::vector<std::string> names;
+  DIR* d = opendir(dir.c_str());
+  if (!d) ThrowHostError(errno, Action::kList, dir);
+  while (dirent* e = readdir(d)) {
+    std::string name = e->d_name;
+    if (!MatchesWildcard(namePart, name)) continue;
+    struct stat st {};
+    if (stat((dir + "/" + name).c_str(), &st) != 0 || !S_ISREG(st.st_mode)) continue;
+    for (char& c : name) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+    names.push_back(name);
+  }
+  closedir(d);
+  std::sort(names.begin(), names.end());
+  names.erase(std::unique(names.begin(), names.end()), names.end());
+  return names;
+}
+
+}  // namespace hal::files

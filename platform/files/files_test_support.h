@@ -1,0 +1,122 @@
+// Test helpers: a scratch data directory mapped as drive C, and a child
+// process that the test steps through with one-byte messages over pipes.
+#pragma once
+
+#include <fcntl.h>
+#include <poll.h>
+#include <signal.h>
+#include <stdlib.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <sstream>
+#include <string>
+
+#include <gtest/gtest.h>
+
+#include "platform/files/dos_names.h"
+#include "platform/files/file_numbers.h"
+
+namespace hal::files::testing {
+
+class ScratchDrive {
+ public:
+  ScratchDrive() {
+    char templ[] = "/tmp/hal_files_XXXXXX";
+    path_ = mkdtemp(templ);
+    ClearDriveMap();
+    SetDriveMap('C', path_);
+    SetCurrentDrive('C');
+  }
+  ~ScratchDrive() {
+    CloseEveryFile();
+    ClearDriveMap();
+    std::error_code ignored;
+    std::filesystem::remove_all(path_, ignored);
+  }
+  const std::string& path() const { return path_; }
+  std::string Host(const std::string& name) const { return path_ + "/" + name; }
+  std::string Contents(const std::string& name) const {
+    std::ifstream in(Host(name), std::ios::binary);
+    std::ostringstream s;
+    s << in.rdbuf();
+    return s.str();
+  }
+  void Put(const std::string& name, const std::string& bytes) const {
+    std::ofstream(Host(name), std::ios::binary) << bytes;
+  }
+  bool Has(const std::string& name) const { return std::filesystem::exists(Host(name)); }
+
+ private:
+  std::string path_;
+};
+
+// A forked child running `body`; the two sides talk in single bytes.
+class Child {
+ public:
+  explicit Child(const std::function<void(Child&)>& body) {
+    if (pipe2(toChild_, O_CLOEXEC) != 0 || pipe2(toParent_, O_CLOEXEC) != 0) abort();
+    pid_ = fork();
+    if (pid_ == 0) {
+      inChild_ = true;
+      int status = 0;
+      try {
+        body(*this);
+      } catch (const std::exception& e) {
+        fprintf(stderr, "child failed: %s\n", e.what());
+        status = 3;
+      }
+      _exit(status);
+    }
+  }
+  ~Child() {
+    if (pid_ > 0 && !reaped_) {
+      kill(pid_, SIGKILL);
+      Wait();
+    }
+    for (int fd : {toChild_[0], toChild_[1], toParent_[0], toParent_[1]}) close(fd);
+  }
+  void Send(char c) {
+    int fd = inChild_ ? toParent_[1] : toChild_[1];
+    if (write(fd, &c, 1) != 1) abort();
+  }
+  // The next byte from the other side; 0 after 30 seconds or when it is gone.
+  char Receive() {
+    int fd = inChild_ ? toChild_[0] : toParent_[0];
+    pollfd p{fd, POLLIN, 0};
+    if (poll(&p, 1, 30000) != 1) return 0;
+    char c = 0;
+    return read(fd, &c, 1) == 1 ? c : 0;
+  }
+  // The child's exit status (128 + signal when killed).
+  int Wait() {
+    int status = 0;
+    waitpid(pid_, &status, 0);
+    reaped_ = true;
+    return WIFSIGNALED(status) ? 128 + WTERMSIG(status) : WEXITSTATUS(status);
+  }
+  pid_t pid() const { return pid_; }
+
+ private:
+  int toChild_[2]{-1, -1};
+  int toParent_[2]{-1, -1};
+  pid_t pid_ = -1;
+  bool inChild_ = false;
+  bool reaped_ = false;
+};
+
+// The DOS error code `f` raises, or 0.
+template <typename F>
+int ErrorCodeOf(F&& f) {
+  try {
+    f();
+  } catch (const DosError& e) {
+    return e.code();
+  }
+  return 0;
+}
+
+}  // namespace hal::files::testing

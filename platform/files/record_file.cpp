@@ -1,0 +1,235 @@
+#include "platform/files/record_file.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <ctime>
+#include <vector>
+
+#include "platform/files/dos_names.h"
+#include "platform/files/host_errors.h"
+#include "platform/files/rebuild.h"
+
+namespace hal::files {
+namespace {
+
+std::vector<RecordFile*>& OpenFiles() {
+  static std::vector<RecordFile*> files;
+  return files;
+}
+
+// A whole-file lock attempt that meets only other processes' short read or
+// write locks retries this long before it counts as refused.
+constexpr double kLockRetrySeconds = 0.05;
+
+double Now() {
+  timespec t{};
+  clock_gettime(CLOCK_MONOTONIC, &t);
+  return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) / 1e9;
+}
+
+}  // namespace
+
+void VisitOpenRecordFiles(void (*visit)(RecordFile&, void*), void* context) {
+  std::vector<RecordFile*> files = OpenFiles();  // a visit may close or reopen
+  for (RecordFile* f : files) visit(*f, context);
+}
+
+std::unique_ptr<RecordFile> RecordFile::Open(const std::string& dosName, int recordLength) {
+  if (recordLength < 1 || recordLength > 32767)
+    throw DosError(err::kBadRecordLength, "record length " + std::to_string(recordLength));
+  std::string host = HostPath(dosName);
+  FinishPendingRenames(host);
+  std::unique_ptr<RecordFile> file(new RecordFile(host, recordLength));
+  file->OpenDescriptor();
+  OpenFiles().push_back(file.get());
+  return file;
+}
+
+RecordFile::RecordFile(std::string hostPath, int recordLength)
+    : hostPath_(std::move(hostPath)), recordLength_(recordLength) {}
+
+RecordFile::~RecordFile() {
+  try {
+    Close();
+  } catch (...) {
+    // A failing sync on the way out is lost; Close() reports it when called.
+  }
+  auto& files = OpenFiles();
+  files.erase(std::remove(files.begin(), files.end(), this), files.end());
+}
+
+void RecordFile::OpenDescriptor() {
+  int fd = OpenShared(hostPath_, O_RDWR, /*create=*/true);
+  if (fd < 0) ThrowHostError(errno, Action::kOpen, hostPath_);
+  fd_ = fd;
+  id_ = IdOf(fd);
+}
+
+void RecordFile::CheckOpen() const {
+  if (fd_ < 0) throw DosError(err::kBadFileNumber, "file not open: " + hostPath_);
+}
+
+off_t RecordFile::OffsetOf(int64_t recordNumber) const {
+  if (recordNumber < 1 || recordNumber > kRecordRangeLength / recordLength_ - 1)
+    throw DosError(err::kBadRecordNumber, "record " + std::to_string(recordNumber));
+  return static_cast<off_t>((recordNumber - 1) * recordLength_);
+}
+
+void RecordFile::ShortLock(off_t offset, int type) {
+  if (locked_) return;
+  int rc = SetLock(fd_, static_cast<short>(type), offset, recordLength_);
+  if (rc == EAGAIN) throw DosError(err::kPermissionDenied, "locked by another process: " + hostPath_);
+  if (rc != 0) ThrowHostError(rc, Action::kLock, hostPath_);
+}
+
+void RecordFile::ShortUnlock(off_t offset) {
+  if (!locked_) SetLock(fd_, F_UNLCK, offset, recordLength_);
+}
+
+std::string RecordFile::Read(int64_t recordNumber) {
+  std::string record;
+  ReadInto(recordNumber, record);
+  return record;
+}
+
+void RecordFile::ReadInto(int64_t recordNumber, std::string& record) {
+  CheckOpen();
+  off_t offset = OffsetOf(recordNumber);
+  record.resize(static_cast<size_t>(recordLength_));
+  ShortLock(offset, F_RDLCK);
+  size_t got = 0;
+  int error = 0;
+  while (got < record.size()) {
+    ssize_t n = pread(fd_, record.data() + got, record.size() - got, offset + static_cast<off_t>(got));
+    if (n < 0 && errno == EINTR) continue;
+    if (n < 0) error = errno;
+    if (n <= 0) break;
+    got += static_cast<size_t>(n);
+  }
+  ShortUnlock(offset);
+  if (error != 0) ThrowHostError(error, Action::kRead, hostPath_);
+  std::fill(record.begin() + static_cast<std::ptrdiff_t>(got), record.end(), '\0');
+}
+
+void RecordFile::Write(int64_t recordNumber, std::string_view record) {
+  CheckOpen();
+  if (record.size() > static_cast<size_t>(recordLength_))
+    throw DosError(err::kBadRecordLength, std::to_string(record.size()) + " bytes for records of " +
+                                              std::to_string(recordLength_));
+  off_t offset = OffsetOf(recordNumber);
+  std::string padded;
+  if (record.size() < static_cast<size_t>(recordLength_)) {
+    padded.assign(record);
+    padded.resize(static_cast<size_t>(recordLength_), '\0');
+    record = padded;
+  }
+  // Writes share with each other as DOS writes did; only a whole-file lock
+  // of another process keeps them out.
+  ShortLock(offset, F_RDLCK);
+  size_t put = 0;
+  int error = 0;
+  while (put < record.size()) {
+    ssize_t n = pwrite(fd_, record.data() + put, record.size() - put, offset + static_cast<off_t>(put));
+    if (n < 0 && errno == EINTR) continue;
+    if (n <= 0) {
+      error = n < 0 ? errno : ENOSPC;
+      break;
+    }
+    put += static_cast<size_t>(n);
+  }
+  ShortUnlock(offset);
+  if (error != 0) ThrowHostError(error, Action::kWrite, hostPath_);
+}
+
+int64_t RecordFile::LengthBytes() const {
+  CheckOpen();
+  struct stat st {};
+  if (fstat(fd_, &st) != 0) ThrowHostError(errno, Action::kRead, hostPath_);
+  return static_cast<int64_t>(st.st_size);
+}
+
+int64_t RecordFile::RecordCount() const {
+  int64_t length = LengthBytes();
+  return (length + recordLength_ - 1) / recordLength_;
+}
+
+void RecordFile::Lock() {
+  CheckOpen();
+  if (locked_) return;
+  double deadline = Now() + kLockRetrySeconds;
+  for (;;) {
+    int rc = SetLock(fd_, F_WRLCK, 0, kRecordRangeLength);
+    if (rc == 0) break;
+    if (rc != EAGAIN) ThrowHostError(rc, Action::kLock, hostPath_);
+    // Another process's whole-file lock refuses at once; its short lock
+    // around one read or write is over in a moment.
+    struct flock probe {};
+    probe.l_type = F_WRLCK;
+    probe.l_whence = SEEK_SET;
+    probe.l_start = 0;
+    probe.l_len = kRecordRangeLength;
+    bool shortLockOnly = fcntl(fd_, F_OFD_GETLK, &probe) == 0 &&
+                         (probe.l_type == F_UNLCK || probe.l_type == F_RDLCK);
+    if (!shortLockOnly || Now() > deadline)
+      throw DosError(err::kPermissionDenied, "locked by another process: " + hostPath_);
+    timespec pause{0, 200'000};
+    nanosleep(&pause, nullptr);
+  }
+  locked_ = true;
+}
+
+void RecordFile::Flush() {
+  CheckOpen();
+  if (fdatasync(fd_) != 0) ThrowHostError(errno, Action::kWrite, hostPath_);
+}
+
+void RecordFile::Unlock() {
+  CheckOpen();
+  if (!locked_) return;
+  int syncError = fdatasync(fd_) == 0 ? 0 : errno;
+  SetLock(fd_, F_UNLCK, 0, kRecordRangeLength);
+  locked_ = false;
+  if (syncError != 0) ThrowHostError(syncError, Action::kWrite, hostPath_);
+}
+
+void RecordFile::Close() {
+  if (fd_ < 0) return;
+  int syncError = 0;
+  if (locked_) {
+    syncError = fdatasync(fd_) == 0 ? 0 : errno;
+    locked_ = false;
+  }
+  ReleaseShared(id_);
+  close(fd_);  // drops this description's locks
+  fd_ = -1;
+  if (syncError != 0) ThrowHostError(syncError, Action::kWrite, hostPath_);
+}
+
+void RecordFile::ReopenReplaced() {
+  if (fd_ < 0) return;
+  int oldFd = fd_;
+  FileId oldId = id_;
+  bool wasLocked = locked_;
+  OpenDescriptor();
+  locked_ = false;
+  if (wasLocked) {
+    int rc = SetLock(fd_, F_WRLCK, 0, kRecordRangeLength);
+    locked_ = rc == 0;
+  }
+  ReleaseShared(oldId);
+  close(oldFd);
+}
+
+void RecordFile::Detach() {
+  if (fd_ < 0) return;
+  locked_ = false;
+  ReleaseShared(id_);
+  close(fd_);
+  fd_ = -1;
+}
+
+}  // namespace hal::files

@@ -1,0 +1,85 @@
+// Random-access data files of a fixed record length, opened shared.
+//
+// Records are numbered from 1. A read past the end gives a record of zero
+// bytes (a last partial record comes zero-padded); a write past the end
+// extends the file. While another process holds the file locked, every read
+// and write fails with error 70; the holder's own succeed.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <string_view>
+
+#include "platform/files/share_locks.h"
+
+namespace hal::files {
+
+class RecordFile {
+ public:
+  // Opens `dosName` shared with records of `recordLength` bytes (1..32767,
+  // else error 59), creating it empty when missing. Renames left pending by
+  // a rebuild that stopped half-way are finished first.
+  static std::unique_ptr<RecordFile> Open(const std::string& dosName, int recordLength);
+
+  ~RecordFile();
+  RecordFile(const RecordFile&) = delete;
+  RecordFile& operator=(const RecordFile&) = delete;
+
+  int RecordLength() const { return recordLength_; }
+  const std::string& HostFilePath() const { return hostPath_; }
+
+  // Record `recordNumber` (1-based; below 1 is error 63).
+  std::string Read(int64_t recordNumber);
+  // The same into a buffer the caller keeps (no allocation per record).
+  void ReadInto(int64_t recordNumber, std::string& record);
+  // Writes `record` as record `recordNumber`; a shorter one is padded with
+  // zero bytes, a longer one is error 59.
+  void Write(int64_t recordNumber, std::string_view record);
+
+  int64_t LengthBytes() const;
+  // Records in the file, a last partial record counted.
+  int64_t RecordCount() const;
+
+  // Whole-file lock: refused with 70 while another process holds it.
+  void Lock();
+  // Makes the records written so far durable, then releases the lock.
+  void Unlock();
+  bool IsLocked() const { return locked_; }
+  // Makes the records written so far durable; a lock stays held.
+  void Flush();
+  // Unlocks (durably) when locked and closes. Closing twice is harmless.
+  void Close();
+
+  // For the rebuild: the file's name now holds a new file; move to it.
+  void ReopenReplaced();
+  // For the rebuild: the file was removed; further use is error 52.
+  void Detach();
+  FileId Id() const { return id_; }
+
+ private:
+  RecordFile(std::string hostPath, int recordLength);
+  void OpenDescriptor();
+  off_t OffsetOf(int64_t recordNumber) const;
+  void CheckOpen() const;
+  void ShortLock(off_t offset, int type);
+  void ShortUnlock(off_t offset);
+
+  std::string hostPath_;
+  int recordLength_;
+  int fd_ = -1;
+  FileId id_{};
+  bool locked_ = false;
+};
+
+// Every record file this process has open (the rebuild moves them along).
+template <typename F>
+void ForEachOpenRecordFile(F&& f);
+void VisitOpenRecordFiles(void (*visit)(RecordFile&, void*), void* context);
+
+template <typename F>
+void ForEachOpenRecordFile(F&& f) {
+  VisitOpenRecordFiles([](RecordFile& r, void* c) { (*static_cast<F*>(c))(r); }, &f);
+}
+
+}  // namespace hal::files

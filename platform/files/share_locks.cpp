@@ -1,0 +1,243 @@
+#include "platform/files/share_locks.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <ctime>
+#include <map>
+#include <utility>
+
+#include "platform/files/host_errors.h"
+
+namespace hal::files {
+namespace {
+
+struct Share {
+  int keeper = -1;  // descriptor holding the marker lock
+  int sharedCount = 0;
+  int exclusiveCount = 0;
+};
+
+struct IdLess {
+  bool operator()(const FileId& a, const FileId& b) const {
+    return std::pair(a.device, a.inode) < std::pair(b.device, b.inode);
+  }
+};
+
+std::map<FileId, Share, IdLess>& Shares() {
+  static std::map<FileId, Share, IdLess> shares;
+  return shares;
+}
+
+int DupKeeper(int fd) { return fcntl(fd, F_DUPFD_CLOEXEC, 0); }
+
+}  // namespace
+
+FileId IdOf(int fd) {
+  struct stat st {};
+  if (fstat(fd, &st) != 0) return {};
+  return FileId{st.st_dev, st.st_ino};
+}
+
+bool SamePath(int fd, const std::string& hostPath) {
+  struct stat a {};
+  struct stat b {};
+  if (fstat(fd, &a) != 0 || lstat(hostPath.c_str(), &b) != 0) return false;
+  return a.st_dev == b.st_dev && a.st_ino == b.st_ino;
+}
+
+int SetLock(int fd, short type, off_t start, off_t length) {
+  struct flock fl {};
+  fl.l_type = type;
+  fl.l_whence = SEEK_SET;
+  fl.l_start = start;
+  fl.l_len = length;
+  fl.l_pid = 0;
+  while (fcntl(fd, F_OFD_SETLK, &fl) != 0) {
+    if (errno == EINTR) continue;
+    return errno == EACCES ? EAGAIN : errno;
+  }
+  return 0;
+}
+
+bool AcquireShared(int fd) {
+  FileId id = IdOf(fd);
+  auto& shares = Shares();
+  if (auto it = shares.find(id); it != shares.end()) {
+    ++it->second.sharedCount;
+    return true;
+  }
+  if (int rc = SetLock(fd, F_RDLCK, kOpenMarkerOffset, 1); rc == EAGAIN) {
+    return false;
+  } else if (rc != 0) {
+    ThrowHostError(rc, Action::kLock, "open marker");
+  }
+  int keeper = DupKeeper(fd);
+  if (keeper < 0) {
+    int e = errno;
+    SetLock(fd, F_UNLCK, kOpenMarkerOffset, 1);
+    ThrowHostError(e, Action::kOpen, "open marker");
+  }
+  shares[id] = Share{keeper, 1, 0};
+  return true;
+}
+
+void ReleaseShared(FileId id) {
+  auto& shares = Shares();
+  auto it = shares.find(id);
+  if (it == shares.end()) return;
+  if (--it->second.sharedCount <= 0 && it->second.exclusiveCount == 0) {
+    close(it->second.keeper);
+    shares.erase(it);
+  }
+}
+
+bool AcquireExclusive(int fd) {
+  FileId id = IdOf(fd);
+  auto& shares = Shares();
+  auto it = shares.find(id);
+  if (it == shares.end()) {
+    if (SetLock(fd, F_WRLCK, kOpenMarkerOffset, 1) != 0) return false;
+    int keeper = DupKeeper(fd);
+    if (keeper < 0) {
+      int e = errno;
+      SetLock(fd, F_UNLCK, kOpenMarkerOffset, 1);
+      ThrowHostError(e, Action::kLock, "open marker");
+    }
+    shares[id] = Share{keeper, 0, 1};
+    return true;
+  }
+  Share& share = it->second;
+  if (share.exclusiveCount > 0) {
+    ++share.exclusiveCount;
+    return true;
+  }
+  // Our own opens share the file: convert the keeper's lock in place, which
+  // either succeeds or leaves the shared lock as it was.
+  int rc = SetLock(share.keeper, F_WRLCK, kOpenMarkerOffset, 1);
+  if (rc == EAGAIN) return false;
+  if (rc == EBADF) {
+    // The keeper is read-only (an input file was opened first): move the
+    // share to the writable descriptor. Locks of two descriptions conflict
+    // even within one process, so the keeper lets go first.
+    int keeper = DupKeeper(fd);
+    if (keeper < 0) ThrowHostError(errno, Action::kLock, "open marker");
+    SetLock(share.keeper, F_UNLCK, kOpenMarkerOffset, 1);
+    if (SetLock(keeper, F_WRLCK, kOpenMarkerOffset, 1) != 0) {
+      close(keeper);
+      SetLock(share.keeper, F_RDLCK, kOpenMarkerOffset, 1);
+      return false;
+    }
+    close(share.keeper);
+    share.keeper = keeper;
+  } else if (rc != 0) {
+    ThrowHostError(rc, Action::kLock, "open marker");
+  }
+  share.exclusiveCount = 1;
+  return true;
+}
+
+void ReleaseExclusive(FileId id) {
+  auto& shares = Shares();
+  auto it = shares.find(id);
+  if (it == shares.end() || it->second.exclusiveCount == 0) return;
+  if (--it->second.exclusiveCount > 0) return;
+  if (it->second.sharedCount > 0) {
+    SetLock(it->second.keeper, F_RDLCK, kOpenMarkerOffset, 1);  // a downgrade never conflicts
+  } else {
+    close(it->second.keeper);
+    shares.erase(it);
+  }
+}
+
+int OwnOpens(FileId id) {
+  auto& shares = Shares();
+  auto it = shares.find(id);
+  return it == shares.end() ? 0 : it->second.sharedCount;
+}
+
+int OpenNoFollow(const std::string& hostPath, int flags, bool create) {
+  int f = flags | O_CLOEXEC | O_NOFOLLOW;
+  if (create) f |= O_CREAT;
+  int fd;
+  do {
+    fd = open(hostPath.c_str(), f, 0666);
+  } while (fd < 0 && errno == EINTR);
+  if (fd >= 0) {
+    struct stat st {};
+    if (fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+      close(fd);
+      errno = EISDIR;
+      return -1;
+    }
+  }
+  return fd;
+}
+
+int OpenExclusive(const std::string& hostPath, bool create) {
+  for (;;) {
+    int fd = OpenNoFollow(hostPath, O_RDWR, create);
+    if (fd < 0) return -1;
+    if (!AcquireExclusive(fd)) {
+      close(fd);
+      throw DosError(err::kPathFileAccess, "in use by another process: " + hostPath);
+    }
+    if (SamePath(fd, hostPath)) return fd;
+    // Replaced or removed meanwhile: take whatever the name holds now.
+    ReleaseExclusive(IdOf(fd));
+    close(fd);
+  }
+}
+
+int OpenShared(const std::string& hostPath, int flags, bool create, bool followLinks) {
+  timespec started{};
+  clock_gettime(CLOCK_MONOTONIC, &started);
+  for (;;) {
+    int fd;
+    if (followLinks && !create) {
+      do {
+        fd = open(hostPath.c_str(), flags | O_CLOEXEC);
+      } while (fd < 0 && errno == EINTR);
+    } else {
+      fd = OpenNoFollow(hostPath, flags, create);
+    }
+    if (fd < 0) return -1;
+    if (AcquireShared(fd)) {
+      struct stat st {};
+      if (fstat(fd, &st) == 0 && st.st_nlink > 0 &&
+          (followLinks ? [&] {
+            struct stat p {};
+            return stat(hostPath.c_str(), &p) == 0 && p.st_dev == st.st_dev && p.st_ino == st.st_ino;
+          }()
+                       : SamePath(fd, hostPath)))
+        return fd;
+      ReleaseShared(IdOf(fd));
+      close(fd);
+      continue;  // removed or replaced meanwhile: open what the name holds now
+    }
+    close(fd);
+    timespec now{};
+    clock_gettime(CLOCK_MONOTONIC, &now);
+    double waited = static_cast<double>(now.tv_sec - started.tv_sec) +
+                    static_cast<double>(now.tv_nsec - started.tv_nsec) / 1e9;
+    if (waited > kShortRefusalSeconds)
+      throw DosError(err::kPathFileAccess, "in use by another process: " + hostPath);
+    timespec pause{0, 2'000'000};
+    nanosleep(&pause, nullptr);
+  }
+}
+
+void SyncDirectoryOf(const std::string& hostPath) {
+  auto slash = hostPath.rfind('/');
+  std::string dir = slash == std::string::npos ? "." : (slash == 0 ? "/" : hostPath.substr(0, slash));
+  int fd = open(dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (fd < 0) ThrowHostError(errno, Action::kWrite, dir);
+  int rc = fsync(fd);
+  int e = errno;
+  close(fd);
+  if (rc != 0 && e != EINVAL) ThrowHostError(e, Action::kWrite, dir);
+}
+
+}  // namespace hal::files
