@@ -235,4 +235,9 @@ void EditField(int row, int column, int maxLength, int upperCase, int numeric, i
   if (scanner) masked = kScannerMode;
 }
 
+void EditField(catalogue::FieldLine& field, std::string& exitKey, std::string& text) {
+  EditField(field.row, field.column, field.maxLength, field.upperCase, field.numeric, field.yesNo,
+            field.masked, field.exitKeys, field.displayWidth, exitKey, text);
+}
+
 }  // namespace hal

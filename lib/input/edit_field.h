@@ -5,6 +5,8 @@
 
 #include <string>
 
+#include "lib/catalogue/catalogue.h"
+
 namespace hal {
 
 // Masked value that turns on scanner mode (bar-code readers).
@@ -28,5 +30,9 @@ inline constexpr int kArrowsEndInput = -2;
 void EditField(int row, int column, int maxLength, int upperCase, int numeric, int yesNo,
                int& masked, int& exitKeys, int displayWidth, std::string& exitKey,
                std::string& text);
+
+// The same with arguments 1-9 from a field line of the catalogue; its
+// masked and exitKeys are written back as above.
+void EditField(catalogue::FieldLine& field, std::string& exitKey, std::string& text);
 
 }  // namespace hal

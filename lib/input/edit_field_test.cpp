@@ -184,6 +184,23 @@ TEST_F(EditFieldTest, KeysComeFromTheSharedBlock) {
   EXPECT_EQ(oldDown.exitKey, "");
 }
 
+TEST_F(EditFieldTest, FieldLineOfTheCatalogueGivesTheArguments) {
+  catalogue::FieldLine line;
+  line.row = 7;
+  line.column = 20;
+  line.maxLength = 4;
+  line.upperCase = -1;
+  line.exitKeys = kArrowsEndInput;
+  line.displayWidth = 6;
+  keyboard::ScriptKeys({"a", "b", k::kRight});
+  std::string text, key;
+  EditField(line, key, text);
+  EXPECT_EQ(text, "AB");
+  EXPECT_EQ(key, k::kRight);
+  EXPECT_EQ(line.exitKeys, -1);
+  EXPECT_EQ(screen::TextAt(7, 20, 6), "AB    ");
+}
+
 TEST_F(EditFieldTest, PhoneKeyInSearchContextActsAsEscape) {
   Common().PopupContext = "@SEARCH";
   Outcome out = Edit(Text(8), "AB", {Common().KeyPhone});
