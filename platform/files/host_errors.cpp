@@ -19,6 +19,7 @@ bool ParentExists(const std::string& hostPath) {
 int CodeFor(int e, Action action, const std::string& hostPath) {
   switch (e) {
     case ENOENT:
+      if (action == Action::kList) return err::kPathNotFound;
       return ParentExists(hostPath) ? err::kFileNotFound : err::kPathNotFound;
     case ENOTDIR:
       return err::kPathNotFound;
