@@ -1,6 +1,7 @@
 #include "lib/common/catalogue_items.h"
 
 #include "platform/core/bytes.h"
+#include "platform/files/binary_file.h"
 
 namespace hal {
 
@@ -39,5 +40,7 @@ int32_t ExeImageSize(std::string_view header) {
   const int32_t pages = static_cast<uint16_t>(bytes::GetI16(header, 4));
   return pages * 512 + lastPageBytes - (lastPageBytes != 0 ? 512 : 0);
 }
+
+int32_t ExeImageSize(files::BinaryFile& file) { return ExeImageSize(file.Read(6)); }
 
 }  // namespace hal

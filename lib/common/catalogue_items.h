@@ -6,6 +6,10 @@
 #include <string>
 #include <string_view>
 
+namespace hal::files {
+class BinaryFile;
+}
+
 namespace hal {
 
 // Item N (1 or more) of a ";"-separated LINE, without its outer blanks and
@@ -23,5 +27,8 @@ int FindOption(const std::string& prompt, const std::string& c, int k);
 // MZ header): P x 512 + B, less 512 when B is not 0, with B the word at
 // offset 2 and P the word at offset 4. Missing bytes count as 0.
 int32_t ExeImageSize(std::string_view header);
+// The same from a file just opened for binary reading at its start; the
+// position is left after the 6 bytes.
+int32_t ExeImageSize(files::BinaryFile& file);
 
 }  // namespace hal

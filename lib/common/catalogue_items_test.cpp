@@ -2,7 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include <fstream>
+
 #include "platform/core/bytes.h"
+#include "platform/core/dos_error.h"  // used by the scratch drive helper
+#include "platform/files/binary_file.h"
+#include "platform/files/files_test_support.h"
 
 namespace hal {
 namespace {
@@ -65,6 +70,18 @@ TEST(CatalogueItems, ExeImageSizeFromTheHeader) {
       {"MZ", 0},
   };
   for (const Case& c : cases) EXPECT_EQ(ExeImageSize(c.header), c.size);
+}
+
+TEST(CatalogueItems, ExeImageSizeReadsTheFileStartAndLeavesThePositionAfterIt) {
+  files::testing::ScratchDrive drive;
+  {
+    std::ofstream out(drive.path() + "/PROG.EXE", std::ios::binary);
+    out << "MZ" << bytes::MkI(144) << bytes::MkI(3) << "rest of the image";
+  }
+  auto file = files::BinaryFile::Open("C:\\PROG.EXE");
+  EXPECT_EQ(ExeImageSize(*file), 1168);
+  EXPECT_EQ(file->Position(), 6);
+  EXPECT_EQ(file->Read(4), "rest");
 }
 
 }  // namespace

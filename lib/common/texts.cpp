@@ -21,8 +21,7 @@ std::string FitRight(const std::string& s, int n) {
 
 std::string CenterText(const std::string& s) {
   screen::SetForeground(Common().StatusColour);
-  int blanks = runtime::CInt((79.0 - static_cast<double>(s.size())) / 2.0);
-  if (blanks < 0) blanks = 0;
+  int blanks = s.size() >= 79 ? 0 : runtime::CInt((79.0 - static_cast<double>(s.size())) / 2.0);
   return std::string(static_cast<size_t>(blanks), ' ') + s;
 }
 

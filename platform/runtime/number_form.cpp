@@ -44,5 +44,7 @@ std::string GeneralForm(double value, int precision, char exponentLetter) {
 
 std::string Str(float value) { return GeneralForm(static_cast<double>(value), kSingleDigits, 'E'); }
 std::string Str(double value) { return GeneralForm(value, kDoubleDigits, 'D'); }
+std::string Str(long value) { return (value < 0 ? "" : " ") + std::to_string(value); }
+std::string Str(int value) { return Str(static_cast<long>(value)); }
 
 }  // namespace hal::runtime

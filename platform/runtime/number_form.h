@@ -15,5 +15,8 @@ namespace hal::runtime {
 
 std::string Str(float value);
 std::string Str(double value);
+// Integers: their digits with the blank or "-" in front (" 5", "-32768").
+std::string Str(int value);
+std::string Str(long value);
 
 }  // namespace hal::runtime

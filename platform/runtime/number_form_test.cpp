@@ -45,5 +45,12 @@ TEST(GeneralNumberForm, Doubles) {
   for (const Case& c : cases) EXPECT_EQ(Str(c.value), c.text) << c.value;
 }
 
+TEST(GeneralNumberForm, Integers) {
+  EXPECT_EQ(Str(5), " 5");
+  EXPECT_EQ(Str(-32768), "-32768");
+  EXPECT_EQ(Str(0), " 0");
+  EXPECT_EQ(Str(2147483648L), " 2147483648");
+}
+
 }  // namespace
 }  // namespace hal::runtime

@@ -27,6 +27,7 @@
 // call (5).
 #pragma once
 
+#include <concepts>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -41,8 +42,9 @@ struct UsingValue {
 
   UsingValue(float v) : kind(Kind::Single), number(static_cast<double>(v)) {}
   UsingValue(double v) : kind(Kind::Double), number(v) {}
-  UsingValue(int v) : kind(Kind::Double), number(v) {}
-  UsingValue(long v) : kind(Kind::Double), number(static_cast<double>(v)) {}
+  // Integers print as the exact whole numbers they are.
+  template <std::integral T>
+  UsingValue(T v) : kind(Kind::Double), number(static_cast<double>(v)) {}
   UsingValue(std::string v) : kind(Kind::Text), text(std::move(v)) {}
   UsingValue(std::string_view v) : kind(Kind::Text), text(v) {}
   UsingValue(const char* v) : kind(Kind::Text), text(v) {}

@@ -94,6 +94,9 @@ TEST(PrintUsing, PictureRepeatsForMoreValuesAndStopsAtTheNextField) {
   EXPECT_EQ(Using("& ##.## ", {"A", 1.5, "B"}), "A  1.50 B ");
   EXPECT_EQ(Using("(##) and (##)", {7}), "( 7) and (");
   EXPECT_EQ(Using("Head ###", {}), "Head ");
+  // Integers of any width are numbers.
+  EXPECT_EQ(Using("#### ###", {static_cast<short>(-12), 42u}), " -12  42");
+
 }
 
 TEST(PrintUsing, WrongKindOfValueIsTypeMismatch) {
