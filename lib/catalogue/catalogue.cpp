@@ -23,8 +23,9 @@ Catalogue::Catalogue(std::unique_ptr<ByteSource> file, std::string programFile, 
   if (!start)
     Fail(CatalogueError::Kind::kUnknownImage, "",
          "Program file " + programFile_ + " is neither an ELF nor an MZ program: its catalogue cannot be found.");
+  const uint64_t size = file_->Size();
   for (uint64_t pos = *start;; pos += kLineBytes) {
-    const std::string raw = file_->ReadAt(pos, kLineBytes);
+    const std::string raw = pos < size ? file_->ReadAt(pos, kLineBytes) : std::string();
     if (raw.empty())
       Fail(CatalogueError::Kind::kEndBeforeEndLine, "",
            "Program file " + programFile_ + " ends before the catalogue's ENDOFILE line.");

@@ -1,6 +1,8 @@
 #include "lib/catalogue/catalogue.h"
 
+#include <climits>
 #include <fstream>
+#include <stdexcept>
 #include <iterator>
 
 #include <gtest/gtest.h>
@@ -141,6 +143,29 @@ TEST(CatalogueTest, FaultyFilesStopWithTheProgramFileAndSection) {
   EXPECT_EQ(FailureOf([&] { cat.Require({"MESS", "DLOC"}); }, "DLOC"), Kind::kMissingSection);
   EXPECT_NO_THROW(cat.Require({"MESS"}));
 
+}
+
+// A program file that refuses reads at positions a file cannot have, as
+// the platform's files do.
+class FileLikeSource : public BytesSource {
+ public:
+  using BytesSource::BytesSource;
+  std::string ReadAt(uint64_t pos, size_t count) override {
+    if (pos > static_cast<uint64_t>(INT64_MAX)) throw std::logic_error("read at an impossible position");
+    return BytesSource::ReadAt(pos, count);
+  }
+};
+
+TEST(CatalogueTest, HeaderOffsetsBeyondAnyFileAreNeverRead) {
+  std::string elf(64, '\0');
+  elf.replace(0, 6, "\x7f" "ELF\x02\x01");
+  elf.replace(40, 8, std::string(8, '\xff'));  // section headers at the largest offset
+  elf[58] = 64;                                 // of 64 bytes each, their count in section 0
+  std::string catalogue = Header("* MESS: 1") + Data("\"a\"", 1) + End();
+  for (const std::string& file : {elf, elf + catalogue}) {
+    EXPECT_EQ(FailureOf([&] { Catalogue(std::make_unique<FileLikeSource>(file), "TEST0702"); }),
+              Kind::kEndBeforeEndLine);
+  }
 }
 
 TEST(CatalogueTest, SectionsThatDoNotFitTheirLinesStop) {

@@ -50,15 +50,18 @@ std::optional<uint64_t> ElfImageEnd(ByteSource& file) {
   const uint64_t shentsize = U16(head, elf.wide ? 58 : 46);
   uint64_t shnum = U16(head, elf.wide ? 60 : 48);
 
-  // Section 0 holds the real counts when they do not fit the header.
+  // Section 0 holds the real counts when they do not fit the header; a
+  // table that starts anywhere holds section 0 at least.
   const size_t minShent = elf.wide ? 64 : 40;
-  if (shoff != 0 && shentsize >= minShent && (shnum == 0 || phnum == 0xFFFF)) {
+  if (shoff != 0 && shentsize >= minShent && (shnum == 0 || phnum == 0xFFFF) && shoff < size &&
+      size - shoff >= minShent) {
     std::string first = file.ReadAt(shoff, minShent);
     if (first.size() == minShent) {
       if (shnum == 0) shnum = elf.Word(first, 32, 20);
       if (phnum == 0xFFFF) phnum = U32(first, elf.wide ? 44 : 28);
     }
   }
+  if (shoff != 0 && shnum == 0) shnum = 1;
 
   // A table that does not fit in the file puts the end past the file; only
   // tables inside the file are read entry by entry, so their size is
