@@ -92,6 +92,19 @@ void FillSharedCommon(const SystemParameters& p, SharedCommon& block) {
   if (p.ExchangeRateSet) block.DefaultExchangeRate = static_cast<float>(p.ExchangeRate);
 }
 
+std::string PeriodEndDate(const SharedCommon& block, int fiscalPeriod) {
+  if (fiscalPeriod < 1 || fiscalPeriod > 36) return "";
+  const std::string* years[3] = {&block.FiscalYear1, &block.FiscalYear2, &block.FiscalYear3};
+  const std::string& year = *years[(fiscalPeriod - 1) / 12];
+  if (year.empty() || year[0] != '@') return "";
+  return DecodeFiscalYear(year).PeriodEnds[static_cast<size_t>((fiscalPeriod - 1) % 12)];
+}
+
+std::string FiscalYearEndYear(const std::string& yearRecord) {
+  if (yearRecord.empty() || yearRecord[0] != '@') return "";
+  return "19" + bytes::GetText(yearRecord, 67, 2);
+}
+
 DivisionView ViewDivisionRow(const std::string& row) {
   DivisionRecord r = DecodeDivision(row);
   DivisionView v;

@@ -46,6 +46,14 @@ void LoadFiscalYears(const SystemParameters& p, SharedCommon& block);
 // fiscal years, InventoryOptions and, when set, DefaultExchangeRate.
 void FillSharedCommon(const SystemParameters& p, SharedCommon& block);
 
+// Fiscal calendar: period p (1-12) of fiscal year y (1-3) is fiscal period
+// 12 x (y - 1) + p. The end date YYMMDD of fiscal period 1-36 of the block's
+// fiscal years; "" when its year is not set up or the period is out of range.
+std::string PeriodEndDate(const SharedCommon& block, int fiscalPeriod);
+// "19" + characters 68-69 of a fiscal year's record (the year of its twelfth
+// period end); "" when the year is not set up.
+std::string FiscalYearEndYear(const std::string& yearRecord);
+
 // A DivisionTable row as the menu window shows it.
 struct DivisionView {
   std::string DivisionCode;      // characters 1-2

@@ -113,6 +113,20 @@ TEST(SystemParameters, FillsTheBlockAndClearsStaleRows) {
   EXPECT_FLOAT_EQ(block.DefaultExchangeRate, 2.5f);
 }
 
+TEST(SystemParameters, FiscalCalendarOfTheBlock) {
+  SharedCommon block;
+  SysparamSetup setup = DemoSetup();
+  setup.FiscalYears[1].SetUp = false;
+  LoadFiscalYears(Decode(EncodeSysparam(setup)), block);
+  const std::pair<int, const char*> ends[] = {
+      {1, "960131"}, {2, "960229"}, {12, "961231"}, {13, ""}, {24, ""},
+      {25, "980131"}, {36, "981231"}, {0, ""}, {37, ""}};
+  for (auto [period, end] : ends) EXPECT_EQ(PeriodEndDate(block, period), end) << period;
+  EXPECT_EQ(FiscalYearEndYear(block.FiscalYear1), "1996");
+  EXPECT_EQ(FiscalYearEndYear(block.FiscalYear2), "");
+  EXPECT_EQ(FiscalYearEndYear(block.FiscalYear3), "1998");
+}
+
 TEST(DivisionViews, DivisionsAndTheirProfitCentres) {
   SharedCommon block;
   SysparamSetup setup = DemoSetup();
