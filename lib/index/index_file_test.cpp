@@ -1,0 +1,184 @@
+// The index procedures on index files open by DOS file number, as the
+// programs call them.
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "lib/errors/error_handler.h"
+#include "lib/index/index_search.h"
+#include "lib/index/index_test_fixture.h"
+#include "lib/index/index_walk.h"
+#include "platform/files/dos_names.h"
+#include "platform/files/file_numbers.h"
+
+namespace hal::index {
+namespace {
+
+namespace fs = std::filesystem;
+using testing::Entry;
+using testing::MemoryIndexFile;
+
+constexpr int kIndexFile = 2;
+constexpr int kItemIndexFile = 5;
+
+class IndexFileTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    char dirTemplate[] = "/tmp/hal_index_XXXXXX";
+    dir_ = mkdtemp(dirTemplate);
+    files::ClearDriveMap();
+    files::SetDriveMap('C', dir_);
+    errors::ResetForTests();
+    errors::InterceptFatalForTests(true);
+
+    // ARINDEX: main list with a deleted first entry and a deleted inner one,
+    // overflow list with a deleted last entry.
+    MemoryIndexFile::TwoList(6, 0,
+                             {{"ALLEN1", -9}, {"BROWN1", 2}, {"DIXON1", 4}, {"FOX001", -6},
+                              {"GRANT1", 7}},
+                             {{"CARR01", 3}, {"EDEN01", 5}, {"HART01", -8}})
+        .WriteTo(dir_ + "/ARINDEX.RND");
+    files::OpenRecordNumber(kIndexFile, "C:\\ARINDEX.RND", 8);
+    const TwoListCounts counts =
+        DecodeTwoListCounts(files::RecordNumber(kIndexFile).Read(1));
+    overflowCount_ = counts.overflowCount;
+    sortedCount_ = counts.sortedCount;
+  }
+
+  void TearDown() override {
+    files::CloseEveryFile();
+    errors::InterceptFatalForTests(false);
+    files::ClearDriveMap();
+    fs::remove_all(dir_);
+  }
+
+  // Both lists walked to the end in one direction: "code:record" each.
+  std::vector<std::string> WalkAll(bool forward) {
+    float mainPosition = forward ? 0.0f : static_cast<float>(sortedCount_ + 1);
+    float overflowPosition = forward ? 0.0f : static_cast<float>(overflowCount_ + 1);
+    std::string key;
+    std::vector<std::string> out;
+    for (int step = 0; step < 50; ++step) {
+      int fromMain = 0, fromOverflow = 0, recordNumber = 0;
+      (forward ? IndexNextKey : IndexPrevKey)(6, 0, -kIndexFile, 1, 1, sortedCount_,
+                                               overflowCount_, fromMain, fromOverflow,
+                                               mainPosition, overflowPosition, recordNumber, key);
+      if (recordNumber == 0 && key.empty()) break;
+      out.push_back(key + ":" + std::to_string(recordNumber));
+    }
+    return out;
+  }
+
+  std::string dir_;
+  int overflowCount_ = 0;
+  int sortedCount_ = 0;
+};
+
+TEST_F(IndexFileTest, LookUpInMainListThenOverflowList) {
+  struct Case {
+    std::string code;
+    int found;
+    int recordNumber;
+  };
+  for (const Case& c : {Case{"BROWN1", -1, 2}, Case{"GRANT1", -1, 7}, Case{"CARR01", -1, 3},
+                        Case{"EDEN01", -1, 5}, Case{"FOX001", 0, 0}, Case{"HART01", 0, 0},
+                        Case{"ALLEN1", 0, 0}, Case{"ZZZZZZ", 0, 0}}) {
+    int found = 0, position = 0, recordNumber = 0;
+    IndexBinarySearch(6, 0, sortedCount_, -kIndexFile, c.code, found, position, recordNumber);
+    if (found == 0)
+      IndexBinarySearch(6, 0, overflowCount_, kIndexFile, c.code, found, position, recordNumber);
+    EXPECT_EQ(found, c.found) << c.code;
+    if (found != 0) {
+      EXPECT_EQ(recordNumber, c.recordNumber) << c.code;
+    }
+  }
+}
+
+TEST_F(IndexFileTest, MergedWalksOverTheFile) {
+  const std::vector<std::string> ascending = {"BROWN1:2", "CARR01:3", "DIXON1:4", "EDEN01:5",
+                                              "GRANT1:7"};
+  EXPECT_EQ(WalkAll(true), ascending);
+  EXPECT_EQ(WalkAll(false), std::vector<std::string>(ascending.rbegin(), ascending.rend()));
+}
+
+TEST_F(IndexFileTest, MainListStartsAtRecord202AndReadsAreCounted) {
+  ResetReadCount();
+  int found = 0, position = 0, recordNumber = 0;
+  IndexBinarySearch(-6, 0, 1, -kIndexFile, "ALLEN1", found, position, recordNumber);
+  EXPECT_EQ(ReadCount(), 1u);
+  EXPECT_EQ(found, -1);  // raw mode finds the deleted entry of record 202
+  EXPECT_EQ(position, 1);
+  EXPECT_EQ(recordNumber, -9);
+}
+
+TEST_F(IndexFileTest, FileNumberZeroLeavesTheOutputs) {
+  ResetReadCount();
+  int found = 7, position = 8, recordNumber = 9;
+  IndexBinarySearch(6, 0, sortedCount_, 0, "BROWN1", found, position, recordNumber);
+  IndexLinearSearch(6, 0, overflowCount_, 0, "CARR01", found, position, recordNumber);
+  EXPECT_EQ(found, 7);
+  EXPECT_EQ(position, 8);
+  EXPECT_EQ(recordNumber, 9);
+  EXPECT_EQ(ReadCount(), 0u);
+}
+
+TEST_F(IndexFileTest, ItemIndexOfSixteenByteEntries) {
+  // INDEX<division>: 12-character item code, 2-character division.
+  MemoryIndexFile::TwoList(12, 2, {{"BOLT-10", 1, "01"}, {"NUT-10", 2, "01"}},
+                           {{"ANCHOR", 3, "02"}, {"WASHER", -4, "01"}})
+      .WriteTo(dir_ + "/INDEX01.RND");
+  files::OpenRecordNumber(kItemIndexFile, "C:\\INDEX01.RND", 16);
+
+  int found = 0, position = 0, recordNumber = 0;
+  IndexLinearSearch(12, 2, 2, kItemIndexFile, "ANCHOR      ", found, position, recordNumber);
+  EXPECT_EQ(found, -1);
+  EXPECT_EQ(position, 2);
+  EXPECT_EQ(recordNumber, 3);
+
+  // Walked with code and division as one 14-character key.
+  float mainPosition = 0, overflowPosition = 0;
+  std::string key;
+  std::vector<std::string> keys;
+  for (;;) {
+    int fromMain = 0, fromOverflow = 0;
+    IndexNextKey(14, 0, -kItemIndexFile, 1, 1, 2, 2, fromMain, fromOverflow, mainPosition,
+                 overflowPosition, recordNumber, key);
+    if (recordNumber == 0) break;
+    keys.push_back(key);
+  }
+  EXPECT_EQ(keys, (std::vector<std::string>{"ANCHOR      02", "BOLT-10     01", "NUT-10      01"}));
+}
+
+TEST_F(IndexFileTest, ReadWaitsWhileAnotherWorkstationHoldsTheLock) {
+  int ready[2];
+  ASSERT_EQ(pipe(ready), 0);
+  const pid_t child = fork();
+  ASSERT_GE(child, 0);
+  if (child == 0) {
+    auto other = files::RecordFile::Open("C:\\ARINDEX.RND", 8);
+    other->Lock();
+    const char go = 'L';
+    if (write(ready[1], &go, 1) != 1) _exit(2);
+    usleep(300 * 1000);
+    other->Unlock();
+    _exit(0);
+  }
+  char go = 0;
+  ASSERT_EQ(read(ready[0], &go, 1), 1);
+  int found = 0, position = 0, recordNumber = 0;
+  IndexBinarySearch(6, 0, sortedCount_, -kIndexFile, "DIXON1", found, position, recordNumber);
+  EXPECT_EQ(found, -1);
+  EXPECT_EQ(recordNumber, 4);
+  int status = 0;
+  waitpid(child, &status, 0);
+  EXPECT_EQ(WEXITSTATUS(status), 0);
+  close(ready[0]);
+  close(ready[1]);
+}
+
+}  // namespace
+}  // namespace hal::index
