@@ -94,12 +94,20 @@ TEST(RecordFileTest, SymbolicLinkPlantedUnderADataFileNameIsNotFollowed) {
   EXPECT_FALSE(c.Has("nowhere"));
 }
 
-TEST(RecordFileTest, PermissionRefusedIsItsOwnFatalCode) {
-  if (geteuid() == 0) GTEST_SKIP() << "root opens any file";
+TEST(RecordFileTest, PermissionRefusedIsItsOwnFatalCodeNeitherLockNorInUse) {
   ScratchDrive c;
   c.Put("RO.RND", Rec('a'));
+  chmod(c.path().c_str(), 0755);
   chmod(c.Host("RO.RND").c_str(), 0444);
-  EXPECT_EQ(ErrorCodeOf([] { RecordFile::Open("RO.RND", 8); }), err::kHostAccessDenied);
+  // Root opens anything: the check runs as an ordinary user in a child.
+  testing::Child user([](testing::Child&) {
+    if (geteuid() == 0 && setuid(65534) != 0) _exit(5);
+    int open = ErrorCodeOf([] { RecordFile::Open("RO.RND", 8); });
+    int output = ErrorCodeOf([] { TextFile::Open("RO.RND", TextMode::kOutput); });
+    _exit(open == err::kHostAccessDenied && output == err::kHostAccessDenied ? 0 : 6);
+  });
+  EXPECT_EQ(user.Wait(), 0);
+  EXPECT_EQ(c.Contents("RO.RND"), Rec('a'));
 }
 
 TEST(RecordFileTest, MissingDirectoryIsPathNotFound) {
