@@ -2,8 +2,9 @@
 
 #include <algorithm>
 
+#include "lib/index/index_entry.h"
+#include "lib/index/index_file_numbers.h"
 #include "lib/input/array_heap_sort.h"
-#include "platform/files/file_numbers.h"
 
 namespace hal::customers {
 
@@ -15,8 +16,6 @@ std::string DeletedIndexKey(int keyWidth) {
 
 void LoadIndexList(int keyWidth, int key2Width, int fileNumber, int& listCount,
                    std::vector<std::string>& list) {
-  const size_t width = static_cast<size_t>(std::max(keyWidth, 0));
-  const size_t numberAt = width + static_cast<size_t>(std::max(key2Width, 0));
   const std::string deleted = DeletedIndexKey(keyWidth);
   const int wanted = listCount;
   if (list.size() < 2) list.resize(2);
@@ -26,15 +25,17 @@ void LoadIndexList(int keyWidth, int key2Width, int fileNumber, int& listCount,
     return;
   }
 
-  files::RecordFile& index = files::RecordNumber(fileNumber);
+  // Reads go through the common error handler, reported at the caller's step.
+  index::OpenIndexFile source(index::FileOf(fileNumber));
   std::string record;
-  // Key part 1 and the record number of entry i (record i + 1).
+  // Entry i as an element: key part 1 and the record number.
   auto readElement = [&](int i) {
-    index.ReadInto(static_cast<int64_t>(i) + 1, record);
-    record.resize(numberAt + 2, '\0');
-    return record.substr(0, width) + record.substr(numberAt, 2);
+    source.ReadRecord(index::ListRecord(fileNumber, i), record);
+    index::IndexEntry entry = index::DecodeEntry(record, keyWidth, key2Width);
+    entry.key2.clear();
+    return index::EncodeEntry(entry, keyWidth, 0);
   };
-  auto keyOf = [&](const std::string& element) { return element.substr(0, width); };
+  auto keyOf = [&](const std::string& element) { return index::EntryKey(element, keyWidth); };
 
   int i = 1;
   std::string first = readElement(i);
@@ -55,7 +56,7 @@ void LoadIndexList(int keyWidth, int key2Width, int fileNumber, int& listCount,
     bool seen = std::any_of(list.begin() + 1, list.begin() + loaded + 1,
                             [&](const std::string& e) { return keyOf(e) == key; });
     if (seen) continue;
-    if (key < keyOf(list[static_cast<size_t>(loaded)])) sorted = false;
+    if (index::CompareKeys(key, keyOf(list[static_cast<size_t>(loaded)])) < 0) sorted = false;
     list[static_cast<size_t>(++loaded)] = element;
   }
   listCount = loaded;

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <string>
 
+#include "lib/errors/error_handler.h"
 #include "platform/files/file_numbers.h"
 #include "programs/setup/shared/record_heap_sort.h"
 
@@ -20,7 +21,7 @@ class FileRecords {
         keyLen_(static_cast<size_t>(std::max(keyLen, 0))) {}
 
   std::string Key(int64_t p) {
-    file_.ReadInto(p + offset_, first_);
+    Read(p, first_);
     return keyStart_ < first_.size() ? first_.substr(keyStart_, keyLen_) : std::string();
   }
 
@@ -29,13 +30,23 @@ class FileRecords {
   // previous read.
   void Swap(int64_t a, int64_t b) {
     if (a == b) return;
-    file_.ReadInto(a + offset_, first_);
-    file_.ReadInto(b + offset_, second_);
-    file_.Write(a + offset_, second_);
-    file_.Write(b + offset_, first_);
+    Read(a, first_);
+    Read(b, second_);
+    Write(a, second_);
+    Write(b, first_);
   }
 
  private:
+  // Each read and write goes through the common error handler on its own,
+  // reported at the caller's step: a retry repeats only the access that
+  // failed, never half a swap.
+  void Read(int64_t p, std::string& record) {
+    errors::Guard(errors::CurrentStep(), [&] { file_.ReadInto(p + offset_, record); });
+  }
+  void Write(int64_t p, const std::string& record) {
+    errors::Guard(errors::CurrentStep(), [&] { file_.Write(p + offset_, record); });
+  }
+
   files::RecordFile& file_;
   int64_t offset_;
   size_t keyStart_, keyLen_;
