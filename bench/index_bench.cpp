@@ -1,9 +1,9 @@
 // Searches and merged walks over a full-size customer index: 200 overflow
 // entries and 32,566 in the main list, on a file opened by number as the
 // programs open it. Besides the times, each benchmark reports the records
-// read per operation: a search reads at most about log2(n) + 1 entries, a
-// walk one entry per step (plus the chosen entry again where the two lists
-// meet).
+// read per operation: a search of one list reads at most log2(n) + 1
+// entries (more only when it steps back over deleted entries), a walk one
+// entry per step and list.
 #include <benchmark/benchmark.h>
 #include <unistd.h>
 
@@ -150,17 +150,17 @@ void BM_LookUpAbsent(benchmark::State& state) {
 BENCHMARK(BM_LookUpAbsent);
 
 // A whole walk of both lists per iteration; reads are reported per step.
-void Walk(benchmark::State& state, bool forward) {
+void Walk(benchmark::State& state, bool forward, int overflowCount) {
   Index();
   uint64_t reads = 0, steps = 0;
   for (auto _ : state) {
     float mainPosition = forward ? 0.0f : kMainCount + 1.0f;
-    float overflowPosition = forward ? 0.0f : kOverflowCount + 1.0f;
+    float overflowPosition = forward ? 0.0f : static_cast<float>(overflowCount + 1);
     std::string key;
     index::ResetReadCount();
     for (;;) {
       int fromMain = 0, fromOverflow = 0, recordNumber = 0;
-      (forward ? IndexNextKey : IndexPrevKey)(6, 0, -kFile, 1, 1, kMainCount, kOverflowCount,
+      (forward ? IndexNextKey : IndexPrevKey)(6, 0, -kFile, 1, 1, kMainCount, overflowCount,
                                                fromMain, fromOverflow, mainPosition,
                                                overflowPosition, recordNumber, key);
       ++steps;
@@ -173,10 +173,15 @@ void Walk(benchmark::State& state, bool forward) {
       static_cast<double>(steps) / static_cast<double>(state.iterations());
 }
 
-void BM_WalkForward(benchmark::State& state) { Walk(state, true); }
-void BM_WalkBackward(benchmark::State& state) { Walk(state, false); }
+// While both lists have entries left, each step reads the next entry of
+// both (the one not returned is read again at the next step); the main
+// list walked alone reads one entry per step.
+void BM_WalkForward(benchmark::State& state) { Walk(state, true, kOverflowCount); }
+void BM_WalkBackward(benchmark::State& state) { Walk(state, false, kOverflowCount); }
+void BM_WalkMainListAlone(benchmark::State& state) { Walk(state, true, 0); }
 BENCHMARK(BM_WalkForward)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_WalkBackward)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_WalkMainListAlone)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

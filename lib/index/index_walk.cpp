@@ -113,7 +113,8 @@ void Step(RecordSource& file, int keyWidth, int key2Width, int fileNumber, int m
       // The list not taken gives its entry back for the next call.
       if (!IsBlankKey(other.key)) other.position += forward ? -1 : 1;
       (takeOverflow ? fromMain : fromOverflow) = 0;
-      walk.ReadAt(taken, taken.position);
+      // The chosen entry was read just now; callers use only its key and
+      // record number, so it is not read a second time.
       currentKey = taken.key;
       recordNumber = taken.recordNumber;
     } else {

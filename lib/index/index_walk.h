@@ -20,6 +20,10 @@
 // one-list index is walked by giving its count as one of mainLast and
 // overflowLast and 0 as the other); 0: no file, the call returns the end.
 //
+// Each call reads the next entry of each list that has one left (a deleted
+// entry passed over costs one read); the list whose entry is not returned
+// gives it back and reads it again on the next call. Nothing is cached.
+//
 // fromMain / fromOverflow (-1 / 0): which list the key returned came from;
 // at most one is -1. A list's flag also stays -1 when it held a live entry
 // that was not returned because it was not beyond currentKey (a key out of

@@ -82,6 +82,20 @@ TEST(IndexWalk, MergesBothListsInEitherDirection) {
   EXPECT_EQ(WalkAll(file, Backward(2, 3), false), (Keys{"Eo5", "Dm4", "Co3", "Bm2", "Ao1"}));
 }
 
+TEST(IndexWalk, ReadsTheNextEntryOfEachListAndRereadsOnlyWhatWasGivenBack) {
+  MemoryIndexFile file =
+      MemoryIndexFile::TwoList(1, 0, {{"B", 2}, {"D", 4}}, {{"A", 1}, {"C", 3}, {"E", 5}});
+  WalkState w = Forward(2, 3);
+  std::vector<std::vector<int64_t>> reads;
+  do {
+    file.reads.clear();
+    w.Next(file);
+    reads.push_back(file.reads);
+  } while (!w.AtEnd());
+  EXPECT_EQ(reads, (std::vector<std::vector<int64_t>>{
+                       {202, 2}, {202, 3}, {203, 3}, {203, 4}, {4}, {}}));
+}
+
 TEST(IndexWalk, DeletedEntriesAreNeverReturned) {
   struct Case {
     const char* what;
@@ -271,11 +285,11 @@ TEST(IndexWalk, AgreesWithSortedLiveKeysOnRandomIndexes) {
     b.keyWidth = 2;
     EXPECT_EQ(WalkAll(file, b, false), Keys(expected.rbegin(), expected.rend()))
         << "round " << round;
-    // A whole forward walk reads each entry once, each returned key once
-    // more when both lists had a candidate, and each entry given back again.
+    // A whole forward walk reads each entry once, plus at most one entry
+    // given back per key returned.
     file.reads.clear();
     WalkAll(file, f, true);
-    EXPECT_LE(file.reads.size(), static_cast<size_t>(m + o) + 2 * expected.size());
+    EXPECT_LE(file.reads.size(), static_cast<size_t>(m + o) + expected.size());
   }
 }
 
