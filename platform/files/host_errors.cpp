@@ -57,6 +57,8 @@ int CodeFor(int e, Action action, const std::string& hostPath) {
       return err::kDeviceUnavailable;
     case ETIMEDOUT:
       return err::kDeviceTimeout;
+    case ENOMEDIUM:
+      return err::kDiskNotReady;
     default:
       return err::kDeviceIoError;
   }
