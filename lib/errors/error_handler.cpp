@@ -9,6 +9,7 @@
 
 #include "lib/common/shared_common.h"
 #include "platform/clock/clock.h"
+#include "platform/files/file_numbers.h"
 #include "platform/keyboard/keyboard.h"
 #include "platform/runtime/print_using.h"
 #include "platform/screen/screen.h"
@@ -91,6 +92,12 @@ void NewLine() {
 }
 
 [[noreturn]] void StartHaldorenAnew() {
+  // Locks held by this program are let go before the menu starts; a file
+  // that cannot be closed cleanly is left to the end of the process.
+  try {
+    files::CloseEveryFile();
+  } catch (const DosError&) {
+  }
   try {
     transfer::StartAnew("HALDOREN");
   } catch (const transfer::ProgramNotInstalled& e) {
