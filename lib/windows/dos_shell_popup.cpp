@@ -1,12 +1,12 @@
 #include "lib/windows/dos_shell_popup.h"
 
-#include <filesystem>
-#include <system_error>
-
 #include "lib/common/shared_common.h"
+#include "lib/errors/error_handler.h"
 #include "lib/screen_io/screen_area.h"
 #include "lib/windows/option_window.h"
 #include "lib/windows/window_frame.h"
+#include "platform/files/dos_files.h"
+#include "platform/files/dos_names.h"
 #include "platform/screen/screen.h"
 #include "platform/shell/shell.h"
 
@@ -23,23 +23,26 @@ const std::string kGoToPrompt = "Go to DOS prompt";
 const std::string kExecute = "Execute HALSHEL";
 const std::string kCancel = "Cancel this operation";
 constexpr int kMostNumberedChoices = 10;
+constexpr int kCheckBatchFilesStep = 110;  // location reported by the error handler
 
 std::string BatchFileName(int n) { return "HALSHEL" + std::to_string(n) + ".BAT"; }
 
-// The batch files worth offering, by number; empty ones are deleted.
+// The batch files worth offering, by number. An empty one is deleted. The
+// check works on names only and keeps away from the numbered files, which
+// the phone log, the memo editor or the field search window may hold open.
 std::vector<int> UsableBatchFiles() {
   std::vector<int> usable;
+  const bool any = !errors::Guard(kCheckBatchFilesStep, [] { return files::ListFiles("HALSHEL?.BAT"); }).empty();
+  if (!any) return usable;
   for (int n = 1; n <= 9; ++n) {
-    const std::filesystem::path file = BatchFileName(n);
-    std::error_code ec;
-    if (!std::filesystem::is_regular_file(file, ec)) continue;
-    const auto length = std::filesystem::file_size(file, ec);
-    if (ec) continue;
-    if (length > 0) {
-      usable.push_back(n);
-    } else {
-      std::filesystem::remove(file, ec);
-    }
+    const std::string name = BatchFileName(n);
+    const bool worthOffering = errors::Guard(kCheckBatchFilesStep, [&] {
+      if (!files::FileExists(name)) return false;
+      if (files::FileLength(name) > 0) return true;
+      files::DeleteFile(name);
+      return false;
+    });
+    if (worthOffering) usable.push_back(n);
   }
   return usable;
 }
@@ -51,26 +54,20 @@ std::vector<std::string> ChoicesFor(const std::vector<int>& batchFiles) {
   return choices;
 }
 
-std::string Repeat(const std::string& piece, int times) {
-  std::string out;
-  for (int i = 0; i < times; ++i) out += piece;
-  return out;
-}
-
 void DrawHelpBox() {
   const SharedCommon& c = Common();
   const std::string shadow(1, windows::kShadowCharacter);
   screen::SetCursorVisible(false);
   screen::Color(c.ShadowColour, c.BackColour);
-  windows::PrintClipped(3, 5, c.DoubleTopLeft + Repeat(c.DoubleHorizontal, 70) + c.DoubleTopRight);
+  windows::PrintClipped(3, 5, c.DoubleTopLeft + windows::RepeatText(c.DoubleHorizontal, 70) + c.DoubleTopRight);
   int row = 4;
   for (const char* line : kHelpLines) {
     std::string text = line;
     text.resize(68, ' ');
     windows::PrintClipped(row++, 5, c.DoubleVertical + "  " + text + c.DoubleVertical + shadow);
   }
-  windows::PrintClipped(7, 5, c.DoubleBottomLeft + Repeat(c.DoubleHorizontal, 70) + c.DoubleBottomRight + shadow);
-  windows::PrintClipped(8, 6, Repeat(shadow, 72));
+  windows::PrintClipped(7, 5, c.DoubleBottomLeft + windows::RepeatText(c.DoubleHorizontal, 70) + c.DoubleBottomRight + shadow);
+  windows::PrintClipped(8, 6, windows::RepeatText(shadow, 72));
 }
 
 }  // namespace
@@ -101,7 +98,8 @@ void DosShellPopup() {
     screen::Refresh();
     shell::RunInteractiveShell();
   } else if (batchIndex >= 0 && batchIndex < static_cast<int>(batchFiles.size())) {
-    shell::RunBatchFile(BatchFileName(batchFiles[static_cast<size_t>(batchIndex)]));
+    const std::string name = BatchFileName(batchFiles[static_cast<size_t>(batchIndex)]);
+    shell::RunBatchFile(errors::Guard(kCheckBatchFilesStep, [&] { return files::HostPath(name); }));
   }
 
   RestoreScreenArea(1, 1, savedScreen);

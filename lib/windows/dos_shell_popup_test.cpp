@@ -3,11 +3,14 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <optional>
 
 #include "lib/common/shared_common.h"
+#include "platform/files/dos_names.h"
+#include "platform/files/file_numbers.h"
 #include "platform/keyboard/keyboard.h"
 #include "platform/keyboard/keycodes.h"
 #include "platform/screen/screen.h"
@@ -31,6 +34,7 @@ class DosShellPopupTest : public ::testing::Test {
     fs::remove_all(dir_);
     fs::create_directories(dir_);
     fs::current_path(dir_);
+    files::ClearDriveMap();
   }
   void TearDown() override {
     keyboard::SetKeySource(nullptr);
@@ -111,6 +115,38 @@ TEST_F(DosShellPopupTest, BatchFileRoundTripComesBackToTheSameScreen) {
   EXPECT_EQ(helpRows[5].substr(5, 72), std::string(72, '\xB0'));
 }
 
+TEST_F(DosShellPopupTest, PromptRoundTripComesBackToTheSameScreen) {
+  PaintBusyScreen();
+  const auto before = WholeScreen();
+  // What the user types at the prompt.
+  int fds[2];
+  ASSERT_EQ(pipe(fds), 0);
+  const std::string typed = "echo typed > prompt.txt\nEXIT\n";
+  ASSERT_EQ(write(fds[1], typed.data(), typed.size()), static_cast<ssize_t>(typed.size()));
+  close(fds[1]);
+  const int savedIn = dup(0);
+  dup2(fds[0], 0);
+  close(fds[0]);
+  const char* shell = std::getenv("SHELL");
+  const std::string savedShell = shell ? shell : "";
+  setenv("SHELL", "/bin/sh", 1);
+
+  keyboard::ScriptKeys({"1"});
+  DosShellPopup();
+
+  dup2(savedIn, 0);
+  close(savedIn);
+  if (shell) {
+    setenv("SHELL", savedShell.c_str(), 1);
+  } else {
+    unsetenv("SHELL");
+  }
+  EXPECT_TRUE(fs::exists("prompt.txt"));
+  EXPECT_TRUE(WholeScreen() == before);
+  EXPECT_EQ(screen::CursorRow(), 12);
+  EXPECT_EQ(screen::CursorCol(), 34);
+}
+
 TEST_F(DosShellPopupTest, CancelAndEscapeRunNothing) {
   WriteFile("HALSHEL1.BAT", "echo one > ran.txt\n");
   for (const std::string& key : {std::string("3"), k::kEsc}) {
@@ -118,6 +154,19 @@ TEST_F(DosShellPopupTest, CancelAndEscapeRunNothing) {
     DosShellPopup();
     EXPECT_FALSE(fs::exists("ran.txt"));
   }
+}
+
+TEST_F(DosShellPopupTest, BatchFilesAreFoundInAnyCaseAndTheFileNumbersLeftAlone) {
+  WriteFile("halshel2.bat", "echo two > ran2.txt\n");
+  WriteFile("halshel4.bat", "");
+  files::OpenRecordNumber(1, "SCRATCH.RND", 16).Write(1, std::string(16, 'x'));
+  EXPECT_EQ(DosShellChoices(), (std::vector<std::string>{"Go to DOS prompt", "Execute HALSHEL2", "Cancel this operation"}));
+  EXPECT_FALSE(fs::exists("halshel4.bat"));
+  keyboard::ScriptKeys({"2"});
+  DosShellPopup();
+  EXPECT_TRUE(fs::exists("ran2.txt"));
+  EXPECT_TRUE(files::IsNumberOpen(1)) << "the scratch file of the phone log or memo editor stays open";
+  files::CloseNumber(1);
 }
 
 TEST_F(DosShellPopupTest, AllNineBatchFilesKeepCancelReachable) {

@@ -52,15 +52,9 @@ std::string PrefixOf(const Layout& lay, int i) {
   return "";
 }
 
-std::string Repeat(const std::string& piece, int times) {
-  std::string out;
-  for (int i = 0; i < times; ++i) out += piece;
-  return out;
-}
-
 void DrawFrameRow(int row, int left, const std::string& first, const std::string& middle,
                   const std::string& last, int width) {
-  windows::PrintClipped(row, left, first + Repeat(middle, width - 2) + last);
+  windows::PrintClipped(row, left, first + windows::RepeatText(middle, width - 2) + last);
 }
 
 void DrawOption(const Layout& lay, const std::vector<std::string>& options, int i, bool underBar) {
@@ -135,7 +129,8 @@ Layout MakeLayout(int top, int left, const std::string& title, int& optionCount,
   size_t longest = title.size();
   for (int i = 1; i <= count; ++i) longest = std::max(longest, options[static_cast<size_t>(i)].size());
   lay.width = static_cast<int>(longest) + (lay.prefix == Prefix::kNone ? 5 : 8);
-  lay.height = count + 4 + (lay.numbered || letteredCheckList ? 1 : 0);
+  // Frames, title and options; the shadow lies on the row below.
+  lay.height = count + lay.Separators() + 4;
   lay.top = top;
   lay.left = left;
   windows::PlaceWindow(lay.top, lay.left, lay.width, lay.height);
@@ -184,7 +179,7 @@ void OptionWindow(int& windowTop, int& windowLeft, const std::string& title, int
   // The window with its shadow, as far as it lies on the screen.
   const int saveTop = lay.top, saveLeft = lay.left;
   std::string saved;
-  SaveScreenArea(saveTop, saveLeft, std::min(lay.top + lay.height, screen::kRows),
+  SaveScreenArea(saveTop, saveLeft, std::min(lay.BottomRow() + 1, screen::kRows),
                  std::min(lay.left + lay.width, screen::kCols), saved);
   c.BackColour = kWindowBackground;
   int current = std::clamp(choice, 1, lay.count);

@@ -279,16 +279,18 @@ TEST_F(OptionWindowTest, PlacementKeepsWindowAndShadowOnTheScreen) {
     std::string title;
     int expectTop, expectLeft;
   };
-  // Two numbered options: height 7. Title of 70: width 78.
+  // Two numbered options: the shadow 6 rows below the top, 12 columns
+  // right of the left frame.
   const std::vector<Case> cases = {
       {"fits as asked", 5, 10, "Pick", 5, 10},
-      {"top below 1", 0, 10, "Pick", 16, 10},
-      {"top too low for the shadow", 18, 10, "Pick", 16, 10},
-      {"lowest top kept", 17, 10, "Pick", 17, 10},
+      {"top below 1", 0, 10, "Pick", 17, 10},
+      {"shadow below row 23", 18, 10, "Pick", 17, 10},
+      {"shadow on row 23", 17, 10, "Pick", 17, 10},
       {"left 1 becomes 2", 5, 1, "Pick", 5, 2},
       {"left below 1", 5, 0, "Pick", 5, 64},
-      {"too far right", 5, 68, "Pick", 5, 64},
-      {"too wide for the screen", 5, 30, std::string(66, 'T'), 5, 2},
+      {"shadow beyond column 76", 5, 65, "Pick", 5, 64},
+      {"shadow in column 76", 5, 64, "Pick", 5, 64},
+      {"wider than the screen allows", 5, 30, std::string(66, 'T'), 5, 2},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -296,11 +298,15 @@ TEST_F(OptionWindowTest, PlacementKeepsWindowAndShadowOnTheScreen) {
     EXPECT_EQ(p.top, c.expectTop);
     EXPECT_EQ(p.left, c.expectLeft);
   }
-  // A wide window moved left ends its shadow in column 76.
+  // A wide window moved left ends its shadow in column 76; a low one ends
+  // it on row 23.
   Picked wide = Open(Win(5, 70, std::string(40, 'T'), {"One"}), {kEnter});
   EXPECT_EQ(wide.left + 48, 76);
   EXPECT_EQ(static_cast<unsigned char>(wide.screenWhileOpen[6][75]), 0xB0);
   EXPECT_EQ(wide.screenWhileOpen[6][76], ' ');
+  Picked low = Open(Win(30, 10, "Pick", Names(3), "X"), {kEnter});
+  EXPECT_EQ(static_cast<unsigned char>(low.screenWhileOpen[22][12]), 0xB0);
+  EXPECT_EQ(low.screenWhileOpen[23][12], ' ');
 }
 
 }  // namespace

@@ -8,11 +8,17 @@
 namespace hal::windows {
 
 void PlaceWindow(int& top, int& left, int width, int height) {
-  if (top < 1 || top > 24 - height) top = 23 - height;
+  if (top < 1 || top + height > kLowestShadowRow) top = kLowestShadowRow - height;
   if (top < 1) top = 1;
   if (left == 1) left = 2;
-  if (left < 1 || left > 79 - width) left = 76 - width;
+  if (left < 1 || left + width > kRightmostShadowColumn) left = kRightmostShadowColumn - width;
   if (left < 2) left = 2;
+}
+
+std::string RepeatText(std::string_view piece, int times) {
+  std::string out;
+  for (int i = 0; i < times; ++i) out += piece;
+  return out;
 }
 
 void PrintClipped(int row, int col, std::string_view text) {

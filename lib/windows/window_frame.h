@@ -3,14 +3,18 @@
 // and its shadow stay on rows 1-23 and columns 2-76.
 #pragma once
 
+#include <string>
 #include <string_view>
 
 namespace hal::windows {
 
 inline constexpr char kShadowCharacter = '\xB0';  // light shade
+inline constexpr int kLowestShadowRow = 23;
+inline constexpr int kRightmostShadowColumn = 76;
 
 // `width` is the window's width in columns (its shadow lies in column
-// left + width); `height` the rows from its top to its shadow row.
+// left + width); `height` its height in rows (its shadow lies on row
+// top + height).
 // A top below 1, or one that would put the shadow below row 23, becomes
 // the row that puts the shadow on row 23; a left of 1 becomes 2; a left
 // below 1, or one that would put the shadow beyond column 76, becomes the
@@ -22,6 +26,10 @@ void PlaceWindow(int& top, int& left, int width, int height);
 // wide, whose bottom frame is on row `bottom`: the shadow character in
 // column left + width on rows top + 1 to bottom, and on row bottom + 1 from
 // column left + 1 for `width` characters; in ShadowColour on `background`.
+// `piece` (a frame character of the shared block, one or more bytes)
+// `times` times over.
+std::string RepeatText(std::string_view piece, int times);
+
 // Writes text from (row, col) in the current colour, cut at the screen's
 // edges (no wrapping to the next row); the cursor does not move.
 void PrintClipped(int row, int col, std::string_view text);
