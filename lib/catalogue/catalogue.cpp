@@ -107,9 +107,10 @@ std::vector<std::string> Catalogue::Texts(std::string_view section) const {
 std::vector<std::string> Catalogue::Prompts(std::string_view section) const {
   const int n = Count(section, 1);
   const int rows = Count(section, 2);
+  const std::vector<std::string> lines = Lines(section, n);
   // Each prompt takes one row, or two with its "+": more rows than that
   // cannot be meant.
-  if (rows > 2 * std::max(n, 0))
+  if (rows > 2 * static_cast<int64_t>(lines.size()))
     Fail(CatalogueError::Kind::kBadSection, section,
          "Section " + std::string(section) + " of program file " + programFile_ +
              " counts more rows than its prompts can fill.");
@@ -122,7 +123,7 @@ std::vector<std::string> Catalogue::Prompts(std::string_view section) const {
                " has more rows than its header counts.");
     prompts[static_cast<size_t>(counter - 1)] = std::move(text);
   };
-  for (const std::string& line : Lines(section, n)) {
+  for (const std::string& line : lines) {
     place(GetField(line, 1));
     if (GetField(line, 2) == "+") place("");
   }

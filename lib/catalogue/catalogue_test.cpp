@@ -185,6 +185,8 @@ TEST(CatalogueTest, SectionsThatDoNotFitTheirLinesStop) {
        Kind::kBadSection},
       {"more rows than the prompts can fill", "DSPC", Header("* DSPC: 1;2000000000") + Data("\"a\"", 1),
        Kind::kBadSection},
+      {"more prompts than lines", "DSPC", Header("* DSPC: 2000000000;2000000000") + Data("\"a\"", 1),
+       Kind::kSectionPastEnd},
       {"more month texts than a line holds", "DMTH", Header("* DMTH: 1;500") + Data("\"a\"", 1), Kind::kBadSection},
   };
   for (const Case& c : cases) {
