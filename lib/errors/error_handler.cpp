@@ -13,6 +13,7 @@
 #include "platform/keyboard/keyboard.h"
 #include "platform/runtime/print_using.h"
 #include "platform/screen/screen.h"
+#include "platform/screen/terminal.h"
 #include "platform/transfer/transfer.h"
 
 namespace hal::errors {
@@ -85,6 +86,8 @@ void NewLine() {
   HandlerState& s = State();
   screen::Refresh();
   if (s.fatalStopHook) s.fatalStopHook();
+  // The text goes to the restored terminal, where the user still sees it.
+  terminal::Stop();
   std::fflush(stdout);
   std::fprintf(stderr, "%s\n", text.c_str());
   std::fflush(stderr);
@@ -152,6 +155,11 @@ void InstallErrorHandler() {
   if (s.installed) return;
   s.installed = true;
   std::set_terminate(&OnTerminate);
+}
+
+void InstallErrorHandler(const std::string& programNameText) {
+  InstallErrorHandler();
+  SetProgramNameText(programNameText);
 }
 
 void SetProgramNameText(const std::string& text) { State().programName = text; }

@@ -13,6 +13,12 @@
 //     and ends the program with a failure status.
 //
 //   int count = hal::errors::Guard(120, [&] { return ReadHeader(file); });
+//
+// Location numbers belong to the program: each keeps them as named
+// constants in one place, in the order of its steps, and never renumbers
+// them, so that a number reported by a user still names the same step. A
+// retry runs the whole guarded operation again, so a guarded step is one
+// that may be repeated (one read, one write, one lock, one open).
 #pragma once
 
 #include <string>
@@ -31,13 +37,17 @@ inline constexpr int kFatalExitStatus = 1;
 // that would end the program) to the fatal end, with the location last
 // entered. Call it first in main; calling it again changes nothing.
 void InstallErrorHandler();
+// The same, and the text of the "&" field (see SetProgramNameText).
+void InstallErrorHandler(const std::string& programNameText);
 
-// The text of the "&" field of the messages (the program's name). Empty
-// until set.
+// The text of the "&" field of the messages: the program's name, so that a
+// user can say which program failed ("in program TIVA0702 line   120").
+// Empty until set, which leaves two blanks between "program" and "line".
 void SetProgramNameText(const std::string& text);
 const std::string& ProgramNameText();
 
-// Put back the terminal before the fatal end writes its text and exits.
+// Called by the fatal end before it puts the terminal back, writes its
+// text and exits (for anything else the program must put back first).
 void SetFatalStopHook(void (*hook)());
 
 // Handles a failure of the step `location`. Returns when the step is to be
