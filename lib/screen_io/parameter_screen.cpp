@@ -1,4 +1,4 @@
-#include "lib/screen_io/spec_screen.h"
+#include "lib/screen_io/parameter_screen.h"
 
 #include <algorithm>
 
