@@ -1,6 +1,7 @@
 #include "lib/windows/dos_shell_popup.h"
 
 #include <gtest/gtest.h>
+#include <fcntl.h>
 #include <unistd.h>
 
 #include <cstdlib>
@@ -119,6 +120,9 @@ TEST_F(DosShellPopupTest, PromptRoundTripComesBackToTheSameScreen) {
   PaintBusyScreen();
   const auto before = WholeScreen();
   // What the user types at the prompt.
+  // A run without a standard input gets an empty one first, so that the
+  // pipe below never lands on descriptor 0.
+  if (fcntl(0, F_GETFD) < 0) open("/dev/null", O_RDONLY);
   int fds[2];
   ASSERT_EQ(pipe(fds), 0);
   const std::string typed = "echo typed > prompt.txt\nEXIT\n";

@@ -40,6 +40,9 @@ class ShellTest : public ::testing::Test {
 
   // Runs the interactive prompt with `typed` as what the user types.
   static int TypeIntoShell(const std::string& typed) {
+    // A run without a standard input gets an empty one first, so that the
+    // pipe below never lands on descriptor 0.
+    if (fcntl(0, F_GETFD) < 0) open("/dev/null", O_RDONLY);
     int fds[2];
     if (pipe(fds) != 0) return -99;
     EXPECT_EQ(write(fds[1], typed.data(), typed.size()), static_cast<ssize_t>(typed.size()));
