@@ -6,21 +6,13 @@
 #include <sstream>
 
 #include "lib/frame/frame.h"
+#include "platform/files/dos_names.h"
 #include "platform/transfer/transfer.h"
 #include "suite/fiscal_period.h"
 #include "suite/settings.h"
 #include "suite/sysparam_link.h"
 
 namespace hal::suite {
-
-std::string DriveMappingText(const std::vector<std::pair<char, std::string>>& drives) {
-  std::string text;
-  for (const auto& [letter, dir] : drives) {
-    if (!text.empty()) text += ';';
-    text += std::string(1, letter) + "=" + dir;
-  }
-  return text;
-}
 
 HaldorenStart PrepareHaldoren(std::vector<std::string> args) {
   HaldorenStart start;
@@ -40,8 +32,10 @@ HaldorenStart PrepareHaldoren(std::vector<std::string> args) {
   Common() = settings.block;
   SharedCommon& c = Common();
 
-  std::vector<std::pair<char, std::string>> drives(settings.drives.begin(), settings.drives.end());
-  setenv(frame::kDrivesVariable, DriveMappingText(drives).c_str(), 1);
+  // The drive mapping of the installation, for this process and every
+  // program it starts.
+  for (const auto& [letter, dir] : settings.drives) files::SetDriveMap(letter, dir);
+  files::ExportToEnvironment();
 
   std::string error = LoadSystemParameters(c);
   if (!error.empty()) {

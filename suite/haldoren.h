@@ -20,7 +20,5 @@ struct HaldorenStart {
 // when the data directory has none) and works out the program to start.
 HaldorenStart PrepareHaldoren(std::vector<std::string> args);
 
-// The drive mapping as the frame reads it from the environment.
-std::string DriveMappingText(const std::vector<std::pair<char, std::string>>& drives);
 
 }  // namespace hal::suite

@@ -147,10 +147,6 @@ TEST(HaldorenSettings, ArrivalRecordIsPrivateAndAppends) {
   std::filesystem::remove_all(dir);
 }
 
-TEST(HaldorenSettings, DriveMappingText) {
-  EXPECT_EQ(DriveMappingText({}), "");
-  EXPECT_EQ(DriveMappingText({{'C', "/srv/ar"}, {'D', "/mnt/d"}}), "C=/srv/ar;D=/mnt/d");
-}
 
 }  // namespace
 }  // namespace hal::suite

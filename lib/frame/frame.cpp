@@ -5,6 +5,7 @@
 
 #include "lib/common/shared_common.h"
 #include "lib/common/shared_common_codec.h"
+#include "lib/errors/error_handler.h"
 #include "lib/frame/frame_links.h"
 #include "platform/keyboard/keyboard.h"
 #include "platform/screen/screen.h"
@@ -78,6 +79,8 @@ void StartUp(const std::string& routineCode, const StartOptions& options) {
   } else if (options.needsBlock) {
     EndWithMessage(ProgramName(routineCode) + " is started from HALDOREN.");
   }
+  // Failures name the program in their "&" field.
+  errors::SetProgramNameText(ProgramName(routineCode));
   links::ApplyDriveMapping();
   // Starting the terminal does nothing when input or output is not one.
   if (options.terminal) links::StartTerminal(Common().ColourScreen > 0);

@@ -62,10 +62,4 @@ void ShowOnRow24(const std::string& message);
 // The message for a program that is not installed.
 std::string NotInstalledMessage(const std::string& programName);
 
-// The drive mapping travels to every program in the environment variable
-// HALDOREN_DRIVES ("C=/srv/ar;D=/mnt/d"); the current drive in
-// HALDOREN_CURRENT_DRIVE.
-inline constexpr char kDrivesVariable[] = "HALDOREN_DRIVES";
-inline constexpr char kCurrentDriveVariable[] = "HALDOREN_CURRENT_DRIVE";
-
 }  // namespace hal::frame

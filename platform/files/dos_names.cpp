@@ -162,6 +162,12 @@ void ConfigureFromEnvironment() {
     SetCurrentDrive(*v);
 }
 
+void ExportToEnvironment() {
+  for (const auto& [drive, dir] : Settings().hostDirectories)
+    setenv((std::string("HAL_DRIVE_") + drive).c_str(), dir.c_str(), 1);
+  setenv("HAL_CURRENT_DRIVE", std::string(1, Settings().currentDrive).c_str(), 1);
+}
+
 namespace {
 
 // The host path of a DOS path; `isFile` asks for a file name at its end.

@@ -26,6 +26,9 @@ char CurrentDrive();
 void SetCurrentDirectory(const std::string& dosPath);
 // Reads HAL_DRIVE_A .. HAL_DRIVE_Z (host directories) and HAL_CURRENT_DRIVE.
 void ConfigureFromEnvironment();
+// Hands the mapping on to the programs this process starts, in the
+// variables ConfigureFromEnvironment reads.
+void ExportToEnvironment();
 
 // The host path of a DOS file name. Raises DosError 64 for a name DOS would
 // refuse, 76 for a path that climbs above its drive's root and 68 for a drive
