@@ -8,11 +8,14 @@ root=$(pwd)
 source scripts/deps.sh
 hal_install_deps
 build=${HAL_BUILD_DIR:-build}
+case "$build" in /*) ;; *) build="$root/$build" ;; esac
 cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
 cmake --build "$build" -j "$(nproc)"
 
 demo="$root/demo"
 mkdir -p "$demo/data"
+# The demo system parameters: two divisions, fiscal years 1996-1998.
+"$build/tools/make_demo_data" "$demo/data" >/dev/null
 settings="$demo/haldoren.ini"
 if [ ! -e "$settings" ]; then
   umask 022
