@@ -5,6 +5,8 @@
 
 #include "lib/common/shared_common.h"
 #include "lib/common/shared_common_codec.h"
+#include "lib/catalogue/catalogue_error.h"
+#include "lib/catalogue/program_catalogue.h"
 #include "lib/errors/error_handler.h"
 #include "lib/frame/frame_links.h"
 #include "platform/keyboard/keyboard.h"
@@ -46,6 +48,14 @@ std::string NotInstalledMessage(const std::string& programName) {
 }
 
 const std::string& RoutineCode() { return gRoutineCode; }
+
+const catalogue::Catalogue& LoadCatalogue(const std::vector<std::string>& sections, int columns) {
+  try {
+    return catalogue::OpenProgramCatalogue(sections, columns);
+  } catch (const catalogue::CatalogueError& e) {
+    EndWithMessage(e.what());
+  }
+}
 
 std::string ProgramName(const std::string& code) {
   if (transfer::IsKnownProgram(code)) return code;

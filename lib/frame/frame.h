@@ -14,6 +14,9 @@
 
 #include <optional>
 #include <string>
+#include <vector>
+
+#include "lib/catalogue/catalogue.h"
 
 namespace hal::frame {
 
@@ -30,6 +33,13 @@ struct StartOptions {
 // installation and starts the terminal. Ends the program (status 2) when a
 // needed block is missing or damaged.
 void StartUp(const std::string& routineCode, const StartOptions& options = {});
+
+// Reads the program's own catalogue on file 98 with the sections it needs.
+// A wanted section that is missing, or a catalogue that ends before its end
+// line, ends the program with a message naming the program file and the
+// section.
+const catalogue::Catalogue& LoadCatalogue(const std::vector<std::string>& sections,
+                                          int columns = catalogue::kDefaultColumns);
 
 // The routine code given to StartUp.
 const std::string& RoutineCode();

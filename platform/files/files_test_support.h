@@ -17,6 +17,7 @@
 
 #include <gtest/gtest.h>
 
+#include "platform/core/dos_error.h"
 #include "platform/files/dos_names.h"
 #include "platform/files/file_numbers.h"
 

@@ -26,9 +26,11 @@ struct IdLess {
   }
 };
 
+// Never destroyed: files still open at exit (the numbered-file table is
+// torn down after this translation unit's statics) release their shares here.
 std::map<FileId, Share, IdLess>& Shares() {
-  static std::map<FileId, Share, IdLess> shares;
-  return shares;
+  static auto* shares = new std::map<FileId, Share, IdLess>();
+  return *shares;
 }
 
 int DupKeeper(int fd) { return fcntl(fd, F_DUPFD_CLOEXEC, 0); }

@@ -134,5 +134,18 @@ TEST(FileNumberTest, NumbersHoldOneFileEachAndCloseQuietly) {
   TextFile::Open("X.RND", TextMode::kOutput);
 }
 
+// A program may end with numbered files still open: the table is torn down
+// at exit and its files release their shares without a fault.
+TEST(FileNumberTest, ProgramEndsCleanlyWithNumberedFilesOpen) {
+  ScratchDrive drive;
+  EXPECT_EXIT(
+      {
+        OpenRecordNumber(4, "ARCUSTS.RND", 350).Write(1, std::string(350, 'x'));
+        OpenBinaryNumber(98, "ARCUSTS.RND");
+        std::exit(0);
+      },
+      ::testing::ExitedWithCode(0), "");
+}
+
 }  // namespace
 }  // namespace hal::files
