@@ -273,4 +273,17 @@ void CloseChannel() {
   Forget(c);
 }
 
+void AbandonChannel() {
+  Channel& c = Current();
+  std::unique_ptr<files::TextFile> f = std::move(c.file);
+  Forget(c);
+  if (f) {
+    try {
+      f->Close();
+    } catch (const DosError&) {
+      // Nothing of a cancelled report is kept.
+    }
+  }
+}
+
 }  // namespace hal::printer

@@ -39,5 +39,7 @@ void ChannelWrite(std::string_view bytes);
 // Sends what is left, hands a spooled output to its print command, and
 // closes. No error when nothing is open.
 void CloseChannel();
+// Closes without sending what is left or spooled (printing cancelled).
+void AbandonChannel();
 
 }  // namespace hal::printer

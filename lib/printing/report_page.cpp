@@ -1,0 +1,75 @@
+#include "lib/printing/report_page.h"
+
+#include <algorithm>
+
+#include "lib/common/shared_common.h"
+#include "lib/printing/printer_tables.h"
+#include "lib/printing/report_channel.h"
+#include "platform/runtime/conversions.h"
+
+namespace hal::printing {
+namespace {
+
+// The line padded with blanks to `column` (halves to the even neighbour).
+void WriteAtColumn(double column, const std::string& text) {
+  int col = std::max(1, static_cast<int>(runtime::RoundHalfEven(column)));
+  ReportPrintLine(std::string(static_cast<size_t>(col - 1), ' ') + text);
+}
+
+std::string LetterSpaced(const std::string& s) {
+  std::string out;
+  for (size_t i = 0; i < s.size(); ++i) {
+    if (i > 0) out += ' ';
+    out += s[i];
+  }
+  return out;
+}
+
+}  // namespace
+
+void PrintReportTitle(const std::string& title, int& width, int& condensed) {
+  const SharedCommon& c = Common();
+  const double len = static_cast<double>(title.size());
+  if (width > 80) {
+    const std::string& on = condensed != 0 ? c.CondExpandedOn : c.ExpandedOn;
+    const std::string& off = condensed != 0 ? c.CondExpandedOff : c.ExpandedOff;
+    if (on.empty()) {
+      std::string spaced = LetterSpaced(title);
+      WriteAtColumn((width - static_cast<double>(spaced.size())) / 2 + 1, spaced);
+    } else {
+      WriteAtColumn((width - 2 * len) / 2 + 1, on + title + off);
+    }
+    return;
+  }
+  WriteAtColumn((width - len) / 2 + 1, title);
+}
+
+void TopOfForm(int& page, int& line) {
+  page += 1;
+  const SharedCommon& c = Common();
+  if (line > 0 && c.ReportToScreen == 0) {
+    std::string feeds;
+    for (int i = line; i < c.PageLength; ++i) feeds += "\r\n";
+    ReportPrint(feeds);
+    line = 0;
+  }
+}
+
+void EndOfReportReset(int& /*spare1*/, int& /*spare2*/, int& more) {
+  const SharedCommon& c = Common();
+  if (c.PrinterType == kLaserJet4 && more == 0 && c.ReportToScreen == 0) ReportPrint("\x1B" "E");
+}
+
+void ReportDateText(const std::string& stored, std::string& text) {
+  std::string date = stored;
+  date.resize(6, ' ');
+  static const char* const kMonths[] = {"January", "February", "March",     "April",   "May",      "June",
+                                        "July",    "August",   "September", "October", "November", "December"};
+  int month = static_cast<int>(runtime::Val(date.substr(2, 2)));
+  std::string day = date.substr(4, 2);
+  if (!day.empty() && day[0] == '0') day.erase(0, 1);
+  std::string name = month >= 1 && month <= 12 ? kMonths[month - 1] : "";
+  text = name + " " + day + ", 19" + date.substr(0, 2);
+}
+
+}  // namespace hal::printing
