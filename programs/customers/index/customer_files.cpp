@@ -1,0 +1,78 @@
+#include "programs/customers/index/customer_files.h"
+
+#include "lib/common/data_file_names.h"
+#include "lib/errors/error_handler.h"
+#include "platform/files/file_numbers.h"
+#include "programs/customers/index/customer_index_steps.h"
+
+namespace hal::customers {
+
+using errors::Guard;
+
+std::string CustomerFileName() { return DataFileName("ARCUSTS"); }
+std::string CustomerIndexName() { return DataFileName("ARINDEX"); }
+std::string CustomerIndexNewName() { return NewFileName("ARINDEX"); }
+
+void OpenCustomerIndex() {
+  Guard(steps::kOpenCustomerIndex, [] {
+    files::OpenRecordNumber(kCustomerIndexFile, CustomerIndexName(), kCustomerIndexRecordLength);
+  });
+}
+
+void OpenCustomerIndexNew() {
+  Guard(steps::kOpenCustomerIndexNew, [] {
+    files::OpenRecordNumber(kCustomerIndexNewFile, CustomerIndexNewName(),
+                            kCustomerIndexRecordLength);
+  });
+}
+
+void OpenCustomerFile() {
+  Guard(steps::kOpenCustomerFile, [] {
+    files::OpenRecordNumber(kCustomerFile, CustomerFileName(), kCustomerRecordLength);
+  });
+}
+
+void LockCustomerIndex() {
+  Guard(steps::kLockIndex, [] { files::RecordNumber(kCustomerIndexFile).Lock(); });
+}
+void UnlockCustomerIndex() {
+  Guard(steps::kUnlockIndex, [] { files::RecordNumber(kCustomerIndexFile).Unlock(); });
+}
+void LockCustomerFile() {
+  Guard(steps::kLockCustomerFile, [] { files::RecordNumber(kCustomerFile).Lock(); });
+}
+void UnlockCustomerFile() {
+  Guard(steps::kUnlockCustomerFile, [] { files::RecordNumber(kCustomerFile).Unlock(); });
+}
+
+CustomerFileHeader ReadCustomerFileHeader() {
+  return Guard(steps::kReadCustomerHeader, [] {
+    files::RecordFile& f = files::RecordNumber(kCustomerFile);
+    if (f.LengthBytes() == 0) return CustomerFileHeader{};
+    return CustomerFileHeader::Decode(f.Read(1));
+  });
+}
+
+void WriteCustomerFileHeader(const CustomerFileHeader& header) {
+  const std::string bytes = header.Encode();
+  Guard(steps::kWriteCustomerHeader, [&] { files::RecordNumber(kCustomerFile).Write(1, bytes); });
+}
+
+CustomerRecord ReadCustomer(int recordNumber) {
+  return Guard(steps::kReadCustomer, [&] {
+    return CustomerRecord::Decode(files::RecordNumber(kCustomerFile).Read(recordNumber));
+  });
+}
+
+void WriteCustomer(int recordNumber, const CustomerRecord& customer) {
+  const std::string bytes = customer.Encode();
+  Guard(steps::kWriteCustomer,
+        [&] { files::RecordNumber(kCustomerFile).Write(recordNumber, bytes); });
+}
+
+int NextCustomerRecord(const CustomerFileHeader& header) {
+  const int next = header.RecordCount + 2;
+  return next >= 2 && next <= kLastCustomerRecord ? next : 0;
+}
+
+}  // namespace hal::customers

@@ -1,0 +1,182 @@
+#include "programs/customers/index/customer_index.h"
+
+#include <vector>
+
+#include "lib/errors/error_handler.h"
+#include "lib/index/index_search.h"
+#include "platform/files/file_numbers.h"
+#include "programs/customers/index/customer_files.h"
+#include "programs/customers/index/customer_index_steps.h"
+#include "programs/customers/shared/load_index_list.h"
+
+namespace hal::customers {
+
+namespace {
+
+using errors::Guard;
+using index::TwoListCounts;
+
+constexpr int kMainList = -kCustomerIndexFile;
+constexpr int kOverflowList = kCustomerIndexFile;
+// A find whose counts keep changing under it gives up after this many tries
+// and reports what the last one found.
+constexpr int kFindAttempts = 5;
+
+int gLastOverflowCount = 0;
+
+std::string ReadIndexRecord(int64_t recordNumber) {
+  return Guard(steps::kReadIndexHeader,
+               [&] { return files::RecordNumber(kCustomerIndexFile).Read(recordNumber); });
+}
+
+void WriteIndexRecord(int64_t recordNumber, const std::string& bytes) {
+  Guard(steps::kWriteIndex,
+        [&] { files::RecordNumber(kCustomerIndexFile).Write(recordNumber, bytes); });
+}
+
+bool SameCounts(const TwoListCounts& a, const TwoListCounts& b) {
+  return a.overflowCount == b.overflowCount && a.sortedCount == b.sortedCount;
+}
+
+IndexFind SearchOnce(const std::string& code, const TwoListCounts& counts) {
+  IndexFind f;
+  f.counts = counts;
+  int found = 0, position = 0, recordNumber = 0;
+  IndexBinarySearch(kCustomerCodeWidth, 0, counts.sortedCount, kMainList, code, found, position,
+                    recordNumber);
+  if (found != 0) {
+    f.inMain = true;
+  } else {
+    found = 0;
+    position = 0;
+    recordNumber = 0;
+    IndexBinarySearch(kCustomerCodeWidth, 0, counts.overflowCount, kOverflowList, code, found,
+                      position, recordNumber);
+    f.inOverflow = found != 0;
+  }
+  if (f.Found()) {
+    f.recordNumber = recordNumber;
+    f.position = position;
+  }
+  return f;
+}
+
+// Raw search under the lock: the entry holding `code`, live or deleted.
+struct RawPlace {
+  bool found = false;
+  int listFile = 0;  // kMainList or kOverflowList
+  int position = 0;
+  int recordNumber = 0;
+};
+
+RawPlace RawSearch(const std::string& code, const TwoListCounts& counts) {
+  RawPlace p;
+  for (int list : {kMainList, kOverflowList}) {
+    const int count = list == kMainList ? counts.sortedCount : counts.overflowCount;
+    int found = 0, position = 0, recordNumber = 0;
+    IndexBinarySearch(-kCustomerCodeWidth, 0, count, list, code, found, position, recordNumber);
+    if (found != 0) {
+      p = {true, list, position, recordNumber};
+      return p;
+    }
+  }
+  return p;
+}
+
+void WriteEntry(int listFile, int position, const std::string& code, int recordNumber) {
+  WriteIndexRecord(index::ListRecord(listFile, position),
+                   index::EncodeEntry({code, "", recordNumber}, kCustomerCodeWidth, 0));
+}
+
+void WriteOverflowCount(int overflowCount) {
+  std::string header = ReadIndexRecord(1);
+  TwoListCounts counts = index::DecodeTwoListCounts(header);
+  counts.overflowCount = overflowCount;
+  index::EncodeTwoListCounts(counts, header);
+  WriteIndexRecord(1, header);
+}
+
+}  // namespace
+
+TwoListCounts ReadIndexCounts() {
+  TwoListCounts counts = Guard(steps::kReadIndexHeader, [] {
+    files::RecordFile& f = files::RecordNumber(kCustomerIndexFile);
+    if (f.LengthBytes() == 0) return TwoListCounts{};
+    return index::DecodeTwoListCounts(f.Read(1));
+  });
+  gLastOverflowCount = counts.overflowCount;
+  return counts;
+}
+
+int LastOverflowCount() { return gLastOverflowCount; }
+
+IndexFind FindShipTo(const std::string& code) {
+  const std::string key = CustomerCode(code);
+  TwoListCounts counts = ReadIndexCounts();
+  IndexFind f;
+  for (int attempt = 0; attempt < kFindAttempts; ++attempt) {
+    f = SearchOnce(key, counts);
+    // A merge or an add of another workstation between the header read and
+    // the probes would leave the search on a list it no longer describes.
+    TwoListCounts after = ReadIndexCounts();
+    if (SameCounts(after, counts)) break;
+    counts = after;
+  }
+  return f;
+}
+
+BillToFind FindBillTo(const std::string& code) {
+  BillToFind b;
+  b.place = FindShipTo(code);
+  if (b.place.Found()) b.customer = ReadCustomer(b.place.recordNumber);
+  return b;
+}
+
+AddResult AddIndexEntry(const std::string& code, int recordNumber) {
+  if (recordNumber < 2 || recordNumber > kLastCustomerRecord) return AddResult::kRecordOutOfRange;
+  const std::string key = CustomerCode(code);
+  LockCustomerIndex();
+  TwoListCounts counts = ReadIndexCounts();
+  RawPlace place = RawSearch(key, counts);
+  AddResult result = AddResult::kAdded;
+  if (place.found && place.recordNumber >= 1) {
+    result = AddResult::kAlreadyLive;
+  } else if (place.found) {
+    WriteEntry(place.listFile, place.position, key, recordNumber);
+    result = AddResult::kReused;
+  } else if (counts.overflowCount >= index::kOverflowListCapacity) {
+    result = AddResult::kOverflowFull;
+  } else {
+    const int overflow = counts.overflowCount + 1;
+    WriteEntry(kOverflowList, overflow, key, recordNumber);
+    WriteOverflowCount(overflow);
+    // Keep the overflow list sorted: load it (sorted when out of order) and
+    // write it back in order.
+    int loaded = overflow;
+    std::vector<std::string> list;
+    LoadIndexList(kCustomerCodeWidth, 0, kOverflowList, loaded, list);
+    for (int i = 1; i <= loaded; ++i)
+      WriteIndexRecord(index::ListRecord(kOverflowList, i), list[static_cast<size_t>(i)]);
+    if (loaded != overflow) {
+      // Entries the loader dropped (a repeated code): the list shrinks.
+      for (int i = loaded + 1; i <= overflow; ++i)
+        WriteEntry(kOverflowList, i, std::string(kCustomerCodeWidth, ' '), 0);
+      WriteOverflowCount(loaded);
+    }
+    gLastOverflowCount = loaded;
+  }
+  UnlockCustomerIndex();
+  OpenCustomerIndex();
+  return result;
+}
+
+bool DeleteIndexEntry(const std::string& code) {
+  const std::string key = CustomerCode(code);
+  TwoListCounts counts = ReadIndexCounts();
+  RawPlace place = RawSearch(key, counts);
+  if (!place.found || place.recordNumber < 1) return false;
+  WriteEntry(place.listFile, place.position, key, -place.recordNumber);
+  return true;
+}
+
+}  // namespace hal::customers

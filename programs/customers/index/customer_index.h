@@ -1,0 +1,65 @@
+// The customer index ARINDEX (open as file 2): a two-list index of
+// 6-character customer codes and their ARCUSTS record numbers. Record 1
+// holds the overflow and sorted counts (bytes 5-8 are kept by every
+// rewrite), records 2 to 201 the sorted overflow list, records 202 onward
+// the sorted main list. A deleted customer's entry keeps its code and place
+// with its record number negated; every code occurs at most once.
+#pragma once
+
+#include <optional>
+#include <string>
+
+#include "lib/index/index_entry.h"
+#include "programs/customers/record/customer_record.h"
+
+namespace hal::customers {
+
+// The overflow list is merged into the main list once it holds this many.
+inline constexpr int kMergeThreshold = 100;
+
+// The counts of record 1, read afresh; an empty file counts as both 0.
+index::TwoListCounts ReadIndexCounts();
+
+// Where a code was found: the list and the entry's position within it.
+struct IndexFind {
+  bool inMain = false;       // found live in the main list
+  bool inOverflow = false;   // found live in the overflow list
+  int recordNumber = 0;      // its ARCUSTS record (0 when not found)
+  int position = 0;          // its position in that list
+  index::TwoListCounts counts;  // the counts the search ran over
+  bool Found() const { return inMain || inOverflow; }
+};
+
+// Looks `code` up (padded or cut to 6) without a lock: the main list, then
+// the overflow list. A deleted entry counts as not found. Should another
+// workstation change the counts while the search runs, it searches again.
+IndexFind FindShipTo(const std::string& code);
+
+// The same, and the found customer's record read from ARCUSTS (file 4).
+struct BillToFind {
+  IndexFind place;
+  std::optional<CustomerRecord> customer;
+};
+BillToFind FindBillTo(const std::string& code);
+
+enum class AddResult {
+  kAdded,           // a new entry in the overflow list
+  kReused,          // the code's deleted entry now names the new record
+  kAlreadyLive,     // another workstation added the code meanwhile: nothing written
+  kRecordOutOfRange,  // the record number does not fit 2 bytes: nothing written
+  kOverflowFull,    // 200 overflow entries: merge first, nothing written
+};
+
+// Adds `code` for ARCUSTS record `recordNumber` under the lock on ARINDEX,
+// searching again under the lock; then unlocks and reopens the index.
+// The customer record has been appended (and ARCUSTS unlocked) before.
+AddResult AddIndexEntry(const std::string& code, int recordNumber);
+
+// Negates the record number of `code`'s live entry, searching for it again.
+// The caller holds the lock on ARINDEX. Returns whether an entry was marked.
+bool DeleteIndexEntry(const std::string& code);
+
+// The overflow count last read by a find, add or merge of this program.
+int LastOverflowCount();
+
+}  // namespace hal::customers

@@ -1,0 +1,261 @@
+#include "programs/customers/index/index_merge.h"
+
+#include <vector>
+
+#include "lib/common/catalogue_items.h"
+#include "lib/common/shared_common.h"
+#include "lib/errors/error_handler.h"
+#include "lib/index/index_entry.h"
+#include "platform/files/dos_files.h"
+#include "platform/files/file_numbers.h"
+#include "platform/files/share_locks.h"
+#include "platform/screen/screen.h"
+#include "programs/customers/index/customer_files.h"
+#include "programs/customers/index/customer_index.h"
+#include "programs/customers/index/customer_index_steps.h"
+
+namespace hal::customers {
+
+namespace {
+
+using errors::Guard;
+using index::IndexEntry;
+using index::TwoListCounts;
+
+constexpr int kMainList = -kCustomerIndexFile;
+constexpr int kOverflowList = kCustomerIndexFile;
+constexpr int kProgressRow = 24;
+constexpr int kProgressColumn = 19;
+// Codes shown between two screen updates: the screen shows the merge moving
+// without an update for every one of up to 32,766 entries.
+constexpr int kCodesPerRefresh = 64;
+
+files::RecordFile& Index() { return files::RecordNumber(kCustomerIndexFile); }
+files::RecordFile& IndexNew() { return files::RecordNumber(kCustomerIndexNewFile); }
+
+std::string Read(files::RecordFile& (*file)(), int64_t record, int step) {
+  return Guard(step, [&] { return file().Read(record); });
+}
+void Write(files::RecordFile& (*file)(), int64_t record, const std::string& bytes, int step) {
+  Guard(step, [&] { file().Write(record, bytes); });
+}
+
+std::string BlankEntry() {
+  return index::EncodeEntry({std::string(kCustomerCodeWidth, ' '), "", 0}, kCustomerCodeWidth, 0);
+}
+
+// Row 24 while the merge runs: the pass inside the first brackets and each
+// code inside the second.
+class Progress {
+ public:
+  explicit Progress(const std::string& message) : message_(message) {
+    if (message_.empty()) return;
+    passColumn_ = FindOption(message_, "*", 1) + kProgressColumn - 1;
+    codeColumn_ = FindOption(message_, "*", 2) + kProgressColumn - 1;
+    const SharedCommon& c = Common();
+    screen::Color(c.StatusColour, c.BackColour);
+    screen::PrintAt(kProgressRow, kProgressColumn, message_);
+  }
+  void Pass(char pass) {
+    if (message_.empty()) return;
+    Put(passColumn_, std::string(1, pass));
+    screen::Refresh();
+  }
+  void Code(const std::string& code) {
+    if (message_.empty()) return;
+    Put(codeColumn_, code);
+    if (++shown_ % kCodesPerRefresh == 0) screen::Refresh();
+  }
+  void Clear() {
+    if (message_.empty()) return;
+    screen::PrintAt(kProgressRow, 1, std::string(79, ' '));
+  }
+
+ private:
+  void Put(int column, const std::string& text) const {
+    const uint8_t attr = screen::CurrentAttribute();
+    for (size_t i = 0; i < text.size(); ++i)
+      screen::Put(kProgressRow, column + static_cast<int>(i),
+                  {static_cast<uint8_t>(text[i]), attr});
+  }
+  std::string message_;
+  int passColumn_ = 0;
+  int codeColumn_ = 0;
+  int shown_ = 0;
+};
+
+// The live entries of one list, in list order.
+std::vector<std::string> LiveEntries(int listFile, int count, Progress& progress) {
+  std::vector<std::string> live;
+  live.reserve(static_cast<size_t>(count));
+  for (int i = 1; i <= count; ++i) {
+    std::string record = Read(&Index, index::ListRecord(listFile, i), steps::kMergeRead);
+    if (index::EntryRecordNumber(record, kCustomerCodeWidth, 0) < 1) continue;
+    progress.Code(index::EntryKey(record, kCustomerCodeWidth));
+    live.push_back(record);
+  }
+  return live;
+}
+
+// The total of a complete work file, or nothing when it is not complete.
+std::optional<int> CompleteWorkFile() {
+  files::RecordFile& f = IndexNew();
+  const int64_t records = Guard(steps::kMergeRead, [&] { return f.RecordCount(); });
+  if (records < index::kMainListFirstRecord) return std::nullopt;
+  const TwoListCounts counts =
+      index::DecodeTwoListCounts(Read(&IndexNew, 1, steps::kMergeRead));
+  if (counts.overflowCount != 0 || counts.sortedCount < 0) return std::nullopt;
+  const int64_t markRecord = int64_t{counts.sortedCount} + index::kMainListFirstRecord;
+  if (records != markRecord) return std::nullopt;
+  if (Read(&IndexNew, markRecord, steps::kMergeRead) != kMergeCompleteMark) return std::nullopt;
+  return counts.sortedCount;
+}
+
+// Copies the complete work file of `total` entries over ARINDEX (its header
+// last, so that until then the header still gives the old main-list length),
+// blanks what is left of the old main list and sets ActiveCount. ARINDEX and
+// ARCUSTS are locked by the caller.
+void ApplyWorkFile(int total) {
+  const std::string oldHeader =
+      Index().LengthBytes() == 0 ? std::string() : Read(&Index, 1, steps::kMergeCopyBack);
+  const int oldSorted = index::DecodeTwoListCounts(oldHeader).sortedCount;
+  const int64_t lastNew = int64_t{total} + index::kMainListFirstRecord - 1;
+  for (int64_t r = 2; r <= lastNew; ++r)
+    Write(&Index, r, Read(&IndexNew, r, steps::kMergeCopyBack), steps::kMergeCopyBack);
+  const std::string blank = BlankEntry();
+  for (int64_t r = lastNew + 1; r <= int64_t{oldSorted} + index::kMainListFirstRecord - 1; ++r)
+    Write(&Index, r, blank, steps::kMergeCopyBack);
+  Write(&Index, 1, Read(&IndexNew, 1, steps::kMergeCopyBack), steps::kMergeCopyBack);
+  Guard(steps::kMergeCopyBack, [] { Index().Flush(); });
+
+  CustomerFileHeader header = ReadCustomerFileHeader();
+  header.ActiveCount = total;
+  WriteCustomerFileHeader(header);
+}
+
+void DeleteWorkFile() {
+  files::CloseNumber(kCustomerIndexNewFile);
+  Guard(steps::kMergeDeleteNew, [] {
+    if (files::FileExists(CustomerIndexNewName())) files::DeleteFile(CustomerIndexNewName());
+  });
+}
+
+// With ARINDEX locked: a work file left behind is finished or discarded
+// (while ARINDEX is locked no merge of another workstation is running).
+bool FinishLeftoverWorkFile() {
+  if (!Guard(steps::kMergeDeleteNew, [] { return files::FileExists(CustomerIndexNewName()); }))
+    return false;
+  OpenCustomerIndexNew();
+  std::optional<int> total = CompleteWorkFile();
+  if (total) {
+    OpenCustomerFile();
+    LockCustomerFile();
+    ApplyWorkFile(*total);
+    UnlockCustomerFile();
+  }
+  DeleteWorkFile();
+  return total.has_value();
+}
+
+std::optional<MergeResult> Merge(const std::string& progressMessage, bool onlyWhenDue) {
+  files::CloseNumber(kCustomerFile);
+  files::CloseNumber(kCustomerIndexNewFile);
+  OpenCustomerIndex();
+  LockCustomerIndex();
+  FinishLeftoverWorkFile();
+  const TwoListCounts counts = ReadIndexCounts();
+  if (onlyWhenDue && counts.overflowCount < kMergeThreshold) {
+    UnlockCustomerIndex();
+    OpenCustomerIndex();
+    OpenCustomerFile();
+    return std::nullopt;
+  }
+  OpenCustomerIndexNew();
+  Guard(steps::kMergeLockNew, [] { IndexNew().Lock(); });
+  OpenCustomerFile();
+  LockCustomerFile();
+
+  Progress progress(progressMessage);
+  progress.Pass('1');
+  const std::vector<std::string> main = LiveEntries(kMainList, counts.sortedCount, progress);
+  progress.Pass('2');
+  const std::vector<std::string> overflow =
+      LiveEntries(kOverflowList, counts.overflowCount, progress);
+
+  // Pass 3: both sorted lists merged from their ends into the new main list.
+  progress.Pass('3');
+  size_t a = overflow.size(), b = main.size();
+  const int total = static_cast<int>(a + b);
+  int64_t t = total;
+  auto put = [&](const std::string& entry) {
+    progress.Code(index::EntryKey(entry, kCustomerCodeWidth));
+    Write(&IndexNew, t + index::kMainListFirstRecord - 1, entry, steps::kMergeWrite);
+    --t;
+  };
+  while (a > 0 && b > 0) {
+    const std::string& o = overflow[a - 1];
+    const std::string& m = main[b - 1];
+    if (index::CompareKeys(index::EntryKey(o, kCustomerCodeWidth),
+                           index::EntryKey(m, kCustomerCodeWidth)) > 0) {
+      put(o);
+      --a;
+    } else {
+      put(m);
+      --b;
+    }
+  }
+  while (a > 0) put(overflow[--a]);
+  while (b > 0) put(main[--b]);
+
+  const std::string blank = BlankEntry();
+  for (int64_t r = index::kOverflowListFirstRecord; r < index::kMainListFirstRecord; ++r)
+    Write(&IndexNew, r, blank, steps::kMergeWrite);
+  std::string header = Read(&Index, 1, steps::kMergeRead);
+  header.resize(kCustomerIndexRecordLength, ' ');
+  index::EncodeTwoListCounts({0, total}, header);
+  Write(&IndexNew, 1, header, steps::kMergeWrite);
+  // Everything on disk before the mark that says so.
+  Guard(steps::kMergeSyncNew, [] {
+    IndexNew().Flush();
+    files::SyncDirectoryOf(IndexNew().HostFilePath());
+  });
+  Write(&IndexNew, int64_t{total} + index::kMainListFirstRecord, kMergeCompleteMark,
+        steps::kMergeWrite);
+  Guard(steps::kMergeSyncNew, [] { IndexNew().Flush(); });
+
+  ApplyWorkFile(total);
+
+  UnlockCustomerFile();
+  DeleteWorkFile();
+  UnlockCustomerIndex();
+  OpenCustomerIndex();
+  OpenCustomerFile();
+  ReadIndexCounts();
+  progress.Clear();
+  return MergeResult{total, counts.sortedCount + counts.overflowCount - total};
+}
+
+}  // namespace
+
+MergeResult ShuffleIndices(const std::string& progressMessage) {
+  return *Merge(progressMessage, false);
+}
+
+std::optional<MergeResult> ShuffleIndicesIfDue(const std::string& progressMessage) {
+  return Merge(progressMessage, true);
+}
+
+bool RepairInterruptedMerge() {
+  bool repaired = false;
+  if (files::FileExists(CustomerIndexNewName())) {
+    OpenCustomerIndex();
+    LockCustomerIndex();
+    repaired = FinishLeftoverWorkFile();
+    UnlockCustomerIndex();
+  }
+  OpenCustomerIndex();
+  OpenCustomerFile();
+  return repaired;
+}
+
+}  // namespace hal::customers

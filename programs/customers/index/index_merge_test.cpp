@@ -1,0 +1,282 @@
+// The merge of the customer index: its result on files written from the byte
+// layouts, the repair after a stop during the copy-back, and a finder in a
+// second process while the merge runs.
+#include "programs/customers/index/index_merge.h"
+
+#include <gtest/gtest.h>
+
+#include <set>
+
+#include "lib/errors/error_handler.h"
+#include "platform/files/file_numbers.h"
+#include "platform/screen/screen.h"
+#include "programs/customers/index/customer_files.h"
+#include "programs/customers/index/customer_files_fixture.h"
+#include "programs/customers/index/customer_index.h"
+
+namespace hal::customers {
+namespace {
+
+using testing::CustomerDataDirectory;
+using testing::Entry;
+using testing::EntryBytes;
+using testing::IndexBytes;
+using testing::IndexRecord;
+
+const char kProgress[] = "Shuffling indices, pass [ ] index [      ]";
+const std::string kBlank = EntryBytes({"", 0});
+
+class IndexMergeTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    errors::ResetForTests();
+    screen::Reset();
+  }
+  // Customers for every code, `active` of them counted live in the header.
+  void Write(const std::vector<Entry>& overflow, const std::vector<Entry>& main,
+             const std::string& kept = "KEPT") {
+    files::CloseEveryFile();
+    int highest = 1;
+    for (const auto* list : {&overflow, &main})
+      for (const Entry& e : *list) highest = std::max(highest, std::abs(e.recordNumber));
+    std::vector<CustomerRecord> customers(static_cast<size_t>(highest - 1));
+    for (const auto* list : {&overflow, &main})
+      for (const Entry& e : *list)
+        customers[static_cast<size_t>(std::abs(e.recordNumber) - 2)] =
+            testing::Customer(e.code, e.recordNumber < 0 ? "*@*@*@" : "");
+    dir.Put("ARCUSTS.RND", testing::CustomerFileBytes(customers, 999, "GST1234567"));
+    dir.Put("ARINDEX.RND", IndexBytes(overflow, main, kept));
+    OpenCustomerIndex();
+    OpenCustomerFile();
+  }
+  std::string Contents(const char* name) {
+    files::CloseEveryFile();
+    std::string bytes = dir.Contents(name);
+    OpenCustomerIndex();
+    OpenCustomerFile();
+    return bytes;
+  }
+  CustomerDataDirectory dir;
+};
+
+TEST_F(IndexMergeTest, DropsDeletedEntriesMergesInOrderAndBlanksTheOldTail) {
+  Write({{"BRAVO", 9}},
+        {{"ALFA", 2}, {"CHARLY", -3}, {"DELTA", 4}, {"ECHO", -5}, {"FOXTRT", 6}, {"GOLF", -7},
+         {"HOTEL", 8}});
+  const std::string customersBefore = Contents("ARCUSTS.RND");
+  MergeResult r = ShuffleIndices(kProgress);
+  EXPECT_EQ(r.liveEntries, 5);
+  EXPECT_EQ(r.droppedEntries, 3);
+
+  const std::string index = Contents("ARINDEX.RND");
+  EXPECT_EQ(index.size(), 208u * 8);
+  EXPECT_EQ(index.substr(0, 8), std::string("\0\0\x05\0KEPT", 8));
+  for (int r2 = 2; r2 <= 201; ++r2) ASSERT_EQ(IndexRecord(index, r2), kBlank) << r2;
+  const std::vector<Entry> merged = {
+      {"ALFA", 2}, {"BRAVO", 9}, {"DELTA", 4}, {"FOXTRT", 6}, {"HOTEL", 8}};
+  for (size_t i = 0; i < merged.size(); ++i)
+    EXPECT_EQ(IndexRecord(index, 202 + static_cast<int>(i)), EntryBytes(merged[i])) << i;
+  EXPECT_EQ(IndexRecord(index, 207), kBlank);
+  EXPECT_EQ(IndexRecord(index, 208), kBlank);
+
+  // ActiveCount alone changes in ARCUSTS.
+  std::string customersAfter = Contents("ARCUSTS.RND");
+  EXPECT_EQ(bytes::GetI16(customersAfter, 2), 5);
+  customersAfter.replace(2, 2, customersBefore.substr(2, 2));
+  EXPECT_EQ(customersAfter, customersBefore);
+
+  EXPECT_FALSE(dir.Has("ARINDEX.NEW"));
+  EXPECT_EQ(screen::RowText(24), std::string(80, ' '));
+  for (const Entry& e : merged) EXPECT_EQ(FindShipTo(e.code).recordNumber, e.recordNumber);
+  EXPECT_EQ(LastOverflowCount(), 0);
+}
+
+TEST_F(IndexMergeTest, EdgeListsGiveTheLiveEntriesAndTheirCount) {
+  const struct {
+    const char* name;
+    std::vector<Entry> overflow, main;
+    std::vector<Entry> merged;
+  } cases[] = {
+      {"overflow only deleted", {{"A", -2}, {"B", -3}}, {{"C", 4}, {"D", -5}}, {{"C", 4}}},
+      {"all deleted", {{"A", -2}}, {{"B", -3}}, {}},
+      {"empty main list", {{"A", 2}, {"B", 3}}, {}, {{"A", 2}, {"B", 3}}},
+      {"overflow before and after",
+       {{"A", 2}, {"M", 3}, {"Z", 4}},
+       {{"B", 5}, {"C", 6}},
+       {{"A", 2}, {"B", 5}, {"C", 6}, {"M", 3}, {"Z", 4}}},
+  };
+  for (const auto& c : cases) {
+    Write(c.overflow, c.main);
+    MergeResult r = ShuffleIndices("");
+    EXPECT_EQ(r.liveEntries, static_cast<int>(c.merged.size())) << c.name;
+    const std::string index = Contents("ARINDEX.RND");
+    EXPECT_EQ(bytes::GetI16(index, 0), 0) << c.name;
+    EXPECT_EQ(bytes::GetI16(index, 2), static_cast<int>(c.merged.size())) << c.name;
+    for (size_t i = 0; i < c.merged.size(); ++i)
+      EXPECT_EQ(IndexRecord(index, 202 + static_cast<int>(i)), EntryBytes(c.merged[i]))
+          << c.name << " " << i;
+    EXPECT_EQ(bytes::GetI16(Contents("ARCUSTS.RND"), 2), static_cast<int>(c.merged.size()))
+        << c.name;
+  }
+}
+
+TEST_F(IndexMergeTest, EmptyIndexMergesToAnEmptyMainList) {
+  files::CloseEveryFile();
+  dir.Put("ARINDEX.RND", "");
+  dir.Put("ARCUSTS.RND", "");
+  OpenCustomerIndex();
+  OpenCustomerFile();
+  EXPECT_EQ(ShuffleIndices("").liveEntries, 0);
+  EXPECT_EQ(ReadIndexCounts().sortedCount, 0);
+  EXPECT_FALSE(dir.Has("ARINDEX.NEW"));
+}
+
+TEST_F(IndexMergeTest, MergesOnlyWhenTheOverflowListIsDueUnderTheLock) {
+  std::vector<Entry> overflow;
+  for (int i = 0; i < 99; ++i) overflow.push_back({"N" + std::to_string(100 + i), 2 + i});
+  Write(overflow, {});
+  const std::string before = Contents("ARINDEX.RND");
+  EXPECT_FALSE(ShuffleIndicesIfDue(""));
+  EXPECT_EQ(Contents("ARINDEX.RND"), before);
+  EXPECT_EQ(AddIndexEntry("ZZZ", 200), AddResult::kAdded);
+  EXPECT_EQ(LastOverflowCount(), kMergeThreshold);
+  auto r = ShuffleIndicesIfDue("");
+  ASSERT_TRUE(r);
+  EXPECT_EQ(r->liveEntries, 100);
+  EXPECT_EQ(ReadIndexCounts().overflowCount, 0);
+  EXPECT_EQ(FindShipTo("ZZZ").recordNumber, 200);
+}
+
+// Row 24 as the screen shows it at each update.
+class Row24Recorder : public screen::FrontEnd {
+ public:
+  void Present(const uint8_t*, int, int, bool) override { rows.push_back(screen::RowText(24)); }
+  void Bell() override {}
+  std::vector<std::string> rows;
+};
+
+TEST_F(IndexMergeTest, ProgressShowsPassAndCodeInsideTheBrackets) {
+  std::vector<Entry> main;
+  for (int i = 0; i < 200; ++i) main.push_back({"C" + std::to_string(1000 + i), 2 + i});
+  Write({{"ZULU", 300}}, main);
+  Row24Recorder recorder;
+  screen::SetFrontEnd(&recorder);
+  ShuffleIndices(kProgress);
+  screen::SetFrontEnd(nullptr);
+  std::set<std::string> passes;
+  bool codeShown = false;
+  for (const std::string& row : recorder.rows) {
+    if (row.substr(18, 42) == kProgress) continue;  // drawn, nothing filled in yet
+    if (row.substr(18, 25) != "Shuffling indices, pass [") continue;
+    passes.insert(row.substr(43, 1));
+    EXPECT_EQ(row.substr(44, 9), "] index [") << row;
+    EXPECT_EQ(row.substr(59, 1), "]") << row;
+    if (row.substr(53, 1) == "C") codeShown = true;
+  }
+  EXPECT_EQ(passes, (std::set<std::string>{"1", "2", "3"}));
+  EXPECT_TRUE(codeShown);
+  EXPECT_EQ(screen::RowText(24), std::string(80, ' '));  // cleared at the end
+}
+
+// A merge stopped during its copy-back leaves ARINDEX part old, part new,
+// beside a complete work file; one stopped earlier leaves an incomplete one.
+TEST_F(IndexMergeTest, StartFinishesACompleteWorkFileAndDiscardsAnIncompleteOne) {
+  const std::vector<Entry> main = {{"ALFA", 2}, {"CHARLY", -3}, {"DELTA", 4}, {"ECHO", 5}};
+  const std::vector<Entry> overflow = {{"BRAVO", 6}};
+  Write(overflow, main);
+  ShuffleIndices("");
+  const std::string merged = Contents("ARINDEX.RND");
+  const std::string mergedCustomers = Contents("ARCUSTS.RND");
+
+  Write(overflow, main);
+  const std::string original = Contents("ARINDEX.RND");
+  const std::string work = merged.substr(0, 205 * 8) + kMergeCompleteMark;
+  files::CloseEveryFile();
+  std::string halfCopied = original;
+  halfCopied.replace(8, 150 * 8, work.substr(8, 150 * 8));  // records 2-151 copied
+  dir.Put("ARINDEX.RND", halfCopied);
+  dir.Put("ARINDEX.NEW", work);
+  EXPECT_TRUE(RepairInterruptedMerge());
+  EXPECT_EQ(Contents("ARINDEX.RND"), merged);
+  EXPECT_EQ(bytes::GetI16(Contents("ARCUSTS.RND"), 2), bytes::GetI16(mergedCustomers, 2));
+  EXPECT_FALSE(dir.Has("ARINDEX.NEW"));
+
+  // Incomplete work files: without the mark, cut short, or the mark misplaced.
+  const std::string incomplete[] = {
+      merged.substr(0, 205 * 8),
+      work.substr(0, 203 * 8),
+      merged.substr(0, 205 * 8) + kBlank + kMergeCompleteMark,
+      std::string(8, '\0'),
+  };
+  for (const std::string& leftover : incomplete) {
+    Write(overflow, main);
+    files::CloseEveryFile();
+    dir.Put("ARINDEX.NEW", leftover);
+    EXPECT_FALSE(RepairInterruptedMerge());
+    EXPECT_EQ(Contents("ARINDEX.RND"), original);
+    EXPECT_FALSE(dir.Has("ARINDEX.NEW"));
+  }
+  EXPECT_FALSE(RepairInterruptedMerge());  // nothing to do
+}
+
+TEST_F(IndexMergeTest, MergeFinishesALeftoverWorkFileBeforeItStarts) {
+  Write({{"BRAVO", 6}}, {{"ALFA", 2}, {"CHARLY", -3}});
+  files::CloseEveryFile();
+  dir.Put("ARINDEX.NEW", std::string(50 * 8, 'x'));
+  OpenCustomerIndex();
+  OpenCustomerFile();
+  EXPECT_EQ(ShuffleIndices("").liveEntries, 2);
+  EXPECT_EQ(IndexRecord(Contents("ARINDEX.RND"), 203), EntryBytes({"BRAVO", 6}));
+  EXPECT_FALSE(dir.Has("ARINDEX.NEW"));
+}
+
+// The other workstation merges a large index while this one keeps looking
+// customers up: a find waits while the index is locked, and every live
+// customer is found with its record before, during and after the merge.
+TEST_F(IndexMergeTest, FinderInAnotherProcessFindsEveryCustomerWhileTheMergeRuns) {
+  std::vector<Entry> main, overflow;
+  for (int i = 0; i < 6000; ++i) {
+    const int record = 2 + i;
+    main.push_back({"M" + std::to_string(10000 + i), i % 7 == 3 ? -record : record});
+  }
+  for (int i = 0; i < 150; ++i) overflow.push_back({"O" + std::to_string(100 + i), 6002 + i});
+  Write(overflow, main);
+  std::vector<Entry> live;
+  for (const auto* list : {&overflow, &main})
+    for (const Entry& e : *list)
+      if (e.recordNumber > 0) live.push_back(e);
+
+  files::CloseEveryFile();
+  files::testing::Child merger([](files::testing::Child& self) {
+    OpenCustomerIndex();
+    OpenCustomerFile();
+    self.Send('S');
+    ShuffleIndices("");
+    self.Send('D');
+  });
+  OpenCustomerIndex();
+  OpenCustomerFile();
+  ASSERT_EQ(merger.Receive(), 'S');
+  int rounds = 0, wrong = 0;
+  // Rounds of finds until the merger has ended, and one more after that.
+  for (bool ended = false; !ended;) {
+    siginfo_t info{};
+    ended = waitid(P_PID, static_cast<id_t>(merger.pid()), &info, WEXITED | WNOHANG | WNOWAIT) == 0 &&
+            info.si_pid == merger.pid();
+    for (size_t i = 0; i < live.size(); i += 37) {
+      IndexFind f = FindShipTo(live[i].code);
+      if (f.recordNumber != live[i].recordNumber) ++wrong;
+    }
+    ++rounds;
+  }
+  EXPECT_EQ(merger.Receive(), 'D');
+  EXPECT_EQ(merger.Wait(), 0);
+  EXPECT_GE(rounds, 2);
+  EXPECT_EQ(wrong, 0);
+  for (const Entry& e : live) ASSERT_EQ(FindShipTo(e.code).recordNumber, e.recordNumber) << e.code;
+  EXPECT_EQ(ReadIndexCounts().overflowCount, 0);
+  EXPECT_EQ(ReadIndexCounts().sortedCount, static_cast<int>(live.size()));
+}
+
+}  // namespace
+}  // namespace hal::customers
