@@ -100,3 +100,34 @@ TEST_F(ScreenReportViewerTest, MissingReportShowsAnEmptyScreen) {
 
 }  // namespace
 }  // namespace hal::suite
+
+#include "lib/printing/open_report_printer.h"
+#include "lib/printing/printer_tables.h"
+#include "lib/printing/report_channel.h"
+#include "lib/printing/report_page.h"
+
+namespace hal::suite {
+namespace {
+
+TEST_F(ScreenReportViewerTest, ReportPrintedToTheScreenIsWhatTheViewerShows) {
+  printing::SetFormPrinter(Common().FormPrinters, 1, {printing::kPrintToScreen, 1});
+  int spare = 1, mode = -1, form = -1, row = 24;
+  printing::OpenReportPrinter(spare, mode, form, row);
+  ASSERT_EQ(Common().ReportToScreen, -1);
+  int width = 80, condensed = 0, page = 0, line = 0;
+  printing::PrintReportTitle("Customer Master Listing", width, condensed);
+  printing::ReportPrintLine("C00001  Harbour Supplies");
+  line = 2;
+  printing::TopOfForm(page, line);  // counted only: no feeds on the screen report
+  printing::ReportPrintLine("C00002  Millbrook Farm");
+  printing::CloseReportChannel();
+  keyboard::ScriptKeys({keys::kEsc});
+  ViewScreenReport(ReadScreenReport());
+  EXPECT_EQ(screen::RowText(1).substr(0, 52), std::string(29, ' ') + "Customer Master Listing");
+  EXPECT_EQ(screen::RowText(2).substr(0, 24), "C00001  Harbour Supplies");
+  EXPECT_EQ(screen::RowText(3).substr(0, 22), "C00002  Millbrook Farm");
+  EXPECT_EQ(page, 1);
+}
+
+}  // namespace
+}  // namespace hal::suite
