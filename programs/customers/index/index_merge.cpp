@@ -140,21 +140,23 @@ void DeleteWorkFile() {
   });
 }
 
-// With ARINDEX locked: a work file left behind is finished or discarded
-// (while ARINDEX is locked no merge of another workstation is running).
-bool FinishLeftoverWorkFile() {
+// With ARINDEX locked: a complete work file left behind is finished.
+// Returns whether there was one.
+bool FinishCompleteWorkFile() {
   if (!Guard(steps::kMergeDeleteNew, [] { return files::FileExists(CustomerIndexNewName()); }))
     return false;
   OpenCustomerIndexNew();
   std::optional<int> total = CompleteWorkFile();
-  if (total) {
-    OpenCustomerFile();
-    LockCustomerFile();
-    ApplyWorkFile(*total);
-    UnlockCustomerFile();
+  if (!total) {
+    files::CloseNumber(kCustomerIndexNewFile);
+    return false;
   }
+  OpenCustomerFile();
+  LockCustomerFile();
+  ApplyWorkFile(*total);
+  UnlockCustomerFile();
   DeleteWorkFile();
-  return total.has_value();
+  return true;
 }
 
 std::optional<MergeResult> Merge(const std::string& progressMessage, bool onlyWhenDue) {
@@ -162,7 +164,9 @@ std::optional<MergeResult> Merge(const std::string& progressMessage, bool onlyWh
   files::CloseNumber(kCustomerIndexNewFile);
   OpenCustomerIndex();
   LockCustomerIndex();
-  FinishLeftoverWorkFile();
+  // While ARINDEX is locked no merge of another workstation runs: a work
+  // file left behind is finished when complete, otherwise overwritten.
+  if (!FinishCompleteWorkFile()) DeleteWorkFile();
   const TwoListCounts counts = ReadIndexCounts();
   if (onlyWhenDue && counts.overflowCount < kMergeThreshold) {
     UnlockCustomerIndex();
@@ -247,10 +251,13 @@ std::optional<MergeResult> ShuffleIndicesIfDue(const std::string& progressMessag
 
 bool RepairInterruptedMerge() {
   bool repaired = false;
-  if (files::FileExists(CustomerIndexNewName())) {
+  // Only a complete work file beside an existing index is ours to finish:
+  // the file utilities rebuild the index through the same work file name
+  // and, between their delete and rename, ARINDEX itself is missing.
+  if (files::FileExists(CustomerIndexNewName()) && files::FileExists(CustomerIndexName())) {
     OpenCustomerIndex();
     LockCustomerIndex();
-    repaired = FinishLeftoverWorkFile();
+    repaired = FinishCompleteWorkFile();
     UnlockCustomerIndex();
   }
   OpenCustomerIndex();

@@ -7,7 +7,8 @@
 // ARINDEX (other workstations keep ARINDEX open, so it is not renamed) and
 // deleted while ARINDEX is still locked. Should the program stop during the
 // copy-back, the next start finishes it from the complete work file; an
-// incomplete work file is discarded and ARINDEX, never written, stays valid.
+// incomplete work file is never used (ARINDEX, not yet written, stays valid)
+// and the next merge overwrites it.
 //
 // Locks: ARINDEX, ARINDEX.NEW, ARCUSTS in this order (ARINDEX before ARCUSTS
 // as everywhere), released in reverse order.
@@ -33,10 +34,10 @@ MergeResult ShuffleIndices(const std::string& progressMessage);
 // meanwhile). Returns the result when it merged.
 std::optional<MergeResult> ShuffleIndicesIfDue(const std::string& progressMessage);
 
-// At start-up: finishes a merge that stopped during its copy-back, or
-// discards the work file of one that stopped before it was complete.
-// Returns true when ARINDEX was completed from the work file. Files 2 and 4
-// are open afterwards.
+// At start-up: finishes a merge that stopped during its copy-back. An
+// incomplete work file is left alone: it may be the file utilities' rebuild
+// of the index under the same name. Returns true when ARINDEX was completed
+// from the work file. Files 2 and 4 are open afterwards.
 bool RepairInterruptedMerge();
 
 // The 8-byte record written behind the merged entries of ARINDEX.NEW once

@@ -180,7 +180,7 @@ TEST_F(IndexMergeTest, ProgressShowsPassAndCodeInsideTheBrackets) {
 
 // A merge stopped during its copy-back leaves ARINDEX part old, part new,
 // beside a complete work file; one stopped earlier leaves an incomplete one.
-TEST_F(IndexMergeTest, StartFinishesACompleteWorkFileAndDiscardsAnIncompleteOne) {
+TEST_F(IndexMergeTest, StartFinishesACompleteWorkFileAndNeverUsesAnIncompleteOne) {
   const std::vector<Entry> main = {{"ALFA", 2}, {"CHARLY", -3}, {"DELTA", 4}, {"ECHO", 5}};
   const std::vector<Entry> overflow = {{"BRAVO", 6}};
   Write(overflow, main);
@@ -214,9 +214,20 @@ TEST_F(IndexMergeTest, StartFinishesACompleteWorkFileAndDiscardsAnIncompleteOne)
     dir.Put("ARINDEX.NEW", leftover);
     EXPECT_FALSE(RepairInterruptedMerge());
     EXPECT_EQ(Contents("ARINDEX.RND"), original);
-    EXPECT_FALSE(dir.Has("ARINDEX.NEW"));
+    EXPECT_EQ(dir.Contents("ARINDEX.NEW"), leftover);
+    files::CloseEveryFile();
+    std::filesystem::remove(dir.Host("ARINDEX.NEW"));
   }
   EXPECT_FALSE(RepairInterruptedMerge());  // nothing to do
+
+  // Without ARINDEX (the file utilities between their delete and rename)
+  // even a complete work file is left as it is.
+  files::CloseEveryFile();
+  std::filesystem::remove(dir.Host("ARINDEX.RND"));
+  dir.Put("ARINDEX.NEW", work);
+  EXPECT_FALSE(RepairInterruptedMerge());
+  files::CloseEveryFile();
+  EXPECT_EQ(dir.Contents("ARINDEX.NEW"), work);
 }
 
 TEST_F(IndexMergeTest, MergeFinishesALeftoverWorkFileBeforeItStarts) {
