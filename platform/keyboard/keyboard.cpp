@@ -49,6 +49,18 @@ std::string InKey() {
   throw ScriptExhausted();
 }
 
+std::string PollKey() {
+  if (KeySource* src = Source()) {
+    auto key = src->Poll(0);
+    return key ? *key : std::string();
+  }
+  Script& q = Queue();
+  if (q.keys.empty()) return "";
+  std::string key = q.keys.front();
+  q.keys.pop_front();
+  return key;
+}
+
 std::string WaitKey() {
   for (;;) {
     std::string key = InKey();
