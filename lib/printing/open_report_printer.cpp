@@ -48,6 +48,23 @@ void SetTexts(PrinterSession& s) {
   }
 }
 
+PrinterSession*& ActiveSession() {
+  static PrinterSession* active = nullptr;
+  return active;
+}
+
+// Marks the selection under way for the length of a call.
+class ActiveScope {
+ public:
+  explicit ActiveScope(PrinterSession& s) : previous_(ActiveSession()) { ActiveSession() = &s; }
+  ~ActiveScope() { ActiveSession() = previous_; }
+  ActiveScope(const ActiveScope&) = delete;
+  ActiveScope& operator=(const ActiveScope&) = delete;
+
+ private:
+  PrinterSession* previous_;
+};
+
 int Sign(int v) { return v > 0 ? 1 : v < 0 ? -1 : 0; }
 
 // The first input item of a settings file: up to the first comma or the
@@ -91,9 +108,12 @@ void SetPrinterCodes(int model) {
   if (model < 1 || model > kPrintToScreen) return;
   PutCodes(c, ControlStrings(model));
   if (model == kPrintToScreen) {
-    detail::PrinterSession quiet;
-    PrinterStep(quiet, kLineScreenReport, StepKind::kScreenReport,
-                [] { printer::OpenFileChannel(kScreenReportFile); });
+    // Failures are handled as those of the selection under way (its row
+    // and cancel message), or of one on row 24 when called on its own.
+    PrinterSession own;
+    SetTexts(own);
+    PrinterSession& s = ActiveSession() ? *ActiveSession() : own;
+    PrinterStep(s, kLineScreenReport, StepKind::kScreenReport, [] { printer::OpenFileChannel(kScreenReportFile); });
   }
 }
 
@@ -155,6 +175,7 @@ void OpenPortChannelFor(PrinterSession& s, const std::string& builtInOptions, in
 void OpenReportPrinter(int& /*spare*/, int& mode, int& form, int& row) {
   SharedCommon& c = Common();
   PrinterSession s;
+  ActiveScope active(s);
   s.mode = mode;
   s.row = row;
   // 1. Texts, 2. lists.

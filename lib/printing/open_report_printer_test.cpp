@@ -383,5 +383,27 @@ TEST_F(OpenReportPrinterTest, FailingPrintCommandAsksAndCompletesTheReportOnY) {
   EXPECT_FALSE(ReportChannelOpen());
 }
 
+TEST_F(OpenReportPrinterTest, SetUpModeGivesEveryFormItsPrinterAndPort) {
+  keys_.Key("E")                                    // one printer for all forms ...
+      .Key("\r").Key("\r").Key("\r").Key("\r")      // ... its settings, saved without a question
+      .Key("C").Key("K").Key("B").Key("\r")          // Point of Sale Invoices: Star SP300 on LPT2, no test
+      .Key("D").Key("P").Key("C").Key("\r")          // Sales Order Invoices: user defined on LPT3
+      .Key("L").Key(" ", [] {                       // Pricing Labels end the set-up
+        EXPECT_NE(screen::RowText(25).find("Set up in Inventory Utilities."), std::string::npos);
+      });
+  int spare = 1, mode = detail::kSetUpMode, form = -2, row = 24;
+  OpenReportPrinter(spare, mode, form, row);
+  EXPECT_EQ(keys_.Left(), 0u);
+  for (int f = 1; f <= 16; ++f) {
+    FormPrinter e = GetFormPrinter(Common().FormPrinters, f);
+    int printer = f == 3 ? 11 : f == 4 ? 99 : 5;
+    int port = f == 3 ? 2 : f == 4 ? 3 : 1;
+    EXPECT_EQ(e.printer, printer) << f;
+    EXPECT_EQ(e.port, port) << f;
+  }
+  EXPECT_EQ(Common().PrinterType, 5);
+  EXPECT_EQ(printer::ChannelName(), "LPT1");
+}
+
 }  // namespace
 }  // namespace hal::printing
