@@ -112,6 +112,7 @@ Outcome RunTyping(DateFieldState& field) {
         } else {
           PhoneLogPopup();
         }
+        screen::SetForeground(c.InputColour);
         key.clear();
       }
       if (field.returnKeys == 0) continue;
@@ -143,6 +144,7 @@ Outcome RunTyping(DateFieldState& field) {
       enter = field.position == 7;
     } else if (key == c.KeyShell) {
       DosShellPopup();
+      screen::SetForeground(c.InputColour);
     }
 
     const bool lookup = key == c.KeyLookup;
@@ -157,7 +159,8 @@ void EditDateField(int row, int col, int returnKeys, int mode, std::string& key,
   SharedCommon& c = Common();
   screen::SetForeground(c.InputColour);
   std::string start = date.substr(0, std::min<size_t>(date.size(), 6));
-  start.erase(start.find_last_not_of(' ') == std::string::npos ? 0 : start.find_last_not_of(' ') + 1);
+  const size_t lastNonBlank = start.find_last_not_of(' ');
+  start.erase(lastNonBlank == std::string::npos ? 0 : lastNonBlank + 1);
 
   DateFieldState field;
   field.row = row;
