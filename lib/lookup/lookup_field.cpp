@@ -97,6 +97,12 @@ void Field::SearchBoth(const std::string& code, int& mainFound, int& mainPos, in
 // following it takes its place (the last code when none follows).
 void Field::CheckCode() {
   const std::string typed = a_.codeText;
+  // A code with "?" is a pattern for the caller, not a code to look up.
+  if (typed.find('?') != std::string::npos) {
+    a_.fromMain = a_.fromOverflow = 0;
+    a_.recordNumber = 0;
+    return;
+  }
   int mainFound, mainPos, overFound, overPos;
   SearchBoth(typed, mainFound, mainPos, overFound, overPos);
   a_.fromMain = a_.fromOverflow = 0;
