@@ -37,6 +37,14 @@ INI
   chmod 644 "$settings"
 fi
 
+printers="$demo/printers.ini"
+if [ ! -e "$printers" ]; then
+  cat > "$printers" <<INI
+; Printer ports of the demo installation: NAME = device PATH | file PATH | command WORDS
+LPT1 = file $demo/LPT1.TXT
+INI
+fi
+
 if [ ! -t 0 ] || [ ! -t 1 ]; then
   echo "start-demo.sh: run it in a terminal (80 x 25 or larger)" >&2
   exit 1

@@ -35,6 +35,14 @@ HaldorenStart PrepareHaldoren(std::vector<std::string> args) {
   // The drive mapping of the installation, for this process and every
   // program it starts.
   for (const auto& [letter, dir] : settings.drives) files::SetDriveMap(letter, dir);
+  if (settings.currentDrive != 0) {
+    if (!settings.drives.contains(settings.currentDrive)) {
+      start.errors.push_back(fileName + ": CurrentDrive " + std::string(1, settings.currentDrive) +
+                             " has no Drive" + std::string(1, settings.currentDrive) + " line");
+      return start;
+    }
+    files::SetCurrentDrive(settings.currentDrive);
+  }
   files::ExportToEnvironment();
 
   std::string error = LoadSystemParameters(c);

@@ -59,6 +59,13 @@ Settings ParseSettings(const std::string& text, const std::string& fileName) {
         s.drives[static_cast<char>(std::toupper(static_cast<unsigned char>(name[5])))] = value;
       continue;
     }
+    if (name == "CurrentDrive") {
+      if (value.size() != 1 || !std::isalpha(static_cast<unsigned char>(value[0])))
+        s.errors.push_back(where() + "CurrentDrive needs a drive letter");
+      else
+        s.currentDrive = static_cast<char>(std::toupper(static_cast<unsigned char>(value[0])));
+      continue;
+    }
     if (IsHandOverMember(name)) {
       s.errors.push_back(where() + name + " is not a setting: it comes from SYSPARAM or from the programs");
       continue;

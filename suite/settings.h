@@ -16,6 +16,9 @@ struct Settings {
   SharedCommon block;
   // Drive letter (upper case) -> host directory.
   std::map<char, std::string> drives;
+  // The current drive (`CurrentDrive = U`): the user's own directory, where
+  // SCREEN.REP, the HALSHEL and printer batch files live. 0: drive C.
+  char currentDrive = 0;
   // Errors, one per refused line ("haldoren.ini line 4: ...").
   std::vector<std::string> errors;
 };

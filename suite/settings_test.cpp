@@ -29,6 +29,7 @@ TEST(HaldorenSettings, FileGivesTheInstallationsChoicesOverDefaults) {
       "KeyPrinter = \\x00D\n"
       "DriveC = /srv/haldoren\n"
       "Drivee = /mnt/e\n"
+      "CurrentDrive = e\n"
       "\n"
       "# done";
   Settings s = ParseSettings(text, "haldoren.ini");
@@ -44,6 +45,7 @@ TEST(HaldorenSettings, FileGivesTheInstallationsChoicesOverDefaults) {
   EXPECT_EQ(s.block.KeyPrinter, std::string("\0D", 2));
   EXPECT_EQ(s.drives.at('C'), "/srv/haldoren");
   EXPECT_EQ(s.drives.at('E'), "/mnt/e");
+  EXPECT_EQ(s.currentDrive, 'E');
   // Not given: the defaults of a PC keyboard, code page 437 frames, colours.
   EXPECT_EQ(s.block.KeyUp, std::string("\0H", 2));
   EXPECT_EQ(s.block.DoubleTopLeft, "\xC9");
@@ -67,6 +69,7 @@ TEST(HaldorenSettings, RefusedLinesAreNamedWithTheirLineNumber) {
       {"PageLength = sixty", "PageLength needs a whole number"},
       {"DriveC = relative/dir", "DriveC needs an absolute directory"},
       {"DriveC = /a;b", "DriveC needs an absolute directory"},
+      {"CurrentDrive = UV", "CurrentDrive needs a drive letter"},
   };
   for (const auto& c : cases) {
     Settings s = ParseSettings(std::string("UserCode = A\n") + c.line + "\n", "my.ini");
