@@ -52,6 +52,8 @@ void ReadDivisionCount() {
   });
 }
 
+std::string OwnCallerCode() { return "RUMB" + Common().ProgramSuffix; }
+
 // Choice 3: the salesreps, then their list for a code pattern.
 void SalesrepChoice() {
   errors::Guard(loc::kCreateWorkFile, [] { ReopenWorkFileEmpty(); });
@@ -83,7 +85,7 @@ void PhoneActionCodesChoice() {
     CloseAllFiles();
     DeleteWorkFile();
   });
-  frame::Leave("QUIL", Message(kMessageToQuil));
+  frame::Leave("QUIL", Message(kMessageToQuil), OwnCallerCode());
 }
 
 }  // namespace
@@ -140,7 +142,7 @@ void LeaveRumb() {
     DeleteWorkFile();
   });
   const NextProgram next = ChooseNextProgram();
-  frame::Leave(next.code, Message(next.message));
+  frame::Leave(next.code, Message(next.message), OwnCallerCode());
 }
 
 }  // namespace hal::rumb
