@@ -1,0 +1,104 @@
+// RUMB in a real terminal: from HALDOREN through MENU into the terms
+// set-up, a term saved and its list printed to the screen, the screen
+// report viewer showing it, and back to MENU.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include "lib/frame/frame_links.h"
+#include "platform/core/bytes.h"
+#include "programs/setup/tables/code_table_records.h"
+#include "tools/e2e/tmux_session.h"
+
+namespace hal::rumb {
+namespace {
+
+namespace fs = std::filesystem;
+using e2e::ShellQuote;
+using e2e::TmuxSession;
+
+std::string ReadFile(const fs::path& path) {
+  std::ifstream in(path, std::ios::binary);
+  std::stringstream s;
+  s << in.rdbuf();
+  return s.str();
+}
+
+class Installation {
+ public:
+  Installation() {
+    char tmpl[] = "/tmp/hal-rumb-e2e-XXXXXX";
+    dir_ = mkdtemp(tmpl);
+    fs::create_directories(dir_ / "bin");
+    fs::create_directories(dir_ / "drive" / "DATA");
+    for (const char* p : {"HALDOREN", "MENU0702", "RUMB0702", "QUEB0702"})
+      fs::create_symlink(fs::path(HAL_PROGRAM_DIR) / p, dir_ / "bin" / p);
+    // Form 1 (every code table list) goes to the screen: printer 15, port 1.
+    std::ofstream(dir_ / "haldoren.ini") << "DriveC = " << (dir_ / "drive").string() << "\n"
+                                         << "DataDrive = C\nDataPath = \\DATA\n"
+                                         << "CompanyName = End-to-end Trading\n"
+                                         << "UserCode = TESTER\nUserLevel = 9\nToday = 970615\n"
+                                         << "FormPrinters = \\x0F\\x00\\x01\\x00\n";
+  }
+  ~Installation() { fs::remove_all(dir_); }
+  std::string path(const char* p) const { return (dir_ / p).string(); }
+  fs::path dir() const { return dir_; }
+
+ private:
+  fs::path dir_;
+};
+
+TEST(RumbEndToEnd, SetUpATermPrintItToTheScreenAndReturnToMenu) {
+  if (!frame::links::TerminalAvailable()) GTEST_SKIP() << "no terminal front end in this build";
+  Installation inst;
+  TmuxSession s(ShellQuote(inst.path("bin/HALDOREN")) + " --settings " + ShellQuote(inst.path("haldoren.ini")),
+                inst.path(""),
+                {{"HAL_PROGRAM_DIR", inst.path("bin")}, {"HALDOREN_RECORD", inst.path("record.txt")}});
+  ASSERT_TRUE(s.WaitFor("Terms, customer types and salesreps set-up")) << s.ScreenText();
+  s.TypeText("D");
+  ASSERT_TRUE(s.WaitFor("Set Up Terms, Type, Salesrep, Phone Action Codes")) << s.ScreenText();
+  s.TypeText("1");
+  ASSERT_TRUE(s.WaitFor("Update Terms")) << s.ScreenText();
+  s.TypeText("Net 30 Days");
+  s.SendKeys("Enter");
+  s.TypeText("2");
+  s.SendKeys("Enter");
+  s.TypeText("10");
+  s.SendKeys("Enter");
+  s.TypeText("30");
+  s.SendKeys("Enter");
+  ASSERT_TRUE(s.WaitFor("  2.00")) << s.ScreenText();
+  s.SendKeys("Escape");
+  ASSERT_TRUE(s.WaitFor("Are the entries correct")) << s.ScreenText();
+  s.TypeText("Y");
+  ASSERT_TRUE(s.WaitFor("Do you wish to print a report")) << s.ScreenText();
+  s.TypeText("Y");
+  // The screen report viewer shows the list.
+  ASSERT_TRUE(s.WaitFor("Customer Terms")) << s.ScreenText();
+  ASSERT_TRUE(s.WaitFor("Net 30 Days")) << s.ScreenText();
+  EXPECT_NE(s.ScreenText().find("End-to-end Trading"), std::string::npos);
+  s.SendKeys("Escape");
+  ASSERT_TRUE(s.WaitFor("Terms, customer types and salesreps set-up")) << s.ScreenText();
+  s.SendKeys("Escape");
+  EXPECT_TRUE(s.WaitForExit());
+
+  setup::TermsRecord term;
+  term.Description = "Net 30 Days";
+  term.DiscountPercent = 2;
+  term.DiscountDays = 10;
+  term.NetDays = 30;
+  std::string expected = setup::WithHeaderCount(std::string(22, ' '), 1, 22) + term.Encode();
+  EXPECT_EQ(ReadFile(inst.dir() / "drive" / "DATA" / "ARTERM.RND"), expected);
+  const std::string record = ReadFile(inst.dir() / "record.txt");
+  const size_t queb = record.find("Program=QUEB0702\n");
+  ASSERT_NE(queb, std::string::npos) << record;
+  EXPECT_NE(record.find("CallerCode=RUMB0702\n", queb), std::string::npos);
+  // No work file is left in the data directory.
+  for (const auto& entry : fs::directory_iterator(inst.dir() / "drive" / "DATA"))
+    EXPECT_FALSE(entry.path().filename().string().starts_with("RUMB")) << entry.path();
+}
+
+}  // namespace
+}  // namespace hal::rumb
