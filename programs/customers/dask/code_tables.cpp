@@ -1,0 +1,84 @@
+#include "programs/customers/dask/code_tables.h"
+
+#include <algorithm>
+#include <cctype>
+
+#include "lib/common/data_file_names.h"
+#include "lib/common/texts.h"
+#include "lib/errors/error_handler.h"
+#include "lib/input/array_heap_sort.h"
+#include "platform/files/file_numbers.h"
+#include "programs/customers/dask/dask_steps.h"
+#include "programs/setup/tables/code_table_records.h"
+
+namespace hal::dask {
+
+namespace {
+
+constexpr int kTableFile = 2;
+constexpr size_t kSalesrepCodeWidth = 3;
+constexpr size_t kSalesrepNameWidth = 25;
+
+std::string Upper(std::string s) {
+  for (char& c : s) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+  return s;
+}
+
+// The rows of a code table file (records 2 to count + 1); empty when the
+// file is empty or counts none. The file is closed afterwards.
+std::vector<std::string> ReadRows(const std::string& name, int recordLength) {
+  return errors::Guard(steps::kReadCodeTable, [&] {
+    files::RecordFile& f = files::OpenRecordNumber(kTableFile, DataFileName(name), recordLength);
+    std::vector<std::string> rows;
+    if (f.LengthBytes() > 0) {
+      const int count = setup::HeaderCount(f.Read(1));
+      for (int r = 2; r <= count + 1; ++r) rows.push_back(f.Read(r));
+    }
+    files::CloseNumber(kTableFile);
+    return rows;
+  });
+}
+
+std::vector<std::string> NumberedTable(const std::vector<std::string>& rows) {
+  std::vector<std::string> table{""};
+  for (size_t i = 0; i < rows.size(); ++i)
+    table.push_back(Fit(std::to_string(i + 1), 2) + rows[i].substr(0, 12));
+  return table;
+}
+
+}  // namespace
+
+std::string CodeTables::FirstSalesrepCode() const {
+  return salesreps.size() > 1 ? salesreps[1].substr(0, kSalesrepCodeWidth) : std::string();
+}
+
+MissingTable LoadCodeTables(const std::string& userName, CodeTables& tables) {
+  std::vector<std::string> terms = ReadRows("ARTERM", setup::kTermsRecordLength);
+  if (terms.empty()) return MissingTable::kTerms;
+  tables.terms = NumberedTable(terms);
+
+  std::vector<std::string> types = ReadRows("ARTYPE", setup::kTypeRecordLength);
+  if (types.empty()) return MissingTable::kTypes;
+  tables.types = NumberedTable(types);
+
+  std::vector<std::string> reps = ReadRows("ARSALREP", setup::kSalesrepRecordLength);
+  if (reps.empty()) return MissingTable::kSalesreps;
+  tables.salesreps = {""};
+  tables.defaultSalesrep = "HOU";
+  // Names compare in upper case over their 25 characters, the user's name
+  // padded or cut to the same width.
+  const std::string user = Upper(Fit(userName, static_cast<int>(kSalesrepNameWidth)));
+  for (const std::string& row : reps) {
+    const std::string code = row.substr(0, kSalesrepCodeWidth);
+    if (code == setup::kFreeSalesrepCode) continue;
+    if (Upper(row.substr(kSalesrepCodeWidth, kSalesrepNameWidth)) == user)
+      tables.defaultSalesrep = code;
+    const bool known = std::any_of(tables.salesreps.begin() + 1, tables.salesreps.end(),
+                                   [&](const std::string& e) { return e.substr(0, 3) == code; });
+    if (!known) tables.salesreps.push_back(row.substr(0, kSalesrepCodeWidth + kSalesrepNameWidth));
+  }
+  ArrayHeapSort(1, static_cast<int>(kSalesrepCodeWidth), tables.SalesrepCount(), tables.salesreps);
+  return MissingTable::kNone;
+}
+
+}  // namespace hal::dask

@@ -1,0 +1,24 @@
+// DASK0702: the customer maintenance program, started by MENU.
+#include <cstdio>
+
+#include "lib/catalogue/program_catalogue.h"
+#include "lib/frame/frame.h"
+#include "programs/customers/dask/dask_program.h"
+#include "programs/setup/shared/check_routine_rights.h"
+
+int main() {
+  hal::frame::StartUp("DASK");
+  hal::setup::RequireRoutineRights("DASK");
+  hal::dask::Session session;
+  try {
+    const hal::catalogue::Catalogue& catalogue =
+        hal::catalogue::OpenProgramCatalogue(hal::dask::CatalogueSections(), HAL_CATALOGUE_COLUMNS);
+    hal::dask::StartUpDask(catalogue, session);
+  } catch (const hal::catalogue::CatalogueError& e) {
+    const int status = hal::frame::EndSession();
+    std::fprintf(stderr, "%s\n", e.what());
+    return status == 0 ? 3 : status;
+  }
+  hal::dask::SelectionLoop(session);
+  hal::dask::LeaveDask(session);
+}
