@@ -384,6 +384,8 @@ void FieldSearch::Run(std::string& resultKey) {
 
 }  // namespace
 
+void ForgetSearchPatterns() { KeptPatterns().fill(""); }
+
 void FieldSearchWindow(const std::string& contextCode, const std::string& filterPattern,
                        const std::string&, int mainEntries, int& fileNumber, int keyWidth,
                        int key2Width, int overflowEntries, int dataFile, std::string& resultKey) {

@@ -28,4 +28,7 @@ void FieldSearchWindow(const std::string& contextCode, const std::string& filter
                        int keyWidth, int key2Width, int overflowEntries, int dataFile,
                        std::string& resultKey);
 
+// The patterns are kept for the program run; this forgets them (a new run).
+void ForgetSearchPatterns();
+
 }  // namespace hal
