@@ -75,6 +75,20 @@ TEST_F(TermsGridTest, OpensOnRowOneOfPageOneShowingTheRowNumber) {
   EXPECT_NE(screen::RowText(3).find("Description"), std::string::npos);
 }
 
+TEST_F(TermsGridTest, RowsShowWithTheirPicturesAndZeroAsBlank) {
+  PutTerms({Term("Net 30", 2.5f, 10, 30, 0), Term("Prox", 0, 0, 0, 25)});
+  Script(kFinish);
+  EditTermsGrid();
+  const struct {
+    int row, column;
+    const char* text;
+  } cells[] = {{5, 8, "Net 30      "}, {5, 29, "  2.50"}, {5, 43, " 10"}, {5, 57, " 30"}, {5, 71, "   "},
+               {6, 8, "Prox        "},   {6, 29, "      "}, {6, 43, "   "}, {6, 57, "   "}, {6, 71, " 25"}};
+  for (const auto& c : cells)
+    EXPECT_EQ(screen::TextAt(c.row, c.column, static_cast<int>(std::string(c.text).size())), c.text)
+        << c.row << "," << c.column;
+}
+
 // Each case edits the one term on file ("Net 30", 2 %, 10 days, net 30),
 // gives one refused value and then an accepted one.
 TEST_F(TermsGridTest, FieldRulesRefuseWithABellOnRowsOnFile) {
