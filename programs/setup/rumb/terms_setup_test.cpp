@@ -184,6 +184,10 @@ TEST_F(TermsGridTest, HomeEndAndPageKeys) {
       {"End: the last term", {c.KeyHome, c.KeyEnd}, 20},
       {"PgUp: page 1", {c.KeyPgUp}, 1},
       {"PgDn from page 1: page 2, row 2", {c.KeyHome, c.KeyPgDn}, 18},
+      {"Down from the last body row: the next page at its row 2",
+       {c.KeyHome, c.KeyDown, c.KeyDown, c.KeyDown, c.KeyDown, c.KeyDown, c.KeyDown, c.KeyDown, c.KeyDown,
+        c.KeyDown, c.KeyDown, c.KeyDown, c.KeyDown, c.KeyDown, c.KeyDown, c.KeyDown, c.KeyDown, c.KeyDown},
+       18},
   };
   for (const auto& k : cases) {
     SCOPED_TRACE(k.what);
