@@ -5,7 +5,10 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <memory>
 #include <set>
+#include <thread>
 
 #include "lib/errors/error_handler.h"
 #include "platform/files/file_numbers.h"
@@ -287,6 +290,61 @@ TEST_F(IndexMergeTest, FinderInAnotherProcessFindsEveryCustomerWhileTheMergeRuns
   for (const Entry& e : live) ASSERT_EQ(FindShipTo(e.code).recordNumber, e.recordNumber) << e.code;
   EXPECT_EQ(ReadIndexCounts().overflowCount, 0);
   EXPECT_EQ(ReadIndexCounts().sortedCount, static_cast<int>(live.size()));
+}
+
+// A merge killed at points spread over its run: after the next start's
+// repair every live customer is found with its record, and the index is
+// either the old one or the merged one, never a mix.
+TEST_F(IndexMergeTest, MergeKilledAnywhereLeavesAnIndexThatFindsEveryCustomer) {
+  std::vector<Entry> main, overflow;
+  for (int i = 0; i < 4000; ++i)
+    main.push_back({"M" + std::to_string(10000 + i), i % 5 == 1 ? -(2 + i) : 2 + i});
+  for (int i = 0; i < 120; ++i) overflow.push_back({"O" + std::to_string(100 + i), 4002 + i});
+  std::vector<Entry> live;
+  for (const auto* list : {&overflow, &main})
+    for (const Entry& e : *list)
+      if (e.recordNumber > 0) live.push_back(e);
+  Write(overflow, main);
+  const std::string original = Contents("ARINDEX.RND");
+  auto runMerger = [&] {
+    files::CloseEveryFile();
+    return std::make_unique<files::testing::Child>([](files::testing::Child& self) {
+      OpenCustomerIndex();
+      OpenCustomerFile();
+      self.Send('S');
+      ShuffleIndices("");
+      self.Send('D');
+      self.Receive();  // stays until killed or told
+    });
+  };
+  // How long a whole merge takes here.
+  auto timed = runMerger();
+  ASSERT_EQ(timed->Receive(), 'S');
+  const auto start = std::chrono::steady_clock::now();
+  ASSERT_EQ(timed->Receive(), 'D');
+  const auto whole = std::chrono::steady_clock::now() - start;
+  timed.reset();
+  const std::string merged = Contents("ARINDEX.RND");
+
+  int repairs = 0;
+  for (int step = 1; step <= 12; ++step) {
+    Write(overflow, main);
+    auto merger = runMerger();
+    ASSERT_EQ(merger->Receive(), 'S');
+    std::this_thread::sleep_for(whole * step / 13);
+    kill(merger->pid(), SIGKILL);
+    merger->Wait();
+    files::CloseEveryFile();
+    if (RepairInterruptedMerge()) ++repairs;
+    for (const Entry& e : live)
+      ASSERT_EQ(FindShipTo(e.code).recordNumber, e.recordNumber) << e.code << " step " << step;
+    const std::string index = Contents("ARINDEX.RND");
+    EXPECT_TRUE(index == original || index == merged) << "step " << step;
+    EXPECT_EQ(ShuffleIndices("").liveEntries, static_cast<int>(live.size()));
+    EXPECT_EQ(Contents("ARINDEX.RND"), merged) << "step " << step;
+    EXPECT_FALSE(dir.Has("ARINDEX.NEW"));
+  }
+  RecordProperty("repairs", repairs);
 }
 
 }  // namespace
