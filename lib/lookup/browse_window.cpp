@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <map>
 
 #include "lib/common/shared_common.h"
@@ -477,7 +478,8 @@ void Browse::Run() {
   }
   inContext_ = a_.contextCode == kItemContext;
   Normalise();
-  rows_ = BrowseRowCount(a_.windowRows, total, total);
+  // The rows before the filter is counted, then shrunk to what passes it.
+  rows_ = BrowseRowCount(a_.windowRows, total, std::numeric_limits<int>::max());
   int passing = 0;
   CountPassingEntries(passing);
   rows_ = BrowseRowCount(a_.windowRows, total, passing);

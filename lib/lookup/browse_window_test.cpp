@@ -25,10 +25,11 @@ TEST(BrowseRowCountTest, RowsFollowTheIndexSizeWithinFourToFourteen) {
       {0, 8, 8, 4},
       {0, 60, 15, 14},  // 15 to 17 entries passing never ask for more than 14 rows
       {0, 60, 17, 14},
-      {0, 20, 6, 8},    // 9 rows would need 8 passing entries: shrunk to the 6... at least 4
+      {0, 20, 6, 6},    // 8 rows over 6 passing entries: shrunk to 6
       {0, 60, 2, 4},    // fewer than 4 passing keep the smallest window
       {0, 60, 0, 4},
       {7, 60, 60, 7},   // a caller's row count is kept
+      {14, 60, 7, 7},   // ... unless fewer entries pass
       {20, 60, 60, 14},
   };
   for (const Case& c : cases) {
