@@ -36,6 +36,10 @@ constexpr int kMostSelected = 3;
 constexpr int kMostRecordLength = 67;
 constexpr int kMostResultRows = 15;
 constexpr char kPointer = '\xAF';
+// The walk looks out for Escape before every so many steps: often enough
+// to answer at once, seldom enough that the keyboard's short wait costs
+// little over a large master file.
+constexpr int kEscapePollSteps = 32;
 
 const std::string kSelectMessage = "Select maximum of 3 search fields. Use '?' as wild card.";
 const std::string kConfirmQuestion = "Are the above correct?";
@@ -218,8 +222,8 @@ int FieldSearch::Search(lookup::SearchWorkFile& file) {
   const std::vector<std::string> patterns = Patterns();
   int count = 0;
   bool finished = false;
-  for (;;) {
-    if (keyboard::PollKey() == Common().KeyEsc) break;
+  for (int step = 0;; ++step) {
+    if (step % kEscapePollSteps == 0 && keyboard::PollKey() == Common().KeyEsc) break;
     walk.Next();
     if (walk.Ended()) {
       finished = true;

@@ -266,13 +266,16 @@ TEST_F(FieldSearchTest, AnIdenticalSearchShowsTheStoredResults) {
 }
 
 TEST_F(FieldSearchTest, EscapeStopsTheWalkAndTheShortResultIsNotReused) {
-  BuildCustomers(kCustomers);
-  // Escape after three entries: the matches so far are shown.
-  const Outcome cut = Search("AR", Then(Enter(14, {{1, "SMITH"}}), {k::kEnter}), "", 3);
-  EXPECT_EQ(ListedKeys(cut.screens.back()), (std::vector<std::string>{"BAKER", "CLARK"}));
+  std::vector<Customer> many;
+  for (int i = 1; i <= 40; ++i) many.push_back({"K" + std::to_string(100 + i), "SMITH " + std::to_string(i), "1"});
+  BuildCustomers(many);
+  // Escape at the second look (Escape is looked for every 32 entries): the
+  // 32 matches found so far are shown.
+  const Outcome cut = Search("AR", Then(Enter(14, {{1, "SMITH"}}), {k::kPgDn, k::kPgDn, k::kEnter}), "", 1);
+  EXPECT_EQ(ListedKeys(cut.screens.back()).back(), "K132");
   // The same search again walks the whole file.
-  const Outcome whole = Search("AR", Then(Enter(14, {{1, "SMITH"}}), {k::kEnter}));
-  EXPECT_EQ(ListedKeys(whole.screens.back()), (std::vector<std::string>{"BAKER", "CLARK", "EVANS", "GREEN"}));
+  const Outcome whole = Search("AR", Then(Enter(14, {{1, "SMITH"}}), {k::kPgDn, k::kPgDn, k::kEnter}));
+  EXPECT_EQ(ListedKeys(whole.screens.back()).back(), "K140");
 }
 
 TEST_F(FieldSearchTest, FortyResultsTakeThreePages) {

@@ -32,9 +32,9 @@ inline Screen TakeScreen() {
   return s;
 }
 
-// Scripted keys for the blocking reads; the no-wait poll (which only looks
-// out for Escape) gets Escape once it has been asked `escapeAfterPolls`
-// times, and nothing otherwise.
+// Scripted keys for the reads that wait; the short poll of keyboard::PollKey
+// (which only looks out for Escape) gets Escape once it has been asked
+// `escapeAfterPolls` times, and nothing otherwise.
 class WatchedKeys : public keyboard::KeySource {
  public:
   explicit WatchedKeys(std::vector<std::string> keys, int escapeAfterPolls = -1)
@@ -44,7 +44,7 @@ class WatchedKeys : public keyboard::KeySource {
   ~WatchedKeys() override { keyboard::SetKeySource(nullptr); }
 
   std::optional<std::string> Poll(int waitMs) override {
-    if (waitMs == 0) {
+    if (waitMs <= keyboard::kPollKeyWaitMs) {
       if (escapeAfterPolls_ >= 0 && quickPolls_++ == escapeAfterPolls_) return keys::kEsc;
       return std::nullopt;
     }

@@ -51,7 +51,7 @@ std::string InKey() {
 
 std::string PollKey() {
   if (KeySource* src = Source()) {
-    auto key = src->Poll(0);
+    auto key = src->Poll(kPollKeyWaitMs);
     return key ? *key : std::string();
   }
   Script& q = Queue();

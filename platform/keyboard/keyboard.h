@@ -25,9 +25,10 @@ void SetKeySource(KeySource* source);  // nullptr: the scripted queue
 std::string InKey();
 // Wait until a key arrives.
 std::string WaitKey();
-// A key when one is already waiting, else "" at once: no wait, and an empty
-// script gives "" instead of throwing. For long loops that only look out
-// for the Escape key between steps.
+// A key when one is waiting, else "" after at most a millisecond; an empty
+// script gives "" instead of throwing. For long loops that look out for
+// the Escape key every so many steps.
+inline constexpr int kPollKeyWaitMs = 1;
 std::string PollKey();
 
 // Scripted keys, for tests and headless runs. When the script has run out
