@@ -215,8 +215,10 @@ void SelectionLoop(Session& session) {
           PressSpace(m(kShipToOfAnotherBillTo), kPromptRow, 0);
           answer = "N";
         } else {
+          // The memo and phone log work on the account (the bill-to code)
+          // and on the record of the customer on screen.
           Common().PopupContext =
-              PopupContextFor(customer.ShipToCode, session.tables.defaultSalesrep, ship.recordNumber);
+              PopupContextFor(customer.BillToCode, session.tables.defaultSalesrep, ship.recordNumber);
           ShowCustomerOnFile(session, customer);
           Common().PopupContext = "";
         }

@@ -185,7 +185,7 @@ TEST_F(DaskProgramTest, ShipToTypedAtTheBillToPromptOpensUnderItsBillTo) {
   EXPECT_NE(keys.row24[7].find("'ACME01' is not a bill to code."), std::string::npos);
   // While ACME01 is shown: both codes in the title bar, its name in the form,
   // the context naming the customer on screen and its record.
-  EXPECT_EQ(keys.contexts[8], "@ARACME01@HOU@04@    3");
+  EXPECT_EQ(keys.contexts[8], "@ARACME  @HOU@04@    3");  // the bill-to code
   EXPECT_NE(keys.row1[8].find("Bill to ACME  "), std::string::npos);
   EXPECT_NE(keys.row1[8].find("Ship to ACME01"), std::string::npos);
   EXPECT_NE(screen::RowText(3).find("Customer Name"), std::string::npos);
