@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "lib/common/texts.h"
+#include "lib/lookup/field_search_window.h"
 #include "lib/lookup/lookup_test_fixture.h"
 
 namespace hal {
@@ -42,7 +43,9 @@ class BrowseWindowTest : public lookup::testing::LookupFixture {
  protected:
   void BuildCustomers(int count) {
     Build(CustomerCodes(count), 6, 0, 350, [](const FixtureEntry& e, int record) {
-      return NamedRecord("NAME " + e.key, record % 2 == 0 ? "1A" : "2B");
+      std::string customer = NamedRecord("NAME " + e.key, record % 2 == 0 ? "1A" : "2B");
+      bytes::PutText(customer, 0, 6, e.key);
+      return customer;
     });
   }
 
@@ -288,6 +291,25 @@ TEST_F(BrowseWindowTest, TypedKeysMoveTheBarOrThePage) {
   EXPECT_EQ(a.currentKey, "C038  ");
   EXPECT_EQ(a.recordNumber, RecordOf("C038  "));
   EXPECT_EQ(a.fromMain, -1);
+}
+
+TEST_F(BrowseWindowTest, TheFieldSearchMovesTheWindowToTheKeyFound) {
+  BuildCustomers(40);
+  ForgetSearchPatterns();
+  // F5, the name pattern on the first of the 14 customer fields, the other
+  // fields left blank, Y; Enter in the result list, Enter on the key.
+  std::vector<std::string> keys = {k::kF5};
+  for (const auto& key : Typed("C031", {k::kEnter})) keys.push_back(key);
+  for (int i = 2; i <= 14; ++i) keys.push_back(k::kEnter);
+  keys.push_back("Y");
+  keys.push_back(k::kEnter);
+  keys.push_back(k::kEnter);
+  BrowseWindowArgs a = Customers();
+  const auto pages = Run(a, keys);
+  EXPECT_EQ(pages.back().keys.front(), "C024");  // the last page, full
+  EXPECT_EQ(a.currentKey, "C031  ");
+  EXPECT_EQ(a.recordNumber, RecordOf("C031  "));
+  EXPECT_FALSE(files::IsNumberOpen(1));
 }
 
 TEST_F(BrowseWindowTest, EscapeTakesTheBarRowAndABlankPromptLeavesWithNothing) {
