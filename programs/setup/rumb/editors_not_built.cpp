@@ -10,7 +10,7 @@ namespace hal::rumb {
 
 void EditTypesGrid() {
   PressSpace("Customer types set-up is not installed.", 24, 0);
-  Rumb().printAnswer = "N";
+  Rumb().printAnswer.assign(1, 'N');
 }
 
 void EditSalesrep() { PressSpace("Salesrep set-up is not installed.", 24, 0); }

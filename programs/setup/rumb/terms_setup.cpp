@@ -39,7 +39,7 @@ bool ValidTermsInput(CodeTableGridEditor& grid, int field, const std::string& in
 // The due day is only asked for terms without net days.
 bool TermsPreEdit(CodeTableGridEditor& grid, int field, std::string& input) {
   if (field != kDueDay || grid.CellValue(kNetDays) == 0) return false;
-  input = "0";
+  input.assign(1, '0');  // not = "0": g++ 12 warns falsely (-Wrestrict)
   return true;
 }
 
