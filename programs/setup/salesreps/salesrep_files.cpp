@@ -1,0 +1,196 @@
+#include "programs/setup/salesreps/salesrep_files.h"
+
+#include <algorithm>
+#include <memory>
+
+#include "lib/common/data_file_names.h"
+#include "lib/common/shared_common.h"
+#include "lib/common/texts.h"
+#include "lib/errors/error_handler.h"
+#include "lib/input/array_heap_sort.h"
+#include "platform/core/bytes.h"
+#include "platform/files/file_numbers.h"
+#include "platform/files/rebuild.h"
+#include "platform/screen/screen.h"
+#include "programs/setup/rumb/code_table_files.h"
+#include "programs/setup/rumb/code_table_grid_editor.h"
+#include "programs/setup/rumb/rumb_state.h"
+#include "programs/setup/salesreps/salesrep_locations.h"
+#include "programs/setup/shared/file_heap_sort.h"
+#include "programs/setup/tables/code_table_records.h"
+
+namespace hal::rumb {
+
+namespace b = hal::bytes;
+
+namespace {
+
+constexpr int kMessageSaving = 9;
+constexpr int kMessageSorting = 18;
+constexpr size_t kCodeWidth = 3;
+constexpr size_t kNameWidth = 25;
+constexpr size_t kRowOffset = 29;  // bytes 30-64 of the record
+constexpr size_t kSortKeyLength = 8;
+constexpr char kQtrCompany[] = "Q.T.R.";
+
+std::string CodeOf(const std::string& record) { return b::GetText(record, 0, kCodeWidth); }
+
+bool IsFree(const std::string& record) { return CodeOf(record) == setup::kFreeSalesrepCode; }
+
+std::string WithCode(std::string record, std::string_view code) {
+  b::PutText(record, 0, kCodeWidth, code);
+  return record;
+}
+
+// A row worth keeping: its product line is neither blank nor "*@*".
+bool RowKept(const std::string& row) {
+  const std::string line = Fit(row.substr(0, std::min(row.size(), kCodeWidth)), 3);
+  return line != "   " && line != setup::kFreeSalesrepCode;
+}
+
+void ShowCentred(int message) { screen::PrintAt(24, 1, CenterText(Message(message))); }
+
+}  // namespace
+
+std::string NoCommissionRow() {
+  std::string row = "???";
+  for (int i = 0; i < 8; ++i) row += b::MkS(0.0f);
+  return row;
+}
+
+void WriteSalesrepRows(const std::string& code, const std::string& name,
+                       const std::string& commissionType, const std::vector<std::string>& rows) {
+  ShowCentred(kMessageSaving);
+  std::vector<std::string> kept;
+  for (const std::string& row : rows)
+    if (RowKept(row)) kept.push_back(row);
+  const std::string front = Fit(code, 3) + Fit(name, 25) + Fit(commissionType, 1);
+  const int count = errors::Guard(loc::kWriteSalesrepRows, [&] {
+    files::RecordFile& file = OpenSalesrepFile();
+    file.Lock();
+    const bool empty = file.RecordCount() == 0;
+    int records = TableCount(file);
+    size_t next = 0;
+    std::string record;
+    for (int n = 2; n <= records + 1; ++n) {
+      file.ReadInto(n, record);
+      const std::string recordCode = CodeOf(record);
+      if (recordCode != Fit(code, 3) && recordCode != setup::kFreeSalesrepCode) continue;
+      if (next < kept.size())
+        file.Write(n, Fit(front + kept[next++], setup::kSalesrepRecordLength));
+      else if (recordCode != setup::kFreeSalesrepCode)
+        file.Write(n, WithCode(record, setup::kFreeSalesrepCode));
+    }
+    for (; next < kept.size(); ++next)
+      file.Write(++records + 1, Fit(front + kept[next], setup::kSalesrepRecordLength));
+    const std::string header =
+        empty ? std::string(setup::kSalesrepRecordLength, ' ') : file.Read(1);
+    file.Write(1, setup::WithHeaderCount(header, records, setup::kSalesrepRecordLength));
+    file.Unlock();
+    files::CloseNumber(kSalesrepFileNo);
+    return records;
+  });
+  Rumb().salesrepCount = count;
+  BlankRow24();
+}
+
+std::string SalesrepSortKey(const std::string& record, int n, const std::string& companyName) {
+  std::string key = CodeOf(record);
+  if (companyName.substr(0, 6) == kQtrCompany)
+    key += b::GetText(record, kRowOffset, 3) + "  ";
+  else
+    key += Fit(std::to_string(n), 5);
+  return key;
+}
+
+void SortAndSaveSalesreps() {
+  ShowCentred(kMessageSorting);
+  // The rebuild takes ARSALREP for this station first: from here until the
+  // new file has replaced it nobody else writes the old one.
+  auto rebuild = errors::Guard(loc::kRebuildSalesreps, [] {
+    return std::make_unique<files::Rebuild>(DataFileName("ARSALREP"));
+  });
+  const int copied = errors::Guard(loc::kSortSalesreps, [&] {
+    files::RecordFile& old = OpenSalesrepFile();
+    files::RecordFile& fresh = files::OpenRecordNumber(kNewSalesrepFileNo, rebuild->NewDosName(0),
+                                                       setup::kSalesrepRecordLength);
+    old.Lock();
+    fresh.Lock();
+    const bool empty = old.RecordCount() == 0;
+    const int records = TableCount(old);
+    files::RecordFile& work = OpenWorkFile();
+    int n = 0;
+    std::string record;
+    for (int r = 2; r <= records + 1; ++r) {
+      old.ReadInto(r, record);
+      if (IsFree(record)) continue;
+      ++n;
+      std::string entry = SalesrepSortKey(record, n, Common().CompanyName);
+      b::PutI16(entry, kSortKeyLength, r);
+      work.Write(n, entry);
+    }
+    int workFile = kWorkFileNo;
+    setup::FileHeapSort(1, static_cast<int>(kSortKeyLength), n, workFile, kWorkRecordLength);
+    for (int i = 1; i <= n; ++i) {
+      const std::string entry = work.Read(i);
+      fresh.Write(i + 1, old.Read(b::GetI16(entry, kSortKeyLength)));
+    }
+    const std::string header =
+        empty ? std::string(setup::kSalesrepRecordLength, ' ') : old.Read(1);
+    fresh.Write(1, setup::WithHeaderCount(header, n, setup::kSalesrepRecordLength));
+    fresh.Unlock();
+    old.Unlock();
+    files::CloseNumber(kNewSalesrepFileNo);
+    files::CloseNumber(kSalesrepFileNo);
+    return n;
+  });
+  errors::Guard(loc::kRebuildSalesreps, [&] { rebuild->Commit(); });
+  Rumb().salesrepCount = copied;
+  BlankRow24();
+}
+
+std::vector<std::string> SalesrepListFromFile() {
+  files::RecordFile& file = files::RecordNumber(kSalesrepFileNo);
+  std::vector<std::string> list(1);
+  const int records = TableCount(file);
+  std::string record;
+  for (int n = 2; n <= records + 1; ++n) {
+    file.ReadInto(n, record);
+    if (IsFree(record)) continue;
+    const std::string code = CodeOf(record);
+    const bool listed = std::any_of(list.begin() + 1, list.end(),
+                                    [&](const std::string& e) { return e.substr(0, 3) == code; });
+    if (!listed) list.push_back(code + b::GetText(record, kCodeWidth, kNameWidth));
+  }
+  ArrayHeapSort(1, 3, static_cast<int>(list.size()) - 1, list);
+  return list;
+}
+
+std::vector<std::string> ReadSalesrepRows(const std::string& code, std::string& name,
+                                          std::string& commissionType) {
+  files::RecordFile& file = files::RecordNumber(kSalesrepFileNo);
+  std::vector<std::string> rows;
+  const int records = TableCount(file);
+  std::string record;
+  for (int n = 2; n <= records + 1 && rows.size() < static_cast<size_t>(kMaxSalesrepRows); ++n) {
+    file.ReadInto(n, record);
+    if (CodeOf(record) != Fit(code, 3) || IsFree(record)) continue;
+    name = b::GetText(record, kCodeWidth, kNameWidth);
+    commissionType = b::GetText(record, kCodeWidth + kNameWidth, 1);
+    rows.push_back(record.substr(kRowOffset, kSalesrepRowLength));
+  }
+  return rows;
+}
+
+void FreeSalesrepRecords(const std::string& code) {
+  files::RecordFile& file = files::RecordNumber(kSalesrepFileNo);
+  const int records = TableCount(file);
+  std::string record;
+  for (int n = 2; n <= records + 1; ++n) {
+    file.ReadInto(n, record);
+    if (CodeOf(record) == Fit(code, 3) && !IsFree(record))
+      file.Write(n, WithCode(record, setup::kFreeSalesrepCode));
+  }
+}
+
+}  // namespace hal::rumb
