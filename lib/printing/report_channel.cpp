@@ -14,6 +14,8 @@ void ReportPrintLine(std::string_view text) {
   printer::ChannelWrite(line);
 }
 
+int ReportColumn() { return printer::ChannelColumn(); }
+
 bool ReportChannelOpen() { return printer::ChannelIsOpen(); }
 
 void CloseReportChannel() { printer::CloseChannel(); }

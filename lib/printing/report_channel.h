@@ -18,6 +18,8 @@ inline constexpr char kScreenReportFile[] = "SCREEN.REP";
 void ReportPrint(std::string_view text);
 // PRINT #99, text   (the text and CR LF)
 void ReportPrintLine(std::string_view text = {});
+// The column where the next text lands on the current line (1-based).
+int ReportColumn();
 bool ReportChannelOpen();
 void CloseReportChannel();
 

@@ -10,10 +10,19 @@
 namespace hal::printing {
 namespace {
 
-// The line padded with blanks to `column` (halves to the even neighbour).
+// Ends the line with `text` from `column` (halves to the even neighbour),
+// as TAB placed it: from where the line stands, or on a new line when the
+// line is already past that column.
 void WriteAtColumn(double column, const std::string& text) {
   int col = std::max(1, static_cast<int>(runtime::RoundHalfEven(column)));
-  ReportPrintLine(std::string(static_cast<size_t>(col - 1), ' ') + text);
+  int at = ReportColumn();
+  std::string line;
+  if (at > col) {
+    line = "\r\n";
+    at = 1;
+  }
+  line += std::string(static_cast<size_t>(col - at), ' ') + text;
+  ReportPrintLine(line);
 }
 
 std::string LetterSpaced(const std::string& s) {

@@ -53,6 +53,23 @@ TEST_F(ReportPageTest, TitlesAreCentredInDoubleWidthOrLetterSpaced) {
   }
 }
 
+// A title after other text on its line lands at its own column, as TAB put
+// it; a line already past that column goes on a new line.
+TEST_F(ReportPageTest, TitleKeepsItsColumnAfterTextOnTheSameLine) {
+  int width = 80, condensed = 0;
+  std::string title = "Terms List";  // 10 characters: column 36
+  EXPECT_EQ(Bytes([&] {
+              ReportPrint("12.31.96");
+              PrintReportTitle(title, width, condensed);
+            }),
+            "12.31.96" + std::string(27, ' ') + title + "\r\n");
+  EXPECT_EQ(Bytes([&] {
+              ReportPrint(std::string(40, '-'));
+              PrintReportTitle(title, width, condensed);
+            }),
+            std::string(40, '-') + "\r\n" + std::string(35, ' ') + title + "\r\n");
+}
+
 TEST_F(ReportPageTest, TopOfFormFeedsToTheEndOfAPrintedFormOnly) {
   struct Case {
     int pageLength, toScreen, line;

@@ -42,7 +42,12 @@ struct Channel {
   int timeoutMs = kDeviceTimeoutMs;
   std::string pending;
   std::optional<DosError> held;  // a failure of bytes already taken, not yet reported
+  int column = 1;                 // where the next byte lands on its line
 };
+
+void Advance(Channel& c, std::string_view bytes) {
+  for (char ch : bytes) c.column = (ch == '\r' || ch == '\n') ? 1 : c.column + 1;
+}
 
 Channel& Current() {
   static Channel channel;
@@ -236,6 +241,7 @@ void ChannelWrite(std::string_view bytes) {
   Channel& c = Current();
   if (c.file) {
     c.file->Write(bytes);
+    Advance(c, bytes);
     return;
   }
   if (c.fd < 0) throw DosError(err::kBadFileNumber, "the report channel is not open");
@@ -249,12 +255,15 @@ void ChannelWrite(std::string_view bytes) {
   } else {
     c.pending.append(bytes);
   }
+  Advance(c, bytes);
   try {
     Drain(c);
   } catch (const DosError& e) {
     c.held = e;  // these bytes are taken; the failure goes to the next write or close
   }
 }
+
+int ChannelColumn() { return Current().column; }
 
 void CloseChannel() {
   Channel& c = Current();

@@ -36,6 +36,9 @@ bool ChannelIsOpen();
 const std::string& ChannelName();
 
 void ChannelWrite(std::string_view bytes);
+// The column (1-based) where the next byte lands on its line, as the run
+// time counted it for TAB: 1 after a carriage return or line feed.
+int ChannelColumn();
 // Sends what is left, hands a spooled output to its print command, and
 // closes. No error when nothing is open.
 void CloseChannel();

@@ -67,9 +67,7 @@ struct ListPage {
 // as if the date were not there.
 void PrintDateAndTitle(const std::string& date, const std::string& title) {
   Print(date);
-  // The title procedure pads from where the line stands, so the date's
-  // characters are taken off the width on both sides.
-  int width = kReportWidth - 2 * static_cast<int>(date.size());
+  int width = kReportWidth;
   int condensed = 0;
   errors::Guard(loc::kPrintLine, [&] { printing::PrintReportTitle(title, width, condensed); });
 }
