@@ -1,0 +1,165 @@
+#include "programs/customers/popups/phone_log_save.h"
+
+#include <algorithm>
+
+#include "programs/customers/index/customer_files.h"
+
+namespace hal::popups {
+
+namespace {
+
+// The three locks, released in reverse order however the save ends.
+class SaveLocks {
+ public:
+  explicit SaveLocks(PhoneFiles& files) : files_(files) {
+    customers::LockCustomerFile();
+    customerLocked_ = true;
+    files_.LockCalls();
+    callsLocked_ = true;
+    files_.LockNotes();
+    notesLocked_ = true;
+  }
+  ~SaveLocks() {
+    try {
+      if (notesLocked_) files_.UnlockNotes();
+      if (callsLocked_) files_.UnlockCalls();
+      if (customerLocked_) customers::UnlockCustomerFile();
+    } catch (...) {
+      // The process ends; its locks go with it.
+    }
+  }
+  SaveLocks(const SaveLocks&) = delete;
+  SaveLocks& operator=(const SaveLocks&) = delete;
+
+ private:
+  PhoneFiles& files_;
+  bool customerLocked_ = false, callsLocked_ = false, notesLocked_ = false;
+};
+
+// Appends `texts` as note lines of `call` after the last one counted,
+// chained in order; returns the first line's record (0 when none).
+int32_t AppendNoteLines(PhoneFiles& files, const PhoneCallRecord& call,
+                        const std::vector<std::string>& texts, int32_t& noteCount) {
+  if (texts.empty()) return 0;
+  const int32_t first = noteCount + 2;
+  for (size_t i = 0; i < texts.size(); ++i) {
+    PhoneNoteLine line;
+    line.CustomerCode = call.CustomerCode;
+    line.SalesrepCode = call.SalesrepCode;
+    line.CallTime = call.CallTime;
+    line.NoteText = texts[i];
+    const int32_t record = first + static_cast<int32_t>(i);
+    line.NextLine = i + 1 < texts.size() ? record + 1 : 0;
+    files.WriteNote(record, line);
+  }
+  noteCount += static_cast<int32_t>(texts.size());
+  files.WriteNoteCount(noteCount);
+  return first;
+}
+
+bool NotesFit(int32_t noteCount, size_t added) {
+  return static_cast<int64_t>(noteCount) + 1 + static_cast<int64_t>(added) <= kLastPhoneRecord;
+}
+
+SaveResult SaveNewCall(PhoneFiles& files, const PhoneContext& context,
+                       customers::CustomerRecord& customer, const PhoneWorkRecord& work,
+                       const std::vector<std::string>& notes) {
+  const int callCount = files.CallCount();
+  int32_t noteCount = files.NoteCount();
+  const int record = callCount + 2;
+  if (callCount < 0 || record > kLastPhoneRecord) return SaveResult::kCallFileFull;
+  if (!notes.empty() && !NotesFit(noteCount, notes.size())) return SaveResult::kNoteFileFull;
+
+  // The chain as it is now: another station may have added a call.
+  const auto chain = ReadCallChain(files, customer.PhoneChainHead, callCount + 1);
+
+  PhoneCallRecord call = work.call;
+  call.NextCall = 0;
+  call.FirstNoteLine = AppendNoteLines(files, call, notes, noteCount);
+  files.WriteCall(record, call);
+  files.WriteCallCount(callCount + 1);
+  if (chain.empty()) {
+    customer.PhoneChainHead = record;
+    customers::WriteCustomer(context.recordNumber, customer);
+  } else {
+    PhoneCallRecord last = chain.back().second;
+    last.NextCall = record;
+    files.WriteCall(chain.back().first, last);
+  }
+  return SaveResult::kSaved;
+}
+
+SaveResult SaveChangedCall(PhoneFiles& files, const PhoneWorkRecord& work,
+                           const std::vector<std::string>& notes) {
+  if (!files.IsCallRecord(work.callRecord)) return SaveResult::kCustomerChanged;
+  const PhoneCallRecord onDisk = files.ReadCall(work.callRecord);
+  if (onDisk.CustomerCode != work.call.CustomerCode) return SaveResult::kCustomerChanged;
+  int32_t noteCount = files.NoteCount();
+
+  PhoneCallRecord call = work.call;
+  call.NextCall = onDisk.NextCall;
+  call.FirstNoteLine = onDisk.FirstNoteLine;
+  auto existing = ReadNoteChain(files, onDisk.FirstNoteLine, kLastPhoneRecord);
+  const size_t reused = std::min(existing.size(), notes.size());
+  const std::vector<std::string> added(notes.begin() + static_cast<std::ptrdiff_t>(reused), notes.end());
+  if (!added.empty() && !NotesFit(noteCount, added.size())) return SaveResult::kNoteFileFull;
+
+  for (size_t i = 0; i < existing.size(); ++i) {
+    PhoneNoteLine& line = existing[i].second;
+    if (i < notes.size()) {
+      // A reused line belongs to the call again, even one dropped before.
+      line.CustomerCode = call.CustomerCode;
+      line.SalesrepCode = call.SalesrepCode;
+      line.CallTime = call.CallTime;
+      line.NoteText = notes[i];
+    } else {
+      line.CustomerCode = std::string(kDroppedNoteMark);
+    }
+  }
+  const int32_t firstAdded = AppendNoteLines(files, call, added, noteCount);
+  if (firstAdded != 0) {
+    if (existing.empty())
+      call.FirstNoteLine = firstAdded;
+    else
+      existing.back().second.NextLine = firstAdded;
+  }
+  for (const auto& [record, line] : existing) files.WriteNote(record, line);
+  files.WriteCall(work.callRecord, call);
+  return SaveResult::kSaved;
+}
+
+}  // namespace
+
+std::string SaveRefusal(SaveResult result) {
+  switch (result) {
+    case SaveResult::kCustomerChanged:
+      return "Customer record has been changed, message not saved.";
+    case SaveResult::kCallFileFull:
+      return "Call file is full, run purge: message not saved.";
+    case SaveResult::kNoteFileFull:
+      return "Note file is full, run purge: message not saved.";
+    case SaveResult::kSaved:
+      break;
+  }
+  return "";
+}
+
+SaveResult SavePhoneCall(PhoneFiles& files, const PhoneContext& context,
+                         const PhoneWorkRecord& call, const std::vector<std::string>& notes) {
+  files.OpenCalls();
+  SaveResult result;
+  {
+    SaveLocks locks(files);
+    customers::CustomerRecord customer = customers::ReadCustomer(context.recordNumber);
+    if (!IsContextCustomer(context, customer) || customer.ShipToCode != call.call.CustomerCode)
+      result = SaveResult::kCustomerChanged;
+    else if (call.callRecord == 0)
+      result = SaveNewCall(files, context, customer, call, notes);
+    else
+      result = SaveChangedCall(files, call, notes);
+  }
+  files.CloseCalls();
+  return result;
+}
+
+}  // namespace hal::popups

@@ -1,0 +1,70 @@
+// The records of the customer phone-call log: the calls of ARPHONE (77
+// bytes), their note lines in ARPHMEMO (90 bytes), the phone log's work
+// records (a call and its ARPHONE record number, 79 bytes) and the action
+// codes of SMACTCOD (33 bytes). Record 1 of ARPHONE holds the call count in
+// bytes 1-2, record 1 of ARPHMEMO the note-line count in bytes 1-4; the
+// other header bytes are kept on every rewrite.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+namespace hal::popups {
+
+inline constexpr int kPhoneCallLength = 77;
+inline constexpr int kPhoneNoteLength = 90;
+inline constexpr int kPhoneWorkLength = 79;
+inline constexpr int kActionCodeLength = 33;
+
+inline constexpr int kNoteTextWidth = 72;
+// Calls and note lines are linked through 2-byte record numbers.
+inline constexpr int kLastPhoneRecord = 32767;
+// A note line that no longer belongs to its call.
+inline constexpr std::string_view kDroppedNoteMark = "*@*@*@";
+
+struct PhoneCallRecord {
+  std::string CustomerCode;  // 1, 6
+  std::string CallDate;      // 7, 6 YYMMDD
+  std::string SalesrepCode;  // 13, 3
+  std::string CallTime;      // 16, 5 HH:MM
+  std::string CallMinutes;   // 21, 3
+  std::string ActionCode;    // 24, 3
+  std::string TalkTo;        // 27, 8
+  std::string ShortNote;     // 35, 37
+  int NextCall = 0;          // 72, 2
+  int32_t FirstNoteLine = 0; // 74, 4
+
+  static PhoneCallRecord Decode(std::string_view bytes);
+  std::string Encode() const;
+  bool operator==(const PhoneCallRecord&) const = default;
+};
+
+struct PhoneNoteLine {
+  std::string CustomerCode;  // 1, 6
+  std::string SalesrepCode;  // 7, 3
+  std::string CallTime;      // 10, 5
+  std::string NoteText;      // 15, 72
+  int32_t NextLine = 0;      // 87, 4
+
+  bool IsDropped() const { return CustomerCode == kDroppedNoteMark; }
+  static PhoneNoteLine Decode(std::string_view bytes);
+  std::string Encode() const;
+};
+
+struct PhoneWorkRecord {
+  PhoneCallRecord call;
+  int callRecord = 0;  // 78, 2: the call's record in ARPHONE, 0 for the new call
+
+  static PhoneWorkRecord Decode(std::string_view bytes);
+  std::string Encode() const;
+};
+
+// Counts in the header records, and the headers with a new count (every
+// other byte kept; an empty header gets blanks).
+int PhoneCallCount(std::string_view header);
+int32_t PhoneNoteCount(std::string_view header);
+std::string WithPhoneCallCount(std::string header, int count);
+std::string WithPhoneNoteCount(std::string header, int32_t count);
+
+}  // namespace hal::popups
