@@ -280,6 +280,26 @@ TEST_F(OpenReportPrinterTest, PortListSwitchesThePortAndRunsNetworkBatchFiles) {
   EXPECT_FALSE(Exists("NETWORK1.BAT"));
 }
 
+// A port switched in the settings window and then not saved is not kept:
+// neither this report nor the form's stored entry takes the new port.
+TEST_F(OpenReportPrinterTest, PortSwitchNotSavedKeepsTheOldPort) {
+  StoreForm(1, 5, 1);
+  keys_.Key(F9).Key("Q").Key("\r").Key("\r").Key("Y").Key("B").Key("\r").Key("N").Key(" ");
+  ASSERT_FALSE(Open());
+  EXPECT_EQ(keys_.Left(), 0u);
+  EXPECT_EQ(Common().PrinterPort, "LPT1");
+  EXPECT_EQ(printer::ChannelName(), "LPT1");
+  EXPECT_EQ(GetFormPrinter(Common().FormPrinters, 1).port, 1);
+  CloseReportChannel();
+
+  // The next report asks nothing new and prints on the old port.
+  std::remove((dir_ + "/LPT1").c_str());
+  keys_.Key(" ");
+  ASSERT_FALSE(Open());
+  ReportPrint("x");
+  EXPECT_EQ(Printed("LPT1"), "x");
+}
+
 TEST_F(OpenReportPrinterTest, TestPageOfAFullAndOfANarrowPrinter) {
   Common().PageLength = 66;
   Common().CondensedReports = -1;

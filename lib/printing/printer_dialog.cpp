@@ -103,6 +103,7 @@ void SettingsWindow(PrinterSession& s, int oldModel, const std::string& savedPor
   SharedCommon& c = Common();
   const int model = c.PrinterType;
   const int defaultLength = DefaultPageLength(model);
+  const int savedPortNumber = s.port;  // the form's port, kept unless saved
   std::string saved;
   SaveScreenArea(kSettingsTop, 4, 24, 76, saved);
   DrawSettingsWindow(model);
@@ -164,6 +165,7 @@ void SettingsWindow(PrinterSession& s, int oldModel, const std::string& savedPor
         } else {
           c.PrinterType = oldModel;
           c.PrinterPort = savedPort;
+          s.port = savedPortNumber;
           PutCodes(c, savedCodes);
         }
         break;
