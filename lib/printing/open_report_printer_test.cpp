@@ -300,6 +300,18 @@ TEST_F(OpenReportPrinterTest, PortSwitchNotSavedKeepsTheOldPort) {
   EXPECT_EQ(Printed("LPT1"), "x");
 }
 
+// The network printer's batch file is checked by name: a file the program
+// holds open as file 1 (the field search, phone log or memo) stays open.
+TEST_F(OpenReportPrinterTest, NetworkPortChoiceLeavesFileOneOpen) {
+  files::OpenRecordNumber(1, "SCRATCH.RND", 8);
+  printer::SetPortTarget("LOCAL1", *printer::ParsePortTarget("file " + dir_ + "/local1.out"));
+  Write("LOCAL1.BAT", "true\n");
+  StoreForm(14, 5, 1);
+  keys_.Key(F9).Key("E").Key("I").Key(" ").Key(" ");
+  ASSERT_FALSE(Open(14));
+  EXPECT_TRUE(files::IsNumberOpen(1));
+}
+
 TEST_F(OpenReportPrinterTest, TestPageOfAFullAndOfANarrowPrinter) {
   Common().PageLength = 66;
   Common().CondensedReports = -1;

@@ -215,8 +215,9 @@ bool ChoosePrinterPort(PrinterSession& s) {
   SaveScreenArea(1, 1, 25, 80, screenCopy);
   screen::Color(7, 0);
   PrinterStep(s, kLineBatchFile, StepKind::kOrdinary, [&] {
-    files::CloseNumber(1);
-    // A missing batch file is not created: nothing is run and nothing left behind.
+    // Checked by name, so that file 1 (the field search window's, the phone
+    // log's or the memo editor's) stays open. A missing batch file is not
+    // created: nothing is run and nothing left behind.
     if (!files::FileExists(batch)) return;
     if (files::FileLength(batch) > 0) {
       shell::RunBatchFile(files::HostPath(batch));
