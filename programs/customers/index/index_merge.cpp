@@ -97,8 +97,15 @@ std::vector<std::string> LiveEntries(int listFile, int count, Progress& progress
   return live;
 }
 
-// The total of a complete work file, or nothing when it is not complete.
-std::optional<int> CompleteWorkFile() {
+// A complete work file: its total, and the header ARINDEX had when the
+// merge began (kept behind the mark; absent in work files written without it).
+struct WorkFile {
+  int total = 0;
+  std::optional<std::string> indexHeaderBefore;
+};
+
+// The complete work file, or nothing when it is not complete.
+std::optional<WorkFile> CompleteWorkFile() {
   files::RecordFile& f = IndexNew();
   const int64_t records = Guard(steps::kMergeRead, [&] { return f.RecordCount(); });
   if (records < index::kMainListFirstRecord) return std::nullopt;
@@ -106,9 +113,11 @@ std::optional<int> CompleteWorkFile() {
       index::DecodeTwoListCounts(Read(&IndexNew, 1, steps::kMergeRead));
   if (counts.overflowCount != 0 || counts.sortedCount < 0) return std::nullopt;
   const int64_t markRecord = int64_t{counts.sortedCount} + index::kMainListFirstRecord;
-  if (records != markRecord) return std::nullopt;
+  if (records != markRecord && records != markRecord + 1) return std::nullopt;
   if (Read(&IndexNew, markRecord, steps::kMergeRead) != kMergeCompleteMark) return std::nullopt;
-  return counts.sortedCount;
+  WorkFile work{counts.sortedCount, std::nullopt};
+  if (records == markRecord + 1) work.indexHeaderBefore = Read(&IndexNew, markRecord + 1, steps::kMergeRead);
+  return work;
 }
 
 // Copies the complete work file of `total` entries over ARINDEX (its header
@@ -125,12 +134,13 @@ void ApplyWorkFile(int total) {
   const std::string blank = BlankEntry();
   for (int64_t r = lastNew + 1; r <= int64_t{oldSorted} + index::kMainListFirstRecord - 1; ++r)
     Write(&Index, r, blank, steps::kMergeCopyBack);
-  Write(&Index, 1, Read(&IndexNew, 1, steps::kMergeCopyBack), steps::kMergeCopyBack);
   Guard(steps::kMergeCopyBack, [] { Index().Flush(); });
-
   CustomerFileHeader header = ReadCustomerFileHeader();
   header.ActiveCount = total;
   WriteCustomerFileHeader(header);
+  // The header last: once it is written the copy-back is finished.
+  Write(&Index, 1, Read(&IndexNew, 1, steps::kMergeCopyBack), steps::kMergeCopyBack);
+  Guard(steps::kMergeCopyBack, [] { Index().Flush(); });
 }
 
 void DeleteWorkFile() {
@@ -146,14 +156,27 @@ bool FinishCompleteWorkFile() {
   if (!Guard(steps::kMergeDeleteNew, [] { return files::FileExists(CustomerIndexNewName()); }))
     return false;
   OpenCustomerIndexNew();
-  std::optional<int> total = CompleteWorkFile();
-  if (!total) {
+  std::optional<WorkFile> work = CompleteWorkFile();
+  if (!work) {
     files::CloseNumber(kCustomerIndexNewFile);
     return false;
   }
+  // ARINDEX keeps the header it had before the merge until the copy-back
+  // ends. Any other header means the copy-back finished and only the delete
+  // was missed: the index may have changed since (codes added, customers
+  // deleted), and copying the work file again would undo that.
+  if (work->indexHeaderBefore) {
+    const std::string now = Index().LengthBytes() == 0
+                                ? std::string(kCustomerIndexRecordLength, '\0')
+                                : Read(&Index, 1, steps::kMergeCopyBack);
+    if (now != *work->indexHeaderBefore) {
+      DeleteWorkFile();
+      return false;
+    }
+  }
   OpenCustomerFile();
   LockCustomerFile();
-  ApplyWorkFile(*total);
+  ApplyWorkFile(work->total);
   UnlockCustomerFile();
   DeleteWorkFile();
   return true;
@@ -214,10 +237,15 @@ std::optional<MergeResult> Merge(const std::string& progressMessage, bool onlyWh
   const std::string blank = BlankEntry();
   for (int64_t r = index::kOverflowListFirstRecord; r < index::kMainListFirstRecord; ++r)
     Write(&IndexNew, r, blank, steps::kMergeWrite);
-  std::string header = Read(&Index, 1, steps::kMergeRead);
+  const std::string headerBefore = Read(&Index, 1, steps::kMergeRead);
+  std::string header = headerBefore;
   header.resize(kCustomerIndexRecordLength, ' ');
   index::EncodeTwoListCounts({0, total}, header);
   Write(&IndexNew, 1, header, steps::kMergeWrite);
+  // Behind the mark: ARINDEX's header as it was, which tells a repair
+  // whether the copy-back had finished.
+  Write(&IndexNew, int64_t{total} + index::kMainListFirstRecord + 1, headerBefore,
+        steps::kMergeWrite);
   // Everything on disk before the mark that says so.
   Guard(steps::kMergeSyncNew, [] {
     IndexNew().Flush();

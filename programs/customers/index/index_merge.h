@@ -8,7 +8,9 @@
 // deleted while ARINDEX is still locked. Should the program stop during the
 // copy-back, the next start finishes it from the complete work file; an
 // incomplete work file is never used (ARINDEX, not yet written, stays valid)
-// and the next merge overwrites it.
+// and the next merge overwrites it. A complete work file left behind after
+// the copy-back had finished (ARINDEX no longer holds its old header) is
+// only deleted, so that changes made to the index since are kept.
 //
 // Locks: ARINDEX, ARINDEX.NEW, ARCUSTS in this order (ARINDEX before ARCUSTS
 // as everywhere), released in reverse order.
@@ -41,7 +43,8 @@ std::optional<MergeResult> ShuffleIndicesIfDue(const std::string& progressMessag
 bool RepairInterruptedMerge();
 
 // The 8-byte record written behind the merged entries of ARINDEX.NEW once
-// everything before it is on disk: it marks the work file complete.
+// everything before it is on disk: it marks the work file complete. The
+// record after it holds ARINDEX's header as it was before the merge.
 inline constexpr char kMergeCompleteMark[] = "MERGEDOK";
 
 }  // namespace hal::customers

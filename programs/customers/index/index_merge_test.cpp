@@ -233,6 +233,59 @@ TEST_F(IndexMergeTest, StartFinishesACompleteWorkFileAndNeverUsesAnIncompleteOne
   EXPECT_EQ(dir.Contents("ARINDEX.NEW"), work);
 }
 
+// A complete work file whose copy-back had finished (only its delete was
+// missed) must not be copied again: codes added and customers deleted since
+// would be undone. While ARINDEX still holds the header it had before the
+// merge, the copy-back had not finished and is done again.
+TEST_F(IndexMergeTest, StartDeletesAWorkFileWhoseCopyBackHadFinished) {
+  const std::vector<Entry> main = {{"ALFA", 2}, {"CHARLY", -3}, {"DELTA", 4}, {"ECHO", 5}};
+  const std::vector<Entry> overflow = {{"BRAVO", 6}};
+  Write(overflow, main);
+  const std::string original = Contents("ARINDEX.RND");
+  ShuffleIndices("");
+  const std::string merged = Contents("ARINDEX.RND");
+  // The work file as the merge leaves it: entries, mark, the old header.
+  const std::string work = merged.substr(0, 205 * 8) + kMergeCompleteMark + original.substr(0, 8);
+
+  std::string added = merged;  // FOXTRT and GOLF added in the overflow list since
+  added.replace(0, 2, bytes::MkI(2));
+  added.replace(8, 8, EntryBytes({"FOXTRT", 7}));
+  added.replace(16, 8, EntryBytes({"GOLF", 8}));
+  std::string deleted = merged;  // DELTA deleted since: header unchanged
+  deleted.replace(203 * 8, 8, EntryBytes({"DELTA", -4}));
+  std::string halfCopied = original;
+  halfCopied.replace(8, 150 * 8, work.substr(8, 150 * 8));
+
+  const struct {
+    const char* what;
+    std::string before, after;
+    bool repaired;
+  } cases[] = {
+      {"added since", added, added, false},
+      {"deleted since", deleted, deleted, false},
+      {"unchanged since", merged, merged, false},
+      {"copy-back unfinished", halfCopied, merged, true},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    files::CloseEveryFile();
+    dir.Put("ARINDEX.RND", c.before);
+    dir.Put("ARINDEX.NEW", work);
+    EXPECT_EQ(RepairInterruptedMerge(), c.repaired);
+    EXPECT_EQ(Contents("ARINDEX.RND"), c.after);
+    EXPECT_FALSE(dir.Has("ARINDEX.NEW"));
+  }
+  // A merge that finds such a work file first keeps the index's changes.
+  files::CloseEveryFile();
+  dir.Put("ARINDEX.RND", added);
+  dir.Put("ARINDEX.NEW", work);
+  OpenCustomerIndex();
+  OpenCustomerFile();
+  EXPECT_EQ(ShuffleIndices("").liveEntries, 6);
+  EXPECT_EQ(FindShipTo("FOXTRT").recordNumber, 7);
+  EXPECT_EQ(FindShipTo("GOLF").recordNumber, 8);
+}
+
 TEST_F(IndexMergeTest, MergeFinishesALeftoverWorkFileBeforeItStarts) {
   Write({{"BRAVO", 6}}, {{"ALFA", 2}, {"CHARLY", -3}});
   files::CloseEveryFile();
