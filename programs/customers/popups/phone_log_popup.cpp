@@ -39,6 +39,13 @@ namespace {
 constexpr int kMessageColumn = 19;
 constexpr int kActionPromptColumn = 12;
 
+// PressSpace puts a message of more than 50 characters on two rows, the
+// request below it: such a message starts on row 24 so that both fit.
+void ShowRefusal(const std::string& text) {
+  screen::Beep();
+  PressSpace(text, text.size() > 50 ? kMessageRow - 1 : kMessageRow, Common().ShadowColour);
+}
+
 bool IsBlank(const std::string& s) { return s.find_first_not_of(' ') == std::string::npos; }
 
 std::string ClockTime() {
@@ -115,8 +122,7 @@ void PhoneLog::Run() {
       break;
     }
   } else {
-    screen::Beep();
-    PressSpace(kTooManyCalls, kMessageRow, Common().ShadowColour);
+    ShowRefusal(kTooManyCalls);
   }
 
   files_.CloseAll();
@@ -324,8 +330,7 @@ void PhoneLog::AskAndSave(const PhoneWorkRecord& line, const std::vector<std::st
   if (answer != "Y") return;
   const SaveResult result = SavePhoneCall(files_, context_, line, notes);
   if (result != SaveResult::kSaved) {
-    screen::Beep();
-    PressSpace(SaveRefusal(result), kMessageRow, c.ShadowColour);
+    ShowRefusal(SaveRefusal(result));
   }
 }
 
