@@ -202,6 +202,9 @@ AddOutcome AddCustomer(CustomerForm& form) {
   const std::string shipTo = CustomerCode(form.shipToCode);
   NewCustomerValues(form, shipTo, form.billToCode, form.w);
 
+  // A full overflow list (only when merges failed to run) is merged first.
+  if (ReadIndexCounts().overflowCount >= index::kOverflowListCapacity)
+    ShuffleIndicesIfDue(form.Message(kMsgShuffling));
   const int recordNumber = AppendCustomer(form.w);
   AddOutcome outcome = AddOutcome::kFileFull;
   if (recordNumber != 0) outcome = IndexNewCustomer(shipTo, recordNumber);

@@ -1,0 +1,629 @@
+// Adding, changing and deleting customers on files written from their byte
+// layouts: the bytes of ARCUSTS, ARINDEX and ARDELETE afterwards, the
+// ship-to chains, the refusals, and other stations working meanwhile.
+#include "programs/customers/form/customer_maintenance.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <map>
+#include <set>
+
+#include <unistd.h>
+
+#include "lib/common/shared_common.h"
+#include "lib/common/texts.h"
+#include "platform/core/bytes.h"
+#include "platform/files/files_test_support.h"
+#include "programs/customers/form/customer_fields.h"
+#include "programs/customers/form/form_values.h"
+#include "programs/customers/form/form_test_fixture.h"
+#include "programs/customers/form/order_and_log_files.h"
+#include "programs/customers/index/customer_index.h"
+#include "programs/customers/index/index_merge.h"
+
+namespace hal::customers {
+namespace {
+
+using testing::Customer;
+using testing::Entry;
+using testing::FormTest;
+using testing::IndexBytes;
+using testing::IndexRecord;
+using testing::Join;
+using testing::ObservedKeys;
+using testing::Typed;
+namespace k = hal::keys;
+
+// Bill-to ACME (record 2) with ship-tos ACME10 (3) and ACME30 (4); bill-to
+// BETA (5) without ship-tos; the deleted GONE (6).
+std::vector<CustomerRecord> Customers() {
+  std::vector<CustomerRecord> c = {Customer("ACME"), Customer("ACME10", "ACME"),
+                                   Customer("ACME30", "ACME"), Customer("BETA"),
+                                   Customer("GONE", "*@*@*@")};
+  c[0].ShipToLink = 3;
+  c[1].ShipToLink = 4;
+  c[0].SalesrepCode = "ZED";
+  c[0].TypeCode = 2;
+  c[0].TermCode = 3;
+  c[3].TypeCode = 1;
+  c[3].TermCode = 1;
+  c[3].SalesrepCode = "ABC";
+  c[3].ChangeMark = " ";  // written by another program
+  return c;
+}
+const std::vector<Entry> kMain = {
+    {"ACME", 2}, {"ACME10", 3}, {"ACME30", 4}, {"BETA", 5}, {"GONE", -6}};
+
+class MaintenanceTest : public FormTest {
+ protected:
+  void SetUp() override {
+    FormTest::SetUp();
+    Put(Customers(), kMain, {});
+  }
+
+  void Put(const std::vector<CustomerRecord>& customers, const std::vector<Entry>& main,
+           const std::vector<Entry>& overflow) {
+    files::CloseEveryFile();
+    int live = 0;
+    for (const CustomerRecord& c : customers) live += c.IsDeleted() ? 0 : 1;
+    dir.Put("ARCUSTS.RND", testing::CustomerFileBytes(customers, live));
+    dir.Put("ARINDEX.RND", IndexBytes(overflow, main, "KEPT"));
+    OpenCustomerIndex();
+    OpenCustomerFile();
+  }
+
+  // Starts an add of `shipTo` under `billTo` as the selection loop does.
+  void Choose(const std::string& shipTo, const std::string& billTo) {
+    form.addAnswer = "Y";
+    form.billToCode = CustomerCode(billTo);
+    form.shipToCode = CustomerCode(shipTo);
+    const BillToFind bill = FindBillTo(billTo);
+    if (bill.customer) KeepBillToValues(form, *bill.customer, bill.place.recordNumber);
+  }
+
+  // Adds with the name typed and saved.
+  AddOutcome Add(const std::string& shipTo, const std::string& billTo, const std::string& name) {
+    Choose(shipTo, billTo);
+    return WithKeys(Join({{k::kTab}, Typed(name, k::kEsc), {"Y", "Y"}}),
+                    [&] { return AddCustomer(form); });
+  }
+
+  CustomerRecord Record(int n) {
+    const std::string file = dir.Contents("ARCUSTS.RND");
+    return CustomerRecord::Decode(file.substr(static_cast<size_t>(n - 1) * 350, 350));
+  }
+  CustomerFileHeader Header() { return CustomerFileHeader::Decode(dir.Contents("ARCUSTS.RND").substr(0, 350)); }
+  std::string Index() { return dir.Contents("ARINDEX.RND"); }
+
+  // The ship-to codes of the chain starting in bill-to record `billTo`.
+  std::vector<std::string> Chain(int billTo) {
+    std::vector<std::string> codes;
+    for (int next = Record(billTo).ShipToLink; next > 0 && codes.size() < 50;
+         next = Record(next).ShipToLink)
+      codes.push_back(Trimmed(Record(next).ShipToCode));
+    return codes;
+  }
+
+  // Loads customer `code` into the form as the selection loop does.
+  void Load(const std::string& code) {
+    const IndexFind f = FindShipTo(code);
+    ASSERT_TRUE(f.Found()) << code;
+    const CustomerRecord c = ReadCustomer(f.recordNumber);
+    LoadCustomerFields(c, form.w);
+    form.recordNumber = f.recordNumber;
+    form.billToCode = c.BillToCode;
+    form.shipToCode = c.ShipToCode;
+    form.addAnswer = "";
+  }
+};
+
+TEST_F(MaintenanceTest, AddedBillToIsAppendedIndexedAndCounted) {
+  Common().MarketCode = "B";
+  Common().DefaultStateTaxRate = 7.0f;
+  EXPECT_EQ(Add("NEWCO", "NEWCO", "New Company"), AddOutcome::kSaved);
+
+  const CustomerRecord c = Record(7);
+  EXPECT_EQ(c.ShipToCode, "NEWCO ");
+  EXPECT_EQ(c.BillToCode, "NEWCO ");
+  EXPECT_EQ(c.CustomerName, Fit("New Company", 30));
+  EXPECT_EQ(c.SalesrepCode, "ABC");
+  EXPECT_EQ(c.TypeCode, 1);
+  EXPECT_EQ(c.TermCode, 1);
+  EXPECT_EQ(c.StateTaxStatus, "E       ");
+  EXPECT_FLOAT_EQ(c.StateTaxRate, 7.0f);
+  EXPECT_EQ(c.CityTaxStatus, "N/A     ");
+  EXPECT_EQ(c.StatementOption, "2");
+  EXPECT_EQ(c.CurrencyCode, "P");  // kept until the currency passes through the form
+  EXPECT_EQ(c.DeliveryCode, "PPC");
+  EXPECT_EQ(c.TelephoneNumber, std::string(14, ' '));
+  EXPECT_EQ(c.FaxNumber, std::string(14, ' '));
+  EXPECT_EQ(c.ShipToLink, 0);
+  EXPECT_EQ(c.ChangeMark, "^");
+
+  const CustomerFileHeader h = Header();
+  EXPECT_EQ(h.RecordCount, 6);
+  EXPECT_EQ(h.ActiveCount, 5);
+  const std::string index = Index();
+  EXPECT_EQ(index.substr(0, 8), std::string("\x01\x00\x05\x00KEPT", 8));
+  EXPECT_EQ(IndexRecord(index, 2), testing::EntryBytes({"NEWCO", 7}));
+  EXPECT_EQ(IndexRecord(index, 202), testing::EntryBytes({"ACME", 2}));
+  EXPECT_TRUE(form.w[1].empty());
+  EXPECT_TRUE(form.w[2].empty());
+}
+
+TEST_F(MaintenanceTest, NewShipTosAreLinkedInCodeOrderWhereverTheyFall) {
+  const struct {
+    const char* code;
+    const char* billTo;
+    int billToRecord;
+    std::vector<std::string> chain;
+  } cases[] = {
+      {"ACME20", "ACME", 2, {"ACME10", "ACME20", "ACME30"}},
+      {"ACME05", "ACME", 2, {"ACME05", "ACME10", "ACME20", "ACME30"}},
+      {"ACME40", "ACME", 2, {"ACME05", "ACME10", "ACME20", "ACME30", "ACME40"}},
+      {"BETA01", "BETA", 5, {"BETA01"}},
+      {"BETA00", "BETA", 5, {"BETA00", "BETA01"}},
+  };
+  for (const auto& c : cases) {
+    ASSERT_EQ(Add(c.code, c.billTo, "Ship to " + std::string(c.code)), AddOutcome::kSaved);
+    EXPECT_EQ(Chain(c.billToRecord), c.chain) << c.code;
+  }
+  // A ship-to starts from its bill-to's values.
+  const CustomerRecord first = Record(8);
+  EXPECT_EQ(first.ShipToCode, "ACME05");
+  EXPECT_EQ(first.BillToCode, "ACME  ");
+  EXPECT_EQ(first.SalesrepCode, "ZED");
+  EXPECT_EQ(first.TypeCode, 2);
+  EXPECT_EQ(first.TermCode, 3);
+  EXPECT_EQ(Header().ActiveCount, 9);
+  // A new bill-to writes no chain.
+  ASSERT_EQ(Add("CEDAR", "CEDAR", "Cedar"), AddOutcome::kSaved);
+  EXPECT_EQ(Chain(2), cases[2].chain);
+  EXPECT_EQ(Record(12).ShipToLink, 0);
+}
+
+TEST_F(MaintenanceTest, DeletedShipToStaysInTheChainAndNewOnesLinkAroundIt) {
+  Load("ACME10");
+  WithKeys({"Y", " "}, [&] { return DeleteCustomer(form); });
+  ASSERT_EQ(Add("ACME20", "ACME", "Twenty"), AddOutcome::kSaved);
+  EXPECT_EQ(Chain(2), (std::vector<std::string>{"ACME10", "ACME20", "ACME30"}));
+  EXPECT_TRUE(Record(3).IsDeleted());
+}
+
+TEST_F(MaintenanceTest, CancelledAddLeavesOnlyItsOwnRecordDeleted) {
+  const std::string before = dir.Contents("ARCUSTS.RND");
+  Choose("ACME20", "ACME");
+  EXPECT_EQ(WithKeys({k::kEsc, "N", "N"}, [&] { return AddCustomer(form); }),
+            AddOutcome::kCancelled);
+  const std::string after = dir.Contents("ARCUSTS.RND");
+  EXPECT_EQ(after.substr(350, 5 * 350), before.substr(350, 5 * 350));  // records 2-6 unchanged
+  EXPECT_EQ(Record(7).ShipToCode, "ACME20");
+  EXPECT_TRUE(Record(7).IsDeleted());
+  EXPECT_EQ(Header().RecordCount, 6);
+  EXPECT_EQ(Header().ActiveCount, 4);
+  EXPECT_EQ(IndexRecord(Index(), 2), testing::EntryBytes({"ACME20", -7}));
+  EXPECT_FALSE(FindShipTo("ACME20").Found());
+}
+
+TEST_F(MaintenanceTest, ReAddedDeletedCodeGetsItsOldEntryBack) {
+  ASSERT_EQ(Add("GONE", "GONE", "Back again"), AddOutcome::kSaved);
+  const std::string index = Index();
+  EXPECT_EQ(index.substr(0, 4), std::string("\x00\x00\x05\x00", 4));
+  EXPECT_EQ(IndexRecord(index, 206), testing::EntryBytes({"GONE", 7}));
+  EXPECT_EQ(Header().ActiveCount, 5);
+  EXPECT_EQ(Record(6).BillToCode, "*@*@*@");
+}
+
+TEST_F(MaintenanceTest, AddRefusals) {
+  // The code is live in the index by the time the add looks under the
+  // lock (another station added it after this one's find); the customer
+  // file has no record number left.
+  struct Case {
+    const char* name;
+    std::vector<CustomerRecord> customers;
+    std::vector<Entry> overflow;
+    const char* code;
+    AddOutcome outcome;
+    std::string message;
+  };
+  const Case cases[] = {
+      {"already on file", Customers(), {}, "ACME10", AddOutcome::kAlreadyOnFile,
+       "'ACME10' is already on file."},
+  };
+  for (const Case& c : cases) {
+    Put(c.customers, kMain, c.overflow);
+    const std::string indexBefore = Index();
+    std::string shown;
+    Choose(c.code, c.code);
+    ObservedKeys keys;
+    keys.Key(" ", [&] { shown = screen::RowText(24); });
+    keyboard::SetKeySource(&keys);
+    EXPECT_EQ(AddCustomer(form), c.outcome) << c.name;
+    keyboard::SetKeySource(nullptr);
+    EXPECT_NE(shown.find(c.message), std::string::npos) << c.name << ": " << shown;
+    EXPECT_EQ(Index(), indexBefore) << c.name;
+    // The record appended for it is marked deleted and not counted.
+    EXPECT_EQ(Header().RecordCount, 6) << c.name;
+    EXPECT_EQ(Header().ActiveCount, 4) << c.name;
+    EXPECT_TRUE(Record(7).IsDeleted()) << c.name;
+    EXPECT_TRUE(form.w[1].empty());
+  }
+
+  // No record number left: nothing written at all.
+  std::string file = testing::CustomerFileBytes(Customers(), 4);
+  CustomerFileHeader h = CustomerFileHeader::Decode(file.substr(0, 350));
+  h.RecordCount = kLastCustomerRecord - 1;
+  file.replace(0, 350, h.Encode());
+  files::CloseEveryFile();
+  dir.Put("ARCUSTS.RND", file);
+  OpenCustomerIndex();
+  OpenCustomerFile();
+  const std::string indexBefore = Index();
+  std::string shown;
+  Choose("ZZZ", "ZZZ");
+  ObservedKeys keys;
+  keys.Key(" ", [&] { shown = screen::RowText(24); });
+  keyboard::SetKeySource(&keys);
+  EXPECT_EQ(AddCustomer(form), AddOutcome::kFileFull);
+  keyboard::SetKeySource(nullptr);
+  EXPECT_NE(shown.find("Customer file is full: no more can be added."), std::string::npos) << shown;
+  EXPECT_EQ(dir.Contents("ARCUSTS.RND"), file);
+  EXPECT_EQ(Index(), indexBefore);
+}
+
+TEST_F(MaintenanceTest, FullOverflowListIsMergedBeforeTheAdd) {
+  std::vector<Entry> overflow;
+  for (int i = 0; i < 200; ++i) {
+    char code[8];
+    std::snprintf(code, sizeof code, "O%03d", i);
+    overflow.push_back({code, -6});
+  }
+  Put(Customers(), kMain, overflow);
+  ASSERT_EQ(Add("ZZZ", "ZZZ", "Last"), AddOutcome::kSaved);
+  const std::string index = Index();
+  EXPECT_EQ(bytes::GetI16(index, 0), 1);
+  EXPECT_EQ(bytes::GetI16(index, 2), 4);
+  EXPECT_EQ(IndexRecord(index, 2), testing::EntryBytes({"ZZZ", 7}));
+  EXPECT_EQ(Header().ActiveCount, 5);
+}
+
+TEST_F(MaintenanceTest, MergeAtAnotherStationWhileANewCustomerIsEditedCountsItOnce) {
+  for (const bool save : {true, false}) {
+    Put(Customers(), kMain, {});
+    Choose("NEWCO", "NEWCO");
+    ObservedKeys keys;
+    // Another station merges the index while the form is open.
+    keys.Key(k::kEsc, [] { ShuffleIndices(""); });
+    keys.Keys(save ? std::vector<std::string>{"Y", "Y"} : std::vector<std::string>{"N", "N"});
+    keyboard::SetKeySource(&keys);
+    EXPECT_EQ(AddCustomer(form), save ? AddOutcome::kSaved : AddOutcome::kCancelled);
+    keyboard::SetKeySource(nullptr);
+    EXPECT_EQ(Header().ActiveCount, save ? 5 : 4) << save;
+    EXPECT_EQ(FindShipTo("NEWCO").Found(), save);
+  }
+}
+
+TEST_F(MaintenanceTest, SaveOfANewCustomerKeepsWhatOthersWroteWhileItWasEdited) {
+  Choose("ACME20", "ACME");
+  ObservedKeys keys;
+  keys.Key(k::kTab, [&] {
+    // A posting at another station into the new record, which is live.
+    auto other = files::RecordFile::Open("C:\\ARCUSTS.RND", 350);
+    other->Lock();
+    CustomerRecord posted = CustomerRecord::Decode(other->Read(7));
+    posted.LedgerChainHead = 9;
+    posted.SalesHistoryRec2 = 3;
+    posted.PhoneChainHead = 4;
+    posted.ItemLineChainHead = 70000;
+    other->Write(7, posted.Encode());
+    other->Unlock();
+  });
+  keys.Keys(Join({Typed("Twenty", k::kEsc), {"Y", "Y"}}));
+  keyboard::SetKeySource(&keys);
+  EXPECT_EQ(AddCustomer(form), AddOutcome::kSaved);
+  keyboard::SetKeySource(nullptr);
+  const CustomerRecord c = Record(7);
+  EXPECT_EQ(c.CustomerName, Fit("Twenty", 30));
+  EXPECT_EQ(c.LedgerChainHead, 9);
+  EXPECT_EQ(c.SalesHistoryRec2, 3);
+  EXPECT_EQ(c.PhoneChainHead, 4);
+  EXPECT_EQ(c.ItemLineChainHead, 70000);
+  EXPECT_EQ(c.ChangeMark, "^");
+  EXPECT_EQ(Chain(2), (std::vector<std::string>{"ACME10", "ACME20", "ACME30"}));
+}
+
+TEST_F(MaintenanceTest, UpdateTakesTheFieldsOfOtherProgramsFromTheRecordUnderTheLock) {
+  Load("BETA");
+  // Another process posts to BETA while the form is open here.
+  files::testing::Child poster([](files::testing::Child& self) {
+    OpenCustomerIndex();
+    OpenCustomerFile();
+    if (self.Receive() != 'P') return;
+    LockCustomerFile();
+    CustomerRecord c = ReadCustomer(5);
+    c.Balance = 123.45;
+    c.LedgerChainHead = 17;
+    c.SalesHistoryRec1 = 2;
+    c.OrderChainHead = 8;
+    c.PhoneChainHead = 11;
+    c.ContactLink = 6;
+    WriteCustomer(5, c);
+    UnlockCustomerFile();
+    self.Send('D');
+  });
+  ObservedKeys keys;
+  keys.Key(k::kTab, [&] {
+    poster.Send('P');
+    ASSERT_EQ(poster.Receive(), 'D');
+  });
+  keys.Keys(Join({Typed("Beta Renamed", k::kEsc), {"Y", "Y"}}));
+  keyboard::SetKeySource(&keys);
+  EXPECT_EQ(UpdateCustomer(form), UpdateOutcome::kSaved);
+  keyboard::SetKeySource(nullptr);
+  EXPECT_EQ(poster.Wait(), 0);
+
+  const CustomerRecord c = Record(5);
+  EXPECT_EQ(c.CustomerName, Fit("Beta Renamed", 30));
+  EXPECT_DOUBLE_EQ(c.Balance, 123.45);
+  EXPECT_EQ(c.LedgerChainHead, 17);
+  EXPECT_EQ(c.SalesHistoryRec1, 2);
+  EXPECT_EQ(c.OrderChainHead, 8);
+  EXPECT_EQ(c.PhoneChainHead, 11);
+  EXPECT_EQ(c.ContactLink, 6);
+  EXPECT_EQ(c.ChangeMark, "@");
+}
+
+TEST_F(MaintenanceTest, UpdateWritesNothingWhenTheCustomerIsGone) {
+  const struct {
+    const char* name;
+    bool reAdd;
+  } cases[] = {{"deleted", false}, {"deleted and added again", true}};
+  for (const auto& c : cases) {
+    Put(Customers(), kMain, {});
+    Load("ACME30");
+    ObservedKeys keys;
+    keys.Key(k::kTab, [&] {
+      // Another station deletes ACME30 (and adds the code again as record 7).
+      LockCustomerIndex();
+      DeleteIndexEntry("ACME30");
+      UnlockCustomerIndex();
+      if (c.reAdd) {
+        WriteCustomer(7, Customer("ACME30", "BETA"));
+        AddIndexEntry("ACME30", 7);
+      }
+    });
+    keys.Keys(Join({Typed("Lost", k::kEsc), {"Y", "Y"}}));
+    const std::string before = Index();
+    keyboard::SetKeySource(&keys);
+    EXPECT_EQ(UpdateCustomer(form), UpdateOutcome::kGone) << c.name;
+    keyboard::SetKeySource(nullptr);
+    EXPECT_EQ(Record(4).CustomerName, Fit("Customer ACME30", 30)) << c.name;
+    if (c.reAdd) {
+      EXPECT_EQ(Record(7).BillToCode, "BETA  ");
+    }
+  }
+}
+
+class DeleteTest : public MaintenanceTest {
+ protected:
+  // Order headers: `kinds` chained in this order from record 1.
+  void PutOrders(const std::vector<int>& kinds) {
+    std::string file;
+    for (size_t i = 0; i < kinds.size(); ++i) {
+      std::string header(780, ' ');
+      bytes::PutI16(header, 0, kinds[i]);
+      bytes::PutI16(header, 764, i + 1 < kinds.size() ? static_cast<int>(i) + 2 : 0);
+      file += header;
+    }
+    dir.Put("IVTOP.RND", file);
+  }
+  // Deletes `code` answering every question with "Y"; returns the outcome
+  // and the texts shown on row 24 before each key.
+  DeleteOutcome Delete(const std::string& code, std::vector<std::string>& shown,
+                       const std::vector<std::string>& answers) {
+    Load(code);
+    ObservedKeys keys;
+    for (const std::string& a : answers) keys.Key(a, [&] { shown.push_back(Trimmed(screen::RowText(24))); });
+    keyboard::SetKeySource(&keys);
+    const DeleteOutcome outcome = DeleteCustomer(form);
+    keyboard::SetKeySource(nullptr);
+    EXPECT_EQ(keys.Left(), 0u) << code;
+    return outcome;
+  }
+};
+
+TEST_F(DeleteTest, RefusalsAndWhatDoesNotBlock) {
+  const struct {
+    const char* name;
+    const char* code;
+    int ledger;        // LedgerChainHead of the customer
+    std::vector<int> orders;  // kinds of its order chain from record 1
+    bool shipTosDeleted;
+    std::string refusal;  // "" when the deletion goes ahead
+  } cases[] = {
+      {"bill-to with live ship-tos", "ACME", 0, {}, false, "There are ship to codes."},
+      {"bill-to whose ship-tos are deleted", "ACME", 0, {}, true, ""},
+      {"ledger entries", "BETA", 4, {}, false, "There are entries in ledger."},
+      {"ledger and an open order of kind 2", "BETA", 4, {3, 2}, false,
+       "There are un-processed order entries."},
+      {"open order of kind 5 at the end", "BETA", 0, {4, 3, 5}, false,
+       "There are un-processed order entries."},
+      {"order of kind 1", "BETA", 0, {1}, false, "There are un-processed order entries."},
+      {"only processed orders", "BETA", 0, {3, 4, 6}, false, ""},
+      {"ship-tos, ledger and orders: orders win", "ACME", 4, {2}, false,
+       "There are un-processed order entries."},
+  };
+  for (const auto& c : cases) {
+    std::vector<CustomerRecord> customers = Customers();
+    CustomerRecord& target = customers[c.code == std::string("ACME") ? 0 : 3];
+    target.LedgerChainHead = c.ledger;
+    target.OrderChainHead = c.orders.empty() ? 0 : 1;
+    if (c.shipTosDeleted) {
+      customers[1].BillToCode = "*@*@*@";
+      customers[2].BillToCode = "*@*@*@";
+    }
+    Put(customers, kMain, {});
+    PutOrders(c.orders);
+    const std::string customersBefore = dir.Contents("ARCUSTS.RND");
+    const std::string indexBefore = Index();
+    std::vector<std::string> shown;
+    if (c.refusal.empty()) {
+      EXPECT_EQ(Delete(c.code, shown, {"Y", " "}), DeleteOutcome::kDeleted) << c.name;
+      EXPECT_TRUE(Record(target.ShipToCode == "ACME  " ? 2 : 5).IsDeleted()) << c.name;
+    } else {
+      const int beeps = screen::BeepCount();
+      EXPECT_EQ(Delete(c.code, shown, {" "}), DeleteOutcome::kRefused) << c.name;
+      ASSERT_EQ(shown.size(), 1u);
+      EXPECT_EQ(shown[0].substr(0, c.refusal.size()), c.refusal) << c.name;
+      EXPECT_EQ(screen::BeepCount() - beeps, 1) << c.name;
+      EXPECT_EQ(dir.Contents("ARCUSTS.RND"), customersBefore) << c.name;
+      EXPECT_EQ(Index(), indexBefore) << c.name;
+    }
+  }
+}
+
+TEST_F(DeleteTest, DeletionMarksRecordAndEntryAndCountsDown) {
+  std::vector<CustomerRecord> customers = Customers();
+  customers[3].SalesHistoryRec3 = 5;
+  Put(customers, kMain, {});
+  std::vector<std::string> shown;
+  EXPECT_EQ(Delete("BETA", shown, {" ", "Y", " "}), DeleteOutcome::kDeleted);
+  ASSERT_EQ(shown.size(), 3u);
+  EXPECT_EQ(shown[0].substr(0, 29), "Historical data will be lost.");
+  EXPECT_NE(shown[1].find("Are you certain you want to delete this ship to code"),
+            std::string::npos);
+  EXPECT_EQ(shown[2].substr(0, 26), "'BETA  ' has been deleted.");
+  EXPECT_EQ(Trimmed(screen::RowText(24)), "");
+
+  const CustomerRecord c = Record(5);
+  EXPECT_EQ(c.BillToCode, "*@*@*@");
+  EXPECT_EQ(c.ShipToCode, "BETA  ");
+  EXPECT_EQ(c.SalesHistoryRec3, 5);
+  EXPECT_EQ(Header().RecordCount, 5);
+  EXPECT_EQ(Header().ActiveCount, 3);
+  EXPECT_EQ(IndexRecord(Index(), 205), testing::EntryBytes({"BETA", -5}));
+  EXPECT_FALSE(dir.Has("ARDELETE.RND"));
+}
+
+TEST_F(DeleteTest, DeclinedOrGoneChangesNothing) {
+  const std::string before = dir.Contents("ARCUSTS.RND");
+  std::vector<std::string> shown;
+  EXPECT_EQ(Delete("BETA", shown, {"N"}), DeleteOutcome::kDeclined);
+  EXPECT_EQ(dir.Contents("ARCUSTS.RND"), before);
+  // Deleted at another station between the choice and the deletion.
+  Load("BETA");
+  LockCustomerIndex();
+  DeleteIndexEntry("BETA");
+  UnlockCustomerIndex();
+  EXPECT_EQ(WithKeys({}, [&] { return DeleteCustomer(form); }), DeleteOutcome::kGone);
+  EXPECT_EQ(dir.Contents("ARCUSTS.RND"), before);
+}
+
+TEST_F(DeleteTest, DeletedCodesAreLoggedWhenTheLogIsOn) {
+  form.deletionLog = true;
+  for (const char* code : {"ACME10", "BETA", "ACME30"}) {
+    std::vector<std::string> shown;
+    ASSERT_EQ(Delete(code, shown, {"Y", " "}), DeleteOutcome::kDeleted) << code;
+  }
+  const std::string log = dir.Contents("ARDELETE.RND");
+  EXPECT_EQ(log, std::string("\x03\x00    ", 6) + "ACME10" + "BETA  " + "ACME30");
+  EXPECT_EQ(Header().ActiveCount, 1);
+}
+
+// Answers whatever the program asks: Escape in the form, Y to questions,
+// the space bar to messages.
+class AnsweringKeys : public keyboard::KeySource {
+ public:
+  std::optional<std::string> Poll(int) override {
+    // A program that keeps asking has gone wrong: fail instead of spinning.
+    if (++polls_ > 5000) throw keyboard::ScriptExhausted();
+    const std::string row = screen::RowText(24);
+    if ((row + screen::RowText(25)).find("Press <space>") != std::string::npos) return " ";
+    if (row.find("(y/n)") != std::string::npos) return "Y";
+    // Someone typing for a varying while: the other station's adds and
+    // merges run meanwhile.
+    usleep(static_cast<useconds_t>(1000 * ((polls_ * 7) % 13)));
+    return k::kEsc;
+  }
+
+ private:
+  int polls_ = 0;
+};
+
+TEST_F(MaintenanceTest, TwoStationsAddingAtOnceLoseNothingAndCountTrue) {
+  // Each station adds 160 codes, the second half of the first station's codes
+  // being the first half of the second's; 240 distinct codes pass the merge
+  // threshold twice on the way.
+  constexpr int kPerStation = 160;
+  auto station = [&](int firstCode) {
+    return [&, firstCode](files::testing::Child& self) {
+      OpenCustomerIndex();
+      OpenCustomerFile();
+      AnsweringKeys keys;
+      keyboard::SetKeySource(&keys);
+      self.Send('R');
+      if (self.Receive() != 'G') return;
+      for (int i = 0; i < kPerStation; ++i) {
+        char code[8];
+        std::snprintf(code, sizeof code, "N%04d", firstCode + i);
+        Choose(code, code);
+        AddCustomer(form);
+      }
+    };
+  };
+  files::CloseEveryFile();
+  files::testing::Child a(station(0));
+  files::testing::Child b(station(kPerStation / 2));
+  ASSERT_EQ(a.Receive(), 'R');
+  ASSERT_EQ(b.Receive(), 'R');
+  a.Send('G');
+  b.Send('G');
+  EXPECT_EQ(a.Wait(), 0);
+  EXPECT_EQ(b.Wait(), 0);
+
+  const std::string index = Index();
+  const std::string customers = dir.Contents("ARCUSTS.RND");
+  const int overflow = bytes::GetI16(index, 0), sorted = bytes::GetI16(index, 2);
+  std::map<std::string, int> codes;  // code -> live entries
+  std::set<int> records;
+  int liveEntries = 0;
+  auto entry = [&](int record) {
+    const std::string e = IndexRecord(index, record);
+    const std::string code = e.substr(0, 6);
+    const int rec = bytes::GetI16(e, 6);
+    EXPECT_EQ(codes.count(code), 0u) << "code twice in the index: " << code;
+    codes[code] = rec;
+    if (rec < 1) return;
+    ++liveEntries;
+    EXPECT_TRUE(records.insert(rec).second) << "record used twice: " << rec;
+    const CustomerRecord c = Record(rec);
+    EXPECT_EQ(c.ShipToCode, code);
+    EXPECT_FALSE(c.IsDeleted()) << code;
+  };
+  for (int i = 1; i <= sorted; ++i) entry(201 + i);
+  for (int i = 1; i <= overflow; ++i) entry(1 + i);
+
+  // Every code added is live, and so are the customers that were there.
+  for (int i = 0; i < kPerStation * 3 / 2; ++i) {
+    char code[8];
+    std::snprintf(code, sizeof code, "N%04d ", i);
+    EXPECT_GE(codes[code], 2) << code;
+  }
+  for (const char* code : {"ACME  ", "ACME10", "ACME30", "BETA  "}) EXPECT_GE(codes[code], 2);
+
+  // Each add appended one record; the duplicates' records are deleted and
+  // every live record is in the index.
+  const CustomerFileHeader h = Header();
+  const int fileRecords = static_cast<int>(customers.size() / 350);
+  EXPECT_EQ(h.RecordCount, 5 + 2 * kPerStation);
+  EXPECT_EQ(fileRecords, h.RecordCount + 1);
+  int liveRecords = 0;
+  for (int r = 2; r <= fileRecords; ++r) liveRecords += Record(r).IsDeleted() ? 0 : 1;
+  EXPECT_EQ(liveRecords, liveEntries);
+  EXPECT_EQ(h.ActiveCount, liveEntries);
+  EXPECT_EQ(liveEntries, 4 + kPerStation * 3 / 2);
+}
+
+}  // namespace
+}  // namespace hal::customers
