@@ -56,6 +56,10 @@ TEST(HaldorenStartTest, NewDataDirectoryGetsSysparamAndTheBlockIsFilledFromIt) {
   EXPECT_EQ(c.DivisionTable[1].substr(0, 2), "01");
   EXPECT_EQ(c.DivisionTable[1].size(), 73u);
   EXPECT_EQ(c.Today, "970615");
+  // The accounting date's calendar year is fiscal year 1.
+  EXPECT_EQ(c.FiscalYear1.substr(0, 7), "@970131");
+  EXPECT_EQ(c.FiscalYear2, "");
+  EXPECT_EQ(c.TodayPeriod, 6);
   EXPECT_EQ(c.UserLevel, "5");
   EXPECT_EQ(c.CallerCode, "HALDOREN");
   EXPECT_EQ(c.ChainParameter, "");

@@ -25,9 +25,12 @@ class PrintChannelTest : public ::testing::Test {
     dir_ = dir;
   }
   void TearDown() override {
+    // A test may leave a channel whose print command is gone: drop it
+    // unsent, so that the next test starts with the channel closed.
     try {
       CloseChannel();
     } catch (...) {
+      AbandonChannel();
     }
     ClearPortTargets();
     std::system(("rm -rf " + dir_).c_str());
