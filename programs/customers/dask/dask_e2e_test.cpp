@@ -73,7 +73,7 @@ TEST(DaskEndToEnd, FirstUseThenFindTheCashCustomerAndLeave) {
   s.SendKeys("Enter");
   ASSERT_TRUE(s.WaitFor("This is a cash customer.")) << s.ScreenText();
   EXPECT_NE(s.Screen()[0].find("CASH"), std::string::npos) << s.ScreenText();
-  s.TypeText(" ");
+  s.TypeText("3");  // no change
   ASSERT_TRUE(s.WaitFor("Enter bill to code:")) << s.ScreenText();
   s.SendKeys("Escape");
   ASSERT_TRUE(s.WaitFor("Customer file maintenance")) << s.ScreenText();

@@ -14,6 +14,7 @@
 #include "programs/customers/dask/dask_steps.h"
 #include "programs/customers/dask/first_use.h"
 #include "programs/customers/dask/popup_context.h"
+#include "programs/customers/form/customer_choice.h"
 #include "programs/customers/index/customer_files.h"
 #include "programs/customers/index/customer_index.h"
 #include "programs/customers/index/index_merge.h"
@@ -108,6 +109,21 @@ void PromptCode(Session& session, Message prompt, Message heading, std::string& 
   code = Fit(lookup::Trim(a.codeText), customers::kCustomerCodeWidth);
 }
 
+void SetUpCustomerForm(const catalogue::Catalogue& catalogue, Session& session) {
+  customers::CustomerForm& form = session.form;
+  form.layout = customers::LoadCustomerFormLayout(catalogue);
+  form.tables.terms = session.tables.terms;
+  form.tables.types = session.tables.types;
+  form.tables.salesreps = session.tables.salesreps;
+  form.messages = catalogue.Texts("MESS");
+  form.formMessages = catalogue.Texts("DFMS");
+  if (session.titleColumns.size() > 2) {
+    form.billToTitleColumn = session.titleColumns[1];
+    form.shipToTitleColumn = session.titleColumns[2];
+  }
+  form.deletionLog = session.deletedLog;
+}
+
 bool LeavesTheLoop(const std::string& code, const std::string& key) {
   return code == "      " || code == "END   " || key == Common().KeyEsc;
 }
@@ -122,7 +138,7 @@ std::string AskYesNo(const Session& session, Message question) {
 
 }  // namespace
 
-std::vector<std::string> CatalogueSections() { return {"MESS", "DFBG", "DFPM"}; }
+std::vector<std::string> CatalogueSections() { return {"MESS", "DFBG", "DFPM", "DFMS"}; }
 
 void ShowTitleCode(const Session& session, int item, const std::string& code) {
   if (session.titleColumns.size() <= static_cast<size_t>(item)) return;
@@ -169,6 +185,7 @@ void StartUpDask(const catalogue::Catalogue& catalogue, Session& session) {
                            static_cast<int>(session.titles.size()) - 1, session.titles,
                            static_cast<int>(session.labels.size()) - 1, session.labels,
                            session.titleColumns);
+  SetUpCustomerForm(catalogue, session);
   if (session.firstUseRan) {
     PressSpace(session.messages(kCashSetUp), kPromptRow, 0);
     AskRegistrationNumber(session.messages);
@@ -219,15 +236,13 @@ void SelectionLoop(Session& session) {
           // and on the record of the customer on screen.
           Common().PopupContext =
               PopupContextFor(customer.BillToCode, session.tables.defaultSalesrep, ship.recordNumber);
-          ShowCustomerOnFile(session, customer);
+          customers::WorkOnCustomerOnFile(session.form, customer, ship.recordNumber);
           Common().PopupContext = "";
         }
       }
     }
-    // Adding a customer ("Y") is the customer form's work; until it is
-    // connected, the answer only ends this pass.
-    (void)answer;
-    ClearCustomerView(session);
+    if (answer == "Y") customers::AddNewCustomer(session.form, billTo, shipTo);
+    customers::ClearCustomerForm(session.form);
   }
 }
 

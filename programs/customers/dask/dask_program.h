@@ -9,6 +9,7 @@
 #include "lib/catalogue/catalogue.h"
 #include "programs/customers/dask/code_tables.h"
 #include "programs/customers/dask/dask_messages.h"
+#include "programs/customers/form/customer_form.h"
 
 namespace hal::dask {
 
@@ -29,6 +30,8 @@ struct Session {
   int fromMain = 0, fromOverflow = 0;
   float mainPosition = 0, overflowPosition = 0;
   int recordNumber = 0;
+  // The customer form with the customer being worked on.
+  customers::CustomerForm form;
 };
 
 // The catalogue sections DASK reads.

@@ -176,7 +176,7 @@ TEST_F(DaskProgramTest, ShipToTypedAtTheBillToPromptOpensUnderItsBillTo) {
   keys.Type("ACME01");
   keys.Add(keys::kEnter);
   keys.Add(" ");  // "'ACME01' is not a bill to code."
-  keys.Add(" ");  // the customer shown
+  keys.Add("3");  // the customer shown: no change
   keys.Type("END");
   keys.Add(keys::kEnter);
   SelectionLoop(session);
@@ -199,7 +199,7 @@ TEST_F(DaskProgramTest, SelectionPathsAndTheWaysOut) {
   keys.Type("BETA");
   keys.Add(keys::kEnter);
   keys.Add(keys::kEnter);
-  keys.Add(" ");
+  keys.Add("3");  // no change
   // A ship-to of another bill-to is refused.
   keys.Type("ACME");
   keys.Add(keys::kEnter);
