@@ -1,0 +1,168 @@
+// The customer form in a real terminal: a bill-to and two ship-tos added
+// through the module menu and DASK, then found again after leaving DASK and
+// starting it anew.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <map>
+#include <memory>
+#include <fstream>
+#include <sstream>
+
+#include "lib/frame/frame_links.h"
+#include "platform/core/bytes.h"
+#include "programs/customers/record/customer_record.h"
+#include "tools/e2e/tmux_session.h"
+
+namespace hal::customers {
+namespace {
+
+namespace fs = std::filesystem;
+
+std::string TableFile(int recordLength, const std::string& row) {
+  std::string file(static_cast<size_t>(recordLength), ' ');
+  bytes::PutI16(file, 0, 1);
+  std::string r = row;
+  r.resize(static_cast<size_t>(recordLength), ' ');
+  return file + r;
+}
+
+class Installation {
+ public:
+  Installation() {
+    char tmpl[] = "/tmp/hal-form-e2e-XXXXXX";
+    dir_ = mkdtemp(tmpl);
+    fs::create_directories(dir_ / "bin");
+    fs::create_directories(dir_ / "drive" / "DATA");
+    for (const char* program : {"HALDOREN", "MENU0702", "DASK0702"})
+      fs::create_symlink(fs::path(HAL_PROGRAM_DIR) / program, dir_ / "bin" / program);
+    std::ofstream(dir_ / "haldoren.ini") << "DriveC = " << (dir_ / "drive").string() << "\n"
+                                         << "DataDrive = C\nDataPath = \\DATA\n"
+                                         << "UserCode = TESTER\nUserLevel = 9\nToday = 970615\n";
+    Put("ARTERM.RND", TableFile(22, "Net 30 days"));
+    Put("ARTYPE.RND", TableFile(42, "Retail"));
+    Put("ARSALREP.RND", TableFile(64, "HOUHouse account"));
+  }
+  ~Installation() { fs::remove_all(dir_); }
+  std::string path(const char* p) const { return (dir_ / p).string(); }
+  void Put(const char* name, const std::string& bytes) const {
+    std::ofstream(dir_ / "drive" / "DATA" / name, std::ios::binary) << bytes;
+  }
+  std::string Data(const char* name) const {
+    std::ifstream in(dir_ / "drive" / "DATA" / name, std::ios::binary);
+    std::stringstream s;
+    s << in.rdbuf();
+    return s.str();
+  }
+
+ private:
+  fs::path dir_;
+};
+
+class FormEndToEnd : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    if (!frame::links::TerminalAvailable()) GTEST_SKIP() << "no terminal front end in this build";
+    session_ = std::make_unique<e2e::TmuxSession>(
+        e2e::ShellQuote(inst_.path("bin/HALDOREN")) + " --settings " +
+            e2e::ShellQuote(inst_.path("haldoren.ini")),
+        inst_.path(""), std::map<std::string, std::string>{{"HAL_PROGRAM_DIR", inst_.path("bin")}});
+  }
+  e2e::TmuxSession& s() { return *session_; }
+  void Expect(const std::string& text) { ASSERT_TRUE(s().WaitFor(text)) << s().ScreenText(); }
+
+  // At the ship-to prompt: the bill-to code offered as default is erased and
+  // `code` typed.
+  void ShipToCode(const std::string& code) {
+    Expect("Enter ship to code:");
+    for (int i = 0; i < 4; ++i) s().SendKeys("BSpace");
+    s().TypeText(code);
+    s().SendKeys("Enter");
+  }
+  // In the form of a new customer: the name typed, then saved.
+  void NameAndSave(const std::string& name) {
+    s().TypeText(name);
+    s().SendKeys("Escape");
+    Expect("Are the entries correct");
+    s().TypeText("y");
+    Expect("Are you sure you want to save the changes");
+    s().TypeText("y");
+    Expect("Enter bill to code:");
+  }
+
+  Installation inst_;
+  std::unique_ptr<e2e::TmuxSession> session_;
+};
+
+TEST_F(FormEndToEnd, BillToAndTwoShipTosAddedAreFoundAfterReenteringDask) {
+  Expect("Customer file maintenance");
+  s().TypeText("1");
+  Expect("A customer 'CASH' has been set up.");
+  s().TypeText(" ");
+
+  Expect("Enter bill to code:");
+  s().TypeText("acme");
+  s().SendKeys("Enter");
+  Expect("Bill to code not on file, do you wish to add it");
+  s().TypeText("y");
+  Expect("Customer Name");
+  NameAndSave("Acme Tools");
+  for (const char* shipTo : {"acme02", "acme01"}) {
+    s().TypeText("acme");
+    s().SendKeys("Enter");
+    ShipToCode(shipTo);
+    Expect("Ship to code not on file, do you wish to add it");
+    s().TypeText("y");
+    NameAndSave(std::string("Depot ") + shipTo);
+  }
+  s().SendKeys("Escape");
+  Expect("Customer file maintenance");
+
+  // DASK anew: each customer is found and shown under its bill-to.
+  s().TypeText("1");
+  const struct {
+    const char* shipTo;
+    const char* name;
+  } found[] = {{"acme01", "Depot acme01"}, {"acme02", "Depot acme02"}, {"", "Acme Tools"}};
+  for (const auto& f : found) {
+    Expect("Enter bill to code:");
+    s().TypeText("acme");
+    s().SendKeys("Enter");
+    if (*f.shipTo) {
+      ShipToCode(f.shipTo);
+    } else {
+      Expect("Enter ship to code:");
+      s().SendKeys("Enter");  // the bill-to itself
+    }
+    Expect(f.name);
+    Expect("Do you wish to");
+    EXPECT_NE(s().Screen()[0].find("ACME"), std::string::npos) << s().ScreenText();
+    s().TypeText("3");  // no change
+  }
+  Expect("Enter bill to code:");
+  s().SendKeys("Escape");
+  Expect("Customer file maintenance");
+  s().SendKeys("Escape");
+  EXPECT_TRUE(s().WaitForExit());
+
+  // CASH, HOUSE, then ACME, ACME02 and ACME01 in the order added; the
+  // chain in code order.
+  const std::string file = inst_.Data("ARCUSTS.RND");
+  ASSERT_EQ(file.size(), 6u * 350);
+  auto record = [&](int n) {
+    return CustomerRecord::Decode(std::string_view(file).substr(static_cast<size_t>(n - 1) * 350, 350));
+  };
+  EXPECT_EQ(record(4).ShipToCode, "ACME  ");
+  EXPECT_EQ(record(4).ShipToLink, 6);
+  EXPECT_EQ(record(6).ShipToCode, "ACME01");
+  EXPECT_EQ(record(6).ShipToLink, 5);
+  EXPECT_EQ(record(5).ShipToCode, "ACME02");
+  EXPECT_EQ(record(5).BillToCode, "ACME  ");
+  EXPECT_EQ(record(5).ShipToLink, 0);
+  const CustomerFileHeader h = CustomerFileHeader::Decode(file.substr(0, 350));
+  EXPECT_EQ(h.RecordCount, 5);
+  EXPECT_EQ(h.ActiveCount, 5);
+}
+
+}  // namespace
+}  // namespace hal::customers
