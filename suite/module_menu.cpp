@@ -83,23 +83,28 @@ void PrepareBlockForStart() {
   Common().CallerCode = "MENU" + Common().ProgramSuffix;
 }
 
-MenuChoice RunModuleMenu() {
-  Draw();
+std::string ReadMenuChoice(const std::vector<MenuEntry>& entries) {
   for (;;) {
     screen::Locate(25, 20);
-    std::string key = keyboard::WaitKey();
-    if (key == keys::kEsc || key == Common().KeyEsc) return {true, ""};
+    const std::string key = keyboard::WaitKey();
+    if (key == keys::kEsc || key == Common().KeyEsc) return "";
     if (key.size() != 1) continue;
-    char k = static_cast<char>(std::toupper(static_cast<unsigned char>(key[0])));
-    for (const auto& e : ModuleMenuEntries()) {
+    const char k = static_cast<char>(std::toupper(static_cast<unsigned char>(key[0])));
+    for (const auto& e : entries) {
       if (e.key != k) continue;
-      std::string program = frame::ProgramName(e.code);
-      if (transfer::IsInstalled(program)) return {false, program};
+      const std::string program = frame::ProgramName(e.code);
+      if (transfer::IsInstalled(program)) return program;
       frame::ShowOnRow24(frame::NotInstalledMessage(program));
       screen::Color(Common().NormalColour, Common().BackColour);
       screen::Beep();
     }
   }
+}
+
+MenuChoice RunModuleMenu() {
+  Draw();
+  const std::string program = ReadMenuChoice(ModuleMenuEntries());
+  return {program.empty(), program};
 }
 
 }  // namespace hal::suite

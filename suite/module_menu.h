@@ -14,6 +14,11 @@ struct MenuEntry {
 };
 const std::vector<MenuEntry>& ModuleMenuEntries();
 
+// Reads keys until the user picks an entry whose program is installed (its
+// program name is returned) or presses Escape (""). A program that is not
+// installed is answered on row 24 with a beep and the menu stays.
+std::string ReadMenuChoice(const std::vector<MenuEntry>& entries);
+
 struct MenuChoice {
   bool leave = false;
   std::string program;  // the program name to start ("DASK0702")

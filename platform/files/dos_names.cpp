@@ -124,13 +124,12 @@ void SetCurrentDrive(char drive) { Settings().currentDrive = Upper(drive); }
 
 char CurrentDrive() { return Settings().currentDrive; }
 
-void SetCurrentDirectory(const std::string& dosPath) {
-  std::string_view p = TrimStart(TrimEnd(dosPath));
-  char drive = Settings().currentDrive;
-  if (p.size() >= 2 && p[1] == ':' && std::isalpha(static_cast<unsigned char>(p[0]))) {
-    drive = Upper(p[0]);
-    p.remove_prefix(2);
-  }
+namespace {
+
+// The directory components of the DOS path `p` on `drive`: from the
+// drive's current directory unless `p` starts at its root, with "." and
+// ".." resolved (never above the root). `dosName` is for the message.
+std::vector<std::string> PathComponents(std::string_view p, char drive, const std::string& dosName) {
   std::vector<std::string> parts;
   if (p.empty() || p.front() != '\\') parts = Settings().currentDirectories[drive];
   size_t start = 0;
@@ -141,7 +140,7 @@ void SetCurrentDirectory(const std::string& dosPath) {
     if (!c.empty()) {
       std::string n = NormalComponent(std::string(c));
       if (n == "..") {
-        if (parts.empty()) throw DosError(err::kPathNotFound, "above the root: " + dosPath);
+        if (parts.empty()) throw DosError(err::kPathNotFound, "above the root: " + dosName);
         parts.pop_back();
       } else if (n != ".") {
         parts.push_back(n);
@@ -149,7 +148,19 @@ void SetCurrentDirectory(const std::string& dosPath) {
     }
     start = end + 1;
   }
-  Settings().currentDirectories[drive] = parts;
+  return parts;
+}
+
+}  // namespace
+
+void SetCurrentDirectory(const std::string& dosPath) {
+  std::string_view p = TrimStart(TrimEnd(dosPath));
+  char drive = Settings().currentDrive;
+  if (p.size() >= 2 && p[1] == ':' && std::isalpha(static_cast<unsigned char>(p[0]))) {
+    drive = Upper(p[0]);
+    p.remove_prefix(2);
+  }
+  Settings().currentDirectories[drive] = PathComponents(p, drive, dosPath);
 }
 
 void ConfigureFromEnvironment() {
@@ -182,24 +193,7 @@ std::string Resolve(const std::string& dosName, bool isFile) {
   }
   if (isFile && (p.empty() || p.back() == '\\')) BadName(dosName, "no file name");
 
-  std::vector<std::string> parts;
-  if (p.empty() || p.front() != '\\') parts = Settings().currentDirectories[drive];
-  size_t start = 0;
-  while (start <= p.size()) {
-    size_t end = p.find('\\', start);
-    if (end == std::string_view::npos) end = p.size();
-    std::string_view c = p.substr(start, end - start);
-    if (!c.empty()) {
-      std::string n = NormalComponent(std::string(c));
-      if (n == "..") {
-        if (parts.empty()) throw DosError(err::kPathNotFound, "above the root: " + dosName);
-        parts.pop_back();
-      } else if (n != ".") {
-        parts.push_back(n);
-      }
-    }
-    start = end + 1;
-  }
+  std::vector<std::string> parts = PathComponents(p, drive, dosName);
   if (isFile && parts.empty()) BadName(dosName, "no file name");
 
   std::string host = HostDirectoryOf(drive);

@@ -58,21 +58,8 @@ void PrepareBlockForWamiStart() {
 
 WamiChoice RunWamiMenu() {
   Draw();
-  for (;;) {
-    screen::Locate(25, 20);
-    const std::string key = keyboard::WaitKey();
-    if (key == keys::kEsc || key == Common().KeyEsc) return {true, ""};
-    if (key.size() != 1) continue;
-    const char k = static_cast<char>(std::toupper(static_cast<unsigned char>(key[0])));
-    for (const auto& e : WamiMenuEntries()) {
-      if (e.key != k) continue;
-      const std::string program = frame::ProgramName(e.code);
-      if (transfer::IsInstalled(program)) return {false, program};
-      frame::ShowOnRow24(frame::NotInstalledMessage(program));
-      screen::Color(Common().NormalColour, Common().BackColour);
-      screen::Beep();
-    }
-  }
+  const std::string program = ReadMenuChoice(WamiMenuEntries());
+  return {program.empty(), program};
 }
 
 }  // namespace hal::suite

@@ -7,13 +7,12 @@
 #include <string>
 #include <vector>
 
+#include "suite/module_menu.h"
+
 namespace hal::suite {
 
-struct WamiEntry {
-  char key;             // what the user types
-  const char* code;     // routine code
-  const char* caption;  // what the program does there
-};
+// The entries are of the module menu's kind.
+using WamiEntry = MenuEntry;
 const std::vector<WamiEntry>& WamiMenuEntries();
 
 struct WamiChoice {
