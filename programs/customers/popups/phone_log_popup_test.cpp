@@ -305,6 +305,19 @@ TEST_F(PhoneLogTest, PhoneKeyInsideTheLogNeverOpensItAgain) {
   EXPECT_FALSE(Popups().phoneLogOpen);
 }
 
+TEST_F(PhoneLogTest, MemoKeyOnTheDateOpensTheMemoAndComesBackToTheSameLine) {
+  std::string memoTitle, rowAfter;
+  ObservedKeys keys;
+  keys.Key(k::kF11);
+  keys.Type("memo text").Key(k::kEsc, [&] { memoTitle = screen::RowText(4); }).Key("y");
+  keys.Key(k::kEsc, [&] { rowAfter = screen::RowText(6); });  // still on the new line's date
+  Run(keys, [] { PhoneLogPopup(); });
+  EXPECT_NE(memoTitle.find(" Editing Customer Memo ACME "), std::string::npos);
+  EXPECT_EQ(dir.Contents("ARACME.MEO"), "memo text\r\n");
+  EXPECT_NE(rowAfter.find("96.03.15"), std::string::npos);
+  EXPECT_EQ(StoredCallCount(), 0);
+}
+
 TEST_F(PhoneLogTest, ShipToCallsAreSavedUnderTheShipTosOwnCode) {
   Common().PopupContext = ContextFor("ACME", 3);  // DASK: the bill-to code, the ship-to's record
   ObservedKeys keys;
