@@ -9,6 +9,7 @@
 #include "platform/core/bytes.h"
 #include "programs/customers/form/customer_fields.h"
 #include "programs/customers/form/form_test_fixture.h"
+#include "programs/customers/form/form_values.h"
 
 namespace hal::customers {
 namespace {
@@ -215,6 +216,32 @@ TEST_F(CustomerFormTest, TypeAndTermMustBeInTheirTables) {
   EXPECT_EQ(screen::BeepCount() - beeps, 3);
   EXPECT_EQ(WInt(12), 1);
   EXPECT_EQ(WInt(13), 3);
+}
+
+TEST_F(CustomerFormTest, RepresentativeLookupStepsOffersTheNearestAndShowsItsHelp) {
+  std::string help, meaning;
+  testing::ObservedKeys keys;
+  keys.Keys(DownTo(11));
+  // At the field: the help line and the code's name beside it.
+  keys.Key(Common().KeyNextRecord, [&] {
+    help = screen::RowText(24);
+    meaning = screen::TextAt(11, 47, 25);
+  });
+  keys.Key(kEnter);  // ZED, the next code after HOU
+  keys.Key(k::kUp);  // back to the representative
+  keys.Keys({kTab, "a", "b", kEnter});  // AB: the nearest code ABC is offered
+  keys.Key(kEnter);
+  keys.Key(k::kEsc).Keys(kSave);
+  keyboard::SetKeySource(&keys);
+  const int beeps = screen::BeepCount();
+  EXPECT_EQ(CustomerFormEditor(form), 0);
+  keyboard::SetKeySource(nullptr);
+  EXPECT_EQ(keys.Left(), 0u);
+  EXPECT_EQ(Trimmed(help), "Use <f3> and <f4> to scroll.");
+  EXPECT_EQ(meaning, Fit("House account", 25));
+  EXPECT_EQ(W(11), "ABC");
+  EXPECT_EQ(screen::TextAt(11, 47, 25), Fit("Anne Baker", 25));
+  EXPECT_EQ(screen::BeepCount() - beeps, 1);
 }
 
 TEST_F(CustomerFormTest, StateStatusWordsAndTheRatesThatAreSkipped) {
