@@ -1,0 +1,102 @@
+// RUMB's customer types in a real terminal: from HALDOREN through MENU into
+// the types set-up, a base-7 type saved, the hand-over to the special
+// customer pricing table BLEV, and back to MENU.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include "lib/frame/frame_links.h"
+#include "platform/core/bytes.h"
+#include "programs/setup/tables/code_table_records.h"
+#include "tools/e2e/tmux_session.h"
+
+namespace hal::rumb {
+namespace {
+
+namespace fs = std::filesystem;
+using e2e::ShellQuote;
+using e2e::TmuxSession;
+
+std::string ReadFile(const fs::path& path) {
+  std::ifstream in(path, std::ios::binary);
+  std::stringstream s;
+  s << in.rdbuf();
+  return s.str();
+}
+
+class Installation {
+ public:
+  Installation() {
+    char tmpl[] = "/tmp/hal-types-e2e-XXXXXX";
+    dir_ = mkdtemp(tmpl);
+    fs::create_directories(dir_ / "bin");
+    fs::create_directories(dir_ / "drive" / "DATA");
+    for (const char* p : {"HALDOREN", "MENU0702", "RUMB0702", "BLEV0702"})
+      fs::create_symlink(fs::path(HAL_PROGRAM_DIR) / p, dir_ / "bin" / p);
+    std::ofstream(dir_ / "haldoren.ini") << "DriveC = " << (dir_ / "drive").string() << "\n"
+                                         << "DataDrive = C\nDataPath = \\DATA\n"
+                                         << "CompanyName = End-to-end Trading\n"
+                                         << "UserCode = TESTER\nUserLevel = 9\nToday = 970615\n";
+  }
+  ~Installation() { fs::remove_all(dir_); }
+  std::string path(const char* p) const { return (dir_ / p).string(); }
+  fs::path data() const { return dir_ / "drive" / "DATA"; }
+
+ private:
+  fs::path dir_;
+};
+
+TEST(TypesEndToEnd, Base7TypeSavedHandsOverToTheSpecialPricingTable) {
+  if (!frame::links::TerminalAvailable()) GTEST_SKIP() << "no terminal front end in this build";
+  Installation inst;
+  setup::SpecialPriceRecord price;
+  price.ShipToCode = "><><><";
+  price.BillToCode = "TYPE01";
+  price.ProductLine = "HW";
+  price.SpecialPrice = 12.5;
+  std::ofstream(inst.data() / "ARSPCUST.RND", std::ios::binary)
+      << setup::WithHeaderCount("", 1, setup::kSpecialPriceRecordLength) + price.Encode();
+
+  TmuxSession s(ShellQuote(inst.path("bin/HALDOREN")) + " --settings " + ShellQuote(inst.path("haldoren.ini")),
+                inst.path(""),
+                {{"HAL_PROGRAM_DIR", inst.path("bin")}, {"HALDOREN_RECORD", inst.path("record.txt")}});
+  ASSERT_TRUE(s.WaitFor("Terms, customer types and salesreps set-up")) << s.ScreenText();
+  s.TypeText("D");
+  ASSERT_TRUE(s.WaitFor("Set Up Terms, Type, Salesrep, Phone Action Codes")) << s.ScreenText();
+  s.TypeText("2");
+  ASSERT_TRUE(s.WaitFor("Update Type")) << s.ScreenText();
+  ASSERT_TRUE(s.WaitFor("7.  Pick up selling prices from special customer pricing table.")) << s.ScreenText();
+  s.TypeText("Dealers");
+  s.SendKeys("Enter");
+  s.TypeText("7");
+  ASSERT_TRUE(s.WaitFor("Remember to set up special customer prices.")) << s.ScreenText();
+  s.SendKeys("Space");
+  s.SendKeys("Escape");
+  ASSERT_TRUE(s.WaitFor("Are the entries correct")) << s.ScreenText();
+  s.TypeText("Y");
+  ASSERT_TRUE(s.WaitFor("Special customer pricing table")) << s.ScreenText();
+  ASSERT_TRUE(s.WaitFor("Type 01")) << s.ScreenText();
+  s.SendKeys("Escape");
+  ASSERT_TRUE(s.WaitFor("Terms, customer types and salesreps set-up")) << s.ScreenText();
+  s.SendKeys("Escape");
+  EXPECT_TRUE(s.WaitForExit());
+
+  setup::CustomerTypeRecord type;
+  type.Description = "Dealers";
+  type.PricingBase = "7";
+  type.Discount1Bytes = std::string(2, '\0') + "  ";
+  type.PriceLevel = "0";
+  EXPECT_EQ(ReadFile(inst.data() / "ARTYPE.RND"),
+            setup::WithHeaderCount(std::string(42, ' '), 1, 42) + type.Encode());
+  const std::string record = ReadFile(fs::path(inst.path("record.txt")));
+  const size_t blev = record.find("Program=BLEV0702\n");
+  ASSERT_NE(blev, std::string::npos) << record;
+  EXPECT_NE(record.find("CallerCode=RUMB0702\n", blev), std::string::npos);
+  for (const auto& entry : fs::directory_iterator(inst.data()))
+    EXPECT_FALSE(entry.path().filename().string().starts_with("RUMB")) << entry.path();
+}
+
+}  // namespace
+}  // namespace hal::rumb
