@@ -10,7 +10,6 @@
 #include "lib/screen_io/messages.h"
 #include "lib/sysparam/system_parameters.h"
 #include "platform/screen/screen.h"
-#include "programs/customers/dask/customer_view.h"
 #include "programs/customers/dask/dask_steps.h"
 #include "programs/customers/dask/first_use.h"
 #include "programs/customers/dask/popup_context.h"
