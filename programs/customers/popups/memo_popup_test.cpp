@@ -121,9 +121,15 @@ TEST_F(MemoTest, CodesThatWouldNameAnotherFileAreRefused) {
     Run(keys, [] { MemoPopup(); });
     EXPECT_NE(message.find(kMemoNameRefused), std::string::npos);
   }
+  // Inside the data directory, and beside it (where "..\\X" would land);
+  // the parent is shared with other tests, so it is not walked into.
   size_t entries = 0;
-  for (const auto& e : fs::recursive_directory_iterator(fs::path(dir.path()).parent_path()))
+  for (const auto& e : fs::recursive_directory_iterator(dir.path()))
     entries += e.path().extension() == ".MEO";
+  std::error_code ignored;
+  for (auto it = fs::directory_iterator(fs::path(dir.path()).parent_path(), ignored);
+       it != fs::directory_iterator(); it.increment(ignored))
+    entries += it->path().extension() == ".MEO";
   EXPECT_EQ(entries, 0u) << "no memo file anywhere";
   for (const std::string ordinary : {"ACME", "A-1 &B", "123456"}) {
     EXPECT_TRUE(IsSafeMemoName("AR" + Fit(ordinary, 6))) << ordinary;
