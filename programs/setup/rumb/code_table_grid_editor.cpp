@@ -74,7 +74,12 @@ std::string CodeTableGridEditor::JoinCells() const {
   std::string row;
   for (int f = 1; f <= use.layout.FieldCount(); ++f) {
     std::string cell = cells[static_cast<size_t>(f)];
-    cell.resize(static_cast<size_t>(StoredWidth(f)), ' ');
+    // A numeric cell never filled in (a row left by a movement key before
+    // its numbers were passed) is stored as 0, not as blanks that would
+    // read back as a number.
+    const std::string& type = use.layout.fields[static_cast<size_t>(f)].valueType;
+    const bool binary = type == "S" || type == "I" || type == "D";
+    cell.resize(static_cast<size_t>(StoredWidth(f)), binary ? '\0' : ' ');
     row += cell;
   }
   return row;

@@ -255,5 +255,29 @@ TEST_F(TermsGridTest, SaveWaitsWhileAnotherStationHasTheTableOpen) {
   EXPECT_EQ(other.Wait(), 0);
 }
 
+
+// A row left by a movement key before its numbers were passed keeps 0 in
+// them, on the row inserted and on a row on file whose cells were never cut.
+TEST_F(TermsGridTest, RowLeftBeforeItsNumbersAreTypedStoresThemAsZero) {
+  const struct {
+    const char* what;
+    std::vector<std::string> keys;
+    size_t row;
+  } cases[] = {
+      {"inserted line, Down from its description", {Common().KeyInsertLine, "New", keys::kDown}, 0},
+      {"inserted line, Up from its description", {keys::kDown, Common().KeyInsertLine, keys::kDown, "New", keys::kUp}, 1},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    PutTerms({Term("A", 0, 0, 30, 0), Term("B", 0, 0, 30, 0)});
+    Script(Join({c.keys, kFinish}));
+    EditTermsGrid();
+    const std::vector<std::string> r = Records("ARTERM.RND", setup::kTermsRecordLength);
+    ASSERT_EQ(r.size(), 3u);
+    EXPECT_EQ(r[c.row], Term("New", 0, 0, 0, 0));
+    EXPECT_EQ(keyboard::ScriptedKeysLeft(), 0u);
+  }
+}
+
 }  // namespace
 }  // namespace hal::rumb
