@@ -22,7 +22,7 @@ constexpr int kMessageRow = 24;
 constexpr int kMsgShipTos = 24, kMsgLedger = 25, kMsgOrders = 26, kMsgHistory = 27,
               kMsgConfirmDelete = 28, kMsgDeleted = 29, kMsgShuffling = 30;
 // Messages of DFMS.
-constexpr int kMsgAlreadyOnFile = 1, kMsgFileFull = 2, kMsgIndexFull = 3;
+constexpr int kMsgAlreadyOnFile = 1, kMsgFileFull = 2, kMsgIndexFull = 3, kMsgBillToGone = 4;
 
 void ClearMessageRow() {
   screen::SetForeground(Common().NormalColour);
@@ -152,29 +152,57 @@ void LinkShipTo(int billToRecord, int recordNumber, const std::string& code) {
   WriteCustomer(recordNumber, added);
 }
 
+// The live bill-to record of `billToCode`, 0 when it has been deleted (or
+// its code now belongs to a ship-to). The caller holds the index lock.
+int LiveBillToRecord(const std::string& billToCode) {
+  const IndexFind found = FindShipTo(billToCode);
+  if (!found.Found()) return 0;
+  const CustomerRecord billTo = ReadCustomer(found.recordNumber);
+  const bool live = billTo.IsBillTo() && !billTo.IsDeleted() &&
+                    billTo.ShipToCode == CustomerCode(billToCode);
+  return live ? found.recordNumber : 0;
+}
+
 // Step 6 of the add: the form written into the new record, which has been
 // live since it was appended: the fields other programs keep are taken as
-// they are on disk now, so that a posting made meanwhile stays.
+// they are on disk now, so that a posting made meanwhile stays. A new
+// ship-to is saved only while its bill-to is still on file: the index is
+// locked first (as by a deletion), so that the bill-to cannot be deleted
+// between the check and the link; when it is gone, the new ship-to is
+// marked deleted as a cancelled one is.
 AddOutcome SaveNewCustomer(CustomerForm& form, int recordNumber) {
+  const bool isShipTo = form.shipToCode != form.billToCode;
+  if (isShipTo) LockCustomerIndex();
   LockCustomerFile();
   const CustomerRecord onDisk = ReadCustomer(recordNumber);
+  AddOutcome outcome = AddOutcome::kSaved;
+  int billToRecord = 0;
   if (onDisk.IsDeleted()) {
-    ReleaseCustomerFile();
-    return AddOutcome::kGone;
+    outcome = AddOutcome::kGone;
+  } else if (isShipTo) {
+    billToRecord = LiveBillToRecord(form.billToCode);
+    if (billToRecord == 0) outcome = AddOutcome::kBillToGone;
   }
-  form.w[1] = CustomerCode(form.shipToCode);
-  form.w[2] = CustomerCode(form.billToCode);
-  TakeFieldsKeptByOthers(onDisk, form.w);
-  form.w[40] = std::string(kMarkAdded);
-  WriteCustomer(recordNumber, StoreCustomerFields(form.w));
-  if (form.shipToCode != form.billToCode) {
-    int billToRecord = form.billTo.recordNumber;
-    if (billToRecord < 2) billToRecord = FindShipTo(form.billToCode).recordNumber;
-    if (billToRecord >= 2) LinkShipTo(billToRecord, recordNumber, form.shipToCode);
+  if (outcome == AddOutcome::kSaved) {
+    form.w[1] = CustomerCode(form.shipToCode);
+    form.w[2] = CustomerCode(form.billToCode);
+    TakeFieldsKeptByOthers(onDisk, form.w);
+    form.w[40] = std::string(kMarkAdded);
+    WriteCustomer(recordNumber, StoreCustomerFields(form.w));
+    if (isShipTo) LinkShipTo(billToRecord, recordNumber, form.shipToCode);
+  } else if (outcome == AddOutcome::kBillToGone && DeleteIndexEntry(form.shipToCode)) {
+    CustomerRecord deleted = onDisk;
+    deleted.BillToCode = std::string(kDeletedCustomerMarker);
+    WriteCustomer(recordNumber, deleted);
+    AddToActiveCount(-1);
   }
   ReleaseCustomerFile();
-  OpenCustomerIndex();
-  return AddOutcome::kSaved;
+  if (isShipTo) {
+    ReleaseCustomerIndex();
+  } else {
+    OpenCustomerIndex();
+  }
+  return outcome;
 }
 
 }  // namespace
@@ -225,6 +253,7 @@ AddOutcome AddCustomer(CustomerForm& form) {
         outcome = AddOutcome::kCancelled;
       } else {
         outcome = SaveNewCustomer(form, recordNumber);
+        if (outcome == AddOutcome::kBillToGone) Refuse(form.FormMessage(kMsgBillToGone));
       }
       break;
   }

@@ -24,6 +24,7 @@ enum class AddOutcome {
   kCancelled,      // the new record and its index entry are marked deleted
   kAlreadyOnFile,  // another station added the code first: nothing indexed
   kGone,           // another station deleted the new customer while it was edited
+  kBillToGone,     // the new ship-to's bill-to was deleted meanwhile: marked deleted
   kFileFull,       // no record number left: nothing written
   kIndexFull,      // no room in the index: the appended record is marked deleted
 };

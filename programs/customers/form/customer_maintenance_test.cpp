@@ -191,6 +191,54 @@ TEST_F(MaintenanceTest, DeletedShipToStaysInTheChainAndNewOnesLinkAroundIt) {
   EXPECT_TRUE(Record(3).IsDeleted());
 }
 
+TEST_F(MaintenanceTest, NewShipToOfABillToDeletedWhileItWasEditedIsNotSaved) {
+  // Another station deletes the bill-to (record 5) or re-uses its code for
+  // a ship-to of another bill-to (record 8) while the new ship-to is edited.
+  const struct {
+    const char* name;
+    bool reAddAsShipTo;
+  } cases[] = {{"deleted", false}, {"code now a ship-to", true}};
+  for (const auto& c : cases) {
+    Put(Customers(), kMain, {});
+    Choose("BETA01", "BETA");
+    std::string shown;
+    ObservedKeys keys;
+    keys.Keys(Join({{k::kTab}, Typed("Orphan", k::kEsc)}));
+    keys.Key("Y", [&] {
+      LockCustomerIndex();
+      LockCustomerFile();
+      DeleteIndexEntry("BETA");
+      CustomerRecord beta = ReadCustomer(5);
+      beta.BillToCode = "*@*@*@";
+      WriteCustomer(5, beta);
+      CustomerFileHeader h = ReadCustomerFileHeader();
+      h.ActiveCount -= 1;
+      WriteCustomerFileHeader(h);
+      UnlockCustomerFile();
+      UnlockCustomerIndex();
+      if (c.reAddAsShipTo) {
+        WriteCustomer(8, Customer("BETA", "ACME"));
+        AddIndexEntry("BETA", 8);
+      }
+    });
+    keys.Key("Y");
+    keys.Key(" ", [&] { shown = screen::RowText(24); });
+    keyboard::SetKeySource(&keys);
+    EXPECT_EQ(AddCustomer(form), AddOutcome::kBillToGone) << c.name;
+    keyboard::SetKeySource(nullptr);
+    EXPECT_EQ(keys.Left(), 0u) << c.name;
+    EXPECT_NE(shown.find("Bill to code has been deleted: the ship to code is not saved."),
+              std::string::npos)
+        << c.name << ": " << shown;
+    EXPECT_TRUE(Record(7).IsDeleted()) << c.name;
+    EXPECT_FALSE(FindShipTo("BETA01").Found()) << c.name;
+    EXPECT_EQ(Record(5).ShipToLink, 0) << c.name;
+    EXPECT_EQ(Chain(2), (std::vector<std::string>{"ACME10", "ACME30"})) << c.name;
+    EXPECT_EQ(Header().ActiveCount, 3) << c.name;
+    EXPECT_TRUE(form.w[1].empty()) << c.name;
+  }
+}
+
 TEST_F(MaintenanceTest, CancelledAddLeavesOnlyItsOwnRecordDeleted) {
   const std::string before = dir.Contents("ARCUSTS.RND");
   Choose("ACME20", "ACME");
