@@ -90,13 +90,23 @@ void PhoneActionCodesChoice() {
 
 }  // namespace
 
+int ReadSalesrepRecordCount() {
+  return errors::Guard(loc::kOpenSalesrepFile, [] {
+    const int count = TableCount(OpenSalesrepFile());
+    // Not kept open: another station's rebuild of ARSALREP would wait on
+    // this one for as long as it stays in RUMB.
+    files::CloseNumber(kSalesrepFileNo);
+    return count;
+  });
+}
+
 bool StartedFromWami() { return Common().CallerCode == "WAMI" + Common().ProgramSuffix; }
 
 void StartRumb() {
   Common().WorkFileSuffix = ClockWorkFileSuffix();
   Rumb().texts = LoadRumbTexts(frame::LoadCatalogue(RumbSections()));
   ReadDivisionCount();
-  Rumb().salesrepCount = errors::Guard(loc::kOpenSalesrepFile, [] { return TableCount(OpenSalesrepFile()); });
+  Rumb().salesrepCount = ReadSalesrepRecordCount();
   errors::Guard(loc::kCreateWorkFile, [] { StartWorkFile(Common().WorkFileSuffix); });
 }
 

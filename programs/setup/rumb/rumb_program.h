@@ -11,6 +11,10 @@ namespace hal::rumb {
 // the salesrep count of ARSALREP and the empty work file.
 void StartRumb();
 
+// The record count of ARSALREP (0 for an empty file), read at start-up;
+// the file is closed again.
+int ReadSalesrepRecordCount();
+
 // Runs the menu loop until the user leaves (choice 5 or Escape) or asked
 // for a printed list. Choice 4 leaves the program for QUIL.
 void RunMenuLoop();

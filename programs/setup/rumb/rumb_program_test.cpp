@@ -7,7 +7,9 @@
 
 #include "lib/common/shared_common_codec.h"
 #include "platform/clock/clock.h"
+#include "lib/common/data_file_names.h"
 #include "platform/files/file_numbers.h"
+#include "platform/files/rebuild.h"
 #include "platform/keyboard/keycodes.h"
 #include "programs/setup/rumb/code_table_files.h"
 #include "programs/setup/rumb/rumb_test_fixture.h"
@@ -91,6 +93,25 @@ TEST_F(WorkFileTest, NextProgramAndItsMessage) {
     EXPECT_EQ(next.code, c.program) << c.printAnswer << c.caller;
     EXPECT_EQ(next.message, c.message) << c.printAnswer << c.caller;
   }
+}
+
+class StartUpTest : public testing::RumbTest {};
+
+TEST_F(StartUpTest, SalesrepCountLeavesArsalrepFreeForAnotherStationsRebuild) {
+  drive_.Put("ARSALREP.RND", setup::WithHeaderCount(std::string(64, ' '), 2, 64) + std::string(128, 'r'));
+  // This station starts RUMB and stays in its menu; the other rebuilds the
+  // salesrep file meanwhile.
+  Child rumb([](Child& self) {
+    self.Send(static_cast<char>('0' + ReadSalesrepRecordCount()));
+    self.Receive();
+  });
+  ASSERT_EQ(rumb.Receive(), '2');
+  EXPECT_NO_THROW({
+    files::Rebuild rebuild(DataFileName("ARSALREP"));
+    rebuild.Commit();
+  });
+  rumb.Send('x');
+  EXPECT_EQ(rumb.Wait(), 0);
 }
 
 // The menu loop and the exits, with the programs RUMB chains to installed
