@@ -149,6 +149,8 @@ void ShowTitleCode(const Session& session, int item, const std::string& code) {
 
 void StartUpDask(const catalogue::Catalogue& catalogue, Session& session) {
   errors::EnterStep(steps::kStartUp);
+  // A context left by another program never names a customer here.
+  Common().PopupContext = "";
   session.messages = Messages(catalogue.Texts("MESS"));
   screen::Cls();
   const sysparam::SystemParameters parameters =

@@ -155,6 +155,19 @@ TEST_F(DaskProgramTest, NewInstallationSetsUpCashAndAsksTheRegistrationNumber) {
   EXPECT_EQ(customers.substr(362, 24), "This is a cash customer.");
 }
 
+TEST_F(DaskProgramTest, ContextLeftByAnotherProgramIsClearedAtStartUp) {
+  // The registration number is the first field edited, before any code
+  // prompt: the phone and memo keys there must not see a stale context.
+  Common().MarketCode = "C";
+  Common().PopupContext = "@ARCASH  @HOU@04@    2";
+  keys.Add(" ");
+  keys.Add(keys::kEnter);
+  StartUpDask(Catalogue(), session);
+  EXPECT_EQ(keys.Left(), 0u);
+  ASSERT_EQ(keys.contexts.size(), 2u);
+  for (const std::string& context : keys.contexts) EXPECT_EQ(context, "");
+}
+
 TEST_F(DaskProgramTest, LostIndexBesideCustomersEndsInMenuAndWritesNothing) {
   PutCustomers();
   dir.Put("ARINDEX.RND", "");
