@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -20,6 +21,28 @@
 #include "programs/setup/tables/code_table_records.h"
 
 namespace hal::rumb::testing {
+
+// Keys of a station that, when it is first asked for a key, tells the
+// test so and waits until the test lets it go on.
+class PausingKeys : public keyboard::KeySource {
+ public:
+  PausingKeys(files::testing::Child& self, std::vector<std::string> keys) : self_(self), keys_(std::move(keys)) {}
+  std::optional<std::string> Poll(int) override {
+    if (next_ == 0 && !paused_) {
+      paused_ = true;
+      self_.Send('e');
+      self_.Receive();
+    }
+    if (next_ >= keys_.size()) throw keyboard::ScriptExhausted();
+    return keys_[next_++];
+  }
+
+ private:
+  files::testing::Child& self_;
+  std::vector<std::string> keys_;
+  size_t next_ = 0;
+  bool paused_ = false;
+};
 
 class RumbTest : public ::testing::Test {
  protected:

@@ -80,6 +80,9 @@ void EditTermsGrid() {
     file.Lock();
     std::vector<std::string> loaded = ReadTableRows(file, TableCount(file));
     file.Unlock();
+    // Closed while the user edits, so that another station's save of the
+    // table does not wait on this one; the save opens it again.
+    files::CloseNumber(kTermsFileNo);
     return loaded;
   });
   CodeTableGridEditor grid(std::move(use), std::move(rows));

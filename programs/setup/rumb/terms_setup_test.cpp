@@ -7,6 +7,7 @@
 
 #include "lib/common/data_file_names.h"
 #include "platform/files/file_numbers.h"
+#include "platform/files/rebuild.h"
 #include "platform/keyboard/keycodes.h"
 #include "programs/setup/rumb/code_table_files.h"
 #include "programs/setup/rumb/rumb_test_fixture.h"
@@ -277,6 +278,24 @@ TEST_F(TermsGridTest, RowLeftBeforeItsNumbersAreTypedStoresThemAsZero) {
     EXPECT_EQ(r[c.row], Term("New", 0, 0, 0, 0));
     EXPECT_EQ(keyboard::ScriptedKeysLeft(), 0u);
   }
+}
+
+TEST_F(TermsGridTest, TableIsNotHeldOpenWhileTheUserEdits) {
+  PutTerms({Term("Old", 0, 0, 30, 0)});
+  files::testing::Child editing([](files::testing::Child& self) {
+    testing::PausingKeys keys(self, kFinish);
+    keyboard::SetKeySource(&keys);
+    EditTermsGrid();
+    keyboard::SetKeySource(nullptr);
+  });
+  ASSERT_EQ(editing.Receive(), 'e');
+  // Another station saves its terms meanwhile without waiting.
+  EXPECT_NO_THROW({
+    files::Rebuild rebuild(DataFileName("ARTERM"));
+    rebuild.Commit();
+  });
+  editing.Send('g');
+  EXPECT_EQ(editing.Wait(), 0);
 }
 
 }  // namespace

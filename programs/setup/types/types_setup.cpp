@@ -252,6 +252,9 @@ void EditTypesGrid() {
     file.Lock();
     std::vector<std::string> loaded = ReadTableRows(file, TableCount(file));
     file.Unlock();
+    // Closed while the user edits, so that another station's save of the
+    // table does not wait on this one; the save opens it again.
+    files::CloseNumber(kTypesFileNo);
     return loaded;
   });
   const std::vector<Base7Type> base7 = Base7Types(rows);

@@ -2,10 +2,13 @@
 
 #include <gtest/gtest.h>
 
+#include "lib/common/data_file_names.h"
 #include "lib/common/shared_common.h"
 #include "lib/common/shared_common_codec.h"
 #include "platform/core/bytes.h"
+#include "platform/files/rebuild.h"
 #include "platform/screen/screen.h"
+#include "programs/setup/rumb/rumb_test_fixture.h"
 #include "programs/setup/tables/code_table_records.h"
 #include "programs/setup/types/rumb_editor_fixture.h"
 #include "programs/setup/types/special_price_cleanup.h"
@@ -278,6 +281,24 @@ TEST_F(TypesSetupTest, TypeBecomingBase7KeepsTheFirstTwoBytesOfItsDiscount) {
   EXPECT_EQ(saved.Discount1Bytes, before.Discount1Bytes.substr(0, 2) + "  ");
   EXPECT_EQ(saved.PriceLevel, "0");
   EXPECT_EQ(saved.SalesOver1, 0);
+}
+
+TEST_F(TypesSetupTest, TableIsNotHeldOpenWhileTheUserEdits) {
+  drive_.Put("ARTYPE.RND", TypesFile({Type("Old", "1")}));
+  files::testing::Child editing([](files::testing::Child& self) {
+    testing::PausingKeys keys(self, {kEsc, "y", "n"});
+    keyboard::SetKeySource(&keys);
+    EditTypesGrid();
+    keyboard::SetKeySource(nullptr);
+  });
+  ASSERT_EQ(editing.Receive(), 'e');
+  // Another station saves its types meanwhile without waiting.
+  EXPECT_NO_THROW({
+    files::Rebuild rebuild(DataFileName("ARTYPE"));
+    rebuild.Commit();
+  });
+  editing.Send('g');
+  EXPECT_EQ(editing.Wait(), 0);
 }
 
 }  // namespace
