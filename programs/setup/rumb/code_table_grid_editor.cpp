@@ -74,11 +74,13 @@ std::string CodeTableGridEditor::JoinCells() const {
   std::string row;
   for (int f = 1; f <= use.layout.FieldCount(); ++f) {
     std::string cell = cells[static_cast<size_t>(f)];
-    // A numeric cell never filled in (a row left by a movement key before
-    // its numbers were passed) is stored as 0, not as blanks that would
-    // read back as a number.
-    const std::string& type = use.layout.fields[static_cast<size_t>(f)].valueType;
-    const bool binary = type == "S" || type == "I" || type == "D";
+    // A cell never filled in (a row left by a movement key before its
+    // fields were passed) is stored as what the field would have offered:
+    // a number as 0, not as blanks that would read back as a number; a
+    // text as its default text.
+    const catalogue::FieldLine& line = use.layout.fields[static_cast<size_t>(f)];
+    const bool binary = line.valueType == "S" || line.valueType == "I" || line.valueType == "D";
+    if (cell.empty() && !binary) cell = Fit(line.defaultValue, StoredWidth(f));
     cell.resize(static_cast<size_t>(StoredWidth(f)), binary ? '\0' : ' ');
     row += cell;
   }

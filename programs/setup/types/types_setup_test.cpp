@@ -165,6 +165,18 @@ TEST_F(TypesSetupTest, BlankDescriptionsAreDroppedAndTheRestRenumbered) {
   EXPECT_EQ(saved[1].Description, "Three       ");
 }
 
+TEST_F(TypesSetupTest, InsertedTypeLeftAfterItsDescriptionTakesTheDefaults) {
+  drive_.Put("ARTYPE.RND", TypesFile({Type("One", "2", 5, 0, 0, 0, 0, "3")}));
+  Script keys;
+  keys.Key(Common().KeyInsertLine).Type("New").Key(Common().KeyDown);
+  Close(keys).Type("n");
+  RunWith(keys, [] { EditTypesGrid(); });
+  const std::vector<CustomerTypeRecord> saved = SavedTypes();
+  ASSERT_EQ(saved.size(), 2u);
+  EXPECT_EQ(saved[0].Encode(), Type("New", "1").Encode());
+  EXPECT_EQ(saved[1].Encode(), Type("One", "2", 5, 0, 0, 0, 0, "3").Encode());
+}
+
 // Type 3 was base 7 and becomes base 2 while type 5 stays base 7.
 class Base7CleanUpTest : public TypesSetupTest {
  protected:
