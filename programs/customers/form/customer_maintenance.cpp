@@ -22,7 +22,8 @@ constexpr int kMessageRow = 24;
 constexpr int kMsgShipTos = 24, kMsgLedger = 25, kMsgOrders = 26, kMsgHistory = 27,
               kMsgConfirmDelete = 28, kMsgDeleted = 29, kMsgShuffling = 30;
 // Messages of DFMS.
-constexpr int kMsgAlreadyOnFile = 1, kMsgFileFull = 2, kMsgIndexFull = 3, kMsgBillToGone = 4;
+constexpr int kMsgAlreadyOnFile = 1, kMsgFileFull = 2, kMsgIndexFull = 3, kMsgBillToGone = 4,
+              kMsgGoneMeanwhile = 5;
 
 void ClearMessageRow() {
   screen::SetForeground(Common().NormalColour);
@@ -254,6 +255,8 @@ AddOutcome AddCustomer(CustomerForm& form) {
       } else {
         outcome = SaveNewCustomer(form, recordNumber);
         if (outcome == AddOutcome::kBillToGone) Refuse(form.FormMessage(kMsgBillToGone));
+        // Another station deleted the new customer while it was edited.
+        if (outcome == AddOutcome::kGone) Refuse("'" + shipTo + form.FormMessage(kMsgGoneMeanwhile));
       }
       break;
   }
@@ -282,6 +285,7 @@ UpdateOutcome UpdateCustomer(CustomerForm& form) {
   }
   ReleaseCustomerFile();
   ReleaseCustomerIndex();
+  if (gone) Refuse("'" + CustomerCode(form.shipToCode) + form.FormMessage(kMsgGoneMeanwhile));
   return gone ? UpdateOutcome::kGone : UpdateOutcome::kSaved;
 }
 

@@ -442,9 +442,15 @@ TEST_F(MaintenanceTest, UpdateWritesNothingWhenTheCustomerIsGone) {
       }
     });
     keys.Keys(Join({Typed("Lost", k::kEsc), {"Y", "Y"}}));
+    std::string told;
+    keys.Key(" ", [&] { told = screen::RowText(24); });  // the user is told
     const std::string before = Index();
     keyboard::SetKeySource(&keys);
     EXPECT_EQ(UpdateCustomer(form), UpdateOutcome::kGone) << c.name;
+    EXPECT_NE(told.find("'ACME30' was deleted at another station: the changes are not saved."),
+              std::string::npos)
+        << told;
+    EXPECT_EQ(keys.Left(), 0u) << c.name;
     keyboard::SetKeySource(nullptr);
     EXPECT_EQ(Record(4).CustomerName, Fit("Customer ACME30", 30)) << c.name;
     if (c.reAdd) {
