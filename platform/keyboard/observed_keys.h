@@ -26,6 +26,11 @@ class ObservedKeys : public KeySource {
     for (const std::string& key : keys) Key(key);
     return *this;
   }
+  // Every character of `text` as a key of its own.
+  ObservedKeys& Type(const std::string& text) {
+    for (char c : text) Key(std::string(1, c));
+    return *this;
+  }
   std::optional<std::string> Poll(int) override {
     if (keys_.empty()) throw ScriptExhausted();
     auto [key, before] = std::move(keys_.front());

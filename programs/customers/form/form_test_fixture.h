@@ -19,6 +19,7 @@
 #include "lib/errors/error_handler.h"
 #include "platform/files/file_numbers.h"
 #include "platform/keyboard/keyboard.h"
+#include "platform/keyboard/observed_keys.h"
 #include "platform/keyboard/keycodes.h"
 #include "platform/screen/screen.h"
 #include "programs/customers/form/customer_form.h"
@@ -76,30 +77,7 @@ class FormTest : public ::testing::Test {
   CustomerForm form;
 };
 
-// Keys, each with an optional look at the screen (or a change to the files)
-// just before the program receives it.
-class ObservedKeys : public keyboard::KeySource {
- public:
-  ObservedKeys& Key(const std::string& key, std::function<void()> before = {}) {
-    keys_.emplace_back(key, std::move(before));
-    return *this;
-  }
-  ObservedKeys& Keys(const std::vector<std::string>& keys) {
-    for (const std::string& key : keys) Key(key);
-    return *this;
-  }
-  std::optional<std::string> Poll(int) override {
-    if (keys_.empty()) throw keyboard::ScriptExhausted();
-    auto [key, before] = std::move(keys_.front());
-    keys_.pop_front();
-    if (before) before();
-    return key;
-  }
-  size_t Left() const { return keys_.size(); }
-
- private:
-  std::deque<std::pair<std::string, std::function<void()>>> keys_;
-};
+using keyboard::ObservedKeys;
 
 // Keys that type `text` and then `end` (Enter by default).
 inline std::vector<std::string> Typed(const std::string& text, const std::string& end = "\r") {

@@ -20,6 +20,7 @@
 #include "platform/core/bytes.h"
 #include "platform/files/file_numbers.h"
 #include "platform/keyboard/keyboard.h"
+#include "platform/keyboard/observed_keys.h"
 #include "platform/keyboard/keycodes.h"
 #include "platform/screen/screen.h"
 #include "programs/customers/index/customer_files.h"
@@ -102,33 +103,7 @@ inline std::string RecordOf(const std::string& file, int n, size_t length) {
   return at < file.size() ? file.substr(at, length) : "";
 }
 
-// Keys, each with an optional action just before the program receives it.
-class ObservedKeys : public keyboard::KeySource {
- public:
-  ObservedKeys& Key(const std::string& key, std::function<void()> before = {}) {
-    keys_.emplace_back(key, std::move(before));
-    return *this;
-  }
-  ObservedKeys& Keys(const std::vector<std::string>& keys) {
-    for (const std::string& key : keys) Key(key);
-    return *this;
-  }
-  ObservedKeys& Type(const std::string& text) {
-    for (char c : text) Key(std::string(1, c));
-    return *this;
-  }
-  std::optional<std::string> Poll(int) override {
-    if (keys_.empty()) throw keyboard::ScriptExhausted();
-    auto [key, before] = std::move(keys_.front());
-    keys_.pop_front();
-    if (before) before();
-    return key;
-  }
-  size_t Left() const { return keys_.size(); }
-
- private:
-  std::deque<std::pair<std::string, std::function<void()>>> keys_;
-};
+using keyboard::ObservedKeys;
 
 class PopupTest : public ::testing::Test {
  protected:
