@@ -11,6 +11,7 @@
 
 #include "lib/frame/frame_links.h"
 #include "platform/core/bytes.h"
+#include "tools/e2e/installation.h"
 #include "tools/e2e/tmux_session.h"
 
 namespace hal::dask {
@@ -18,44 +19,15 @@ namespace {
 
 namespace fs = std::filesystem;
 
-std::string TableFile(int recordLength, const std::string& row) {
-  std::string file(static_cast<size_t>(recordLength), ' ');
-  bytes::PutI16(file, 0, 1);
-  std::string r = row;
-  r.resize(static_cast<size_t>(recordLength), ' ');
-  return file + r;
-}
 
-class Installation {
+// An installation with the code tables DASK needs.
+class Installation : public e2e::Installation {
  public:
-  Installation() {
-    char tmpl[] = "/tmp/hal-dask-e2e-XXXXXX";
-    dir_ = mkdtemp(tmpl);
-    fs::create_directories(dir_ / "bin");
-    fs::create_directories(dir_ / "drive" / "DATA");
-    for (const char* program : {"HALDOREN", "MENU0702", "DASK0702"})
-      fs::create_symlink(fs::path(HAL_PROGRAM_DIR) / program, dir_ / "bin" / program);
-    std::ofstream(dir_ / "haldoren.ini") << "DriveC = " << (dir_ / "drive").string() << "\n"
-                                         << "DataDrive = C\nDataPath = \\DATA\n"
-                                         << "UserCode = TESTER\nUserLevel = 9\nToday = 970615\n";
-    Put("ARTERM.RND", TableFile(22, "Net 30 days"));
-    Put("ARTYPE.RND", TableFile(42, "Retail"));
-    Put("ARSALREP.RND", TableFile(64, "HOUHouse account"));
+  Installation() : e2e::Installation({"HALDOREN", "MENU0702", "DASK0702"}) {
+    Put("ARTERM.RND", e2e::TableFile(22, "Net 30 days"));
+    Put("ARTYPE.RND", e2e::TableFile(42, "Retail"));
+    Put("ARSALREP.RND", e2e::TableFile(64, "HOUHouse account"));
   }
-  ~Installation() { fs::remove_all(dir_); }
-  std::string path(const char* p) const { return (dir_ / p).string(); }
-  void Put(const char* name, const std::string& bytes) const {
-    std::ofstream(dir_ / "drive" / "DATA" / name, std::ios::binary) << bytes;
-  }
-  std::string Data(const char* name) const {
-    std::ifstream in(dir_ / "drive" / "DATA" / name, std::ios::binary);
-    std::stringstream s;
-    s << in.rdbuf();
-    return s.str();
-  }
-
- private:
-  fs::path dir_;
 };
 
 TEST(DaskEndToEnd, FirstUseThenFindTheCashCustomerAndLeave) {
@@ -89,7 +61,7 @@ TEST(DaskEndToEnd, FirstUseThenFindTheCashCustomerAndLeave) {
 TEST(DaskEndToEnd, PhoneAndMemoKeysFromTheFormSaveACallAndAMemo) {
   if (!frame::links::TerminalAvailable()) GTEST_SKIP() << "no terminal front end in this build";
   Installation inst;
-  inst.Put("SMACTCOD.RND", TableFile(33, "CALCall back"));
+  inst.Put("SMACTCOD.RND", e2e::TableFile(33, "CALCall back"));
   e2e::TmuxSession s(e2e::ShellQuote(inst.path("bin/HALDOREN")) + " --settings " +
                          e2e::ShellQuote(inst.path("haldoren.ini")),
                      inst.path(""), {{"HAL_PROGRAM_DIR", inst.path("bin")}});

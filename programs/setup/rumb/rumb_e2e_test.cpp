@@ -10,6 +10,7 @@
 #include "lib/frame/frame_links.h"
 #include "platform/core/bytes.h"
 #include "programs/setup/tables/code_table_records.h"
+#include "tools/e2e/installation.h"
 #include "tools/e2e/tmux_session.h"
 
 namespace hal::rumb {
@@ -19,35 +20,14 @@ namespace fs = std::filesystem;
 using e2e::ShellQuote;
 using e2e::TmuxSession;
 
-std::string ReadFile(const fs::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  std::stringstream s;
-  s << in.rdbuf();
-  return s.str();
-}
+std::string ReadFile(const fs::path& path) { return e2e::Installation::ReadFile(path); }
 
-class Installation {
+// Form 1 (every code table list) goes to the screen: printer 15, port 1.
+class Installation : public e2e::Installation {
  public:
-  Installation() {
-    char tmpl[] = "/tmp/hal-rumb-e2e-XXXXXX";
-    dir_ = mkdtemp(tmpl);
-    fs::create_directories(dir_ / "bin");
-    fs::create_directories(dir_ / "drive" / "DATA");
-    for (const char* p : {"HALDOREN", "MENU0702", "RUMB0702", "QUEB0702"})
-      fs::create_symlink(fs::path(HAL_PROGRAM_DIR) / p, dir_ / "bin" / p);
-    // Form 1 (every code table list) goes to the screen: printer 15, port 1.
-    std::ofstream(dir_ / "haldoren.ini") << "DriveC = " << (dir_ / "drive").string() << "\n"
-                                         << "DataDrive = C\nDataPath = \\DATA\n"
-                                         << "CompanyName = End-to-end Trading\n"
-                                         << "UserCode = TESTER\nUserLevel = 9\nToday = 970615\n"
-                                         << "FormPrinters = \\x0F\\x00\\x01\\x00\n";
-  }
-  ~Installation() { fs::remove_all(dir_); }
-  std::string path(const char* p) const { return (dir_ / p).string(); }
-  fs::path dir() const { return dir_; }
-
- private:
-  fs::path dir_;
+  Installation()
+      : e2e::Installation({"HALDOREN", "MENU0702", "RUMB0702", "QUEB0702"},
+                          "CompanyName = End-to-end Trading\nFormPrinters = \\x0F\\x00\\x01\\x00\n") {}
 };
 
 TEST(RumbEndToEnd, SetUpATermPrintItToTheScreenAndReturnToMenu) {

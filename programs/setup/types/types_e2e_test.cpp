@@ -10,6 +10,7 @@
 #include "lib/frame/frame_links.h"
 #include "platform/core/bytes.h"
 #include "programs/setup/tables/code_table_records.h"
+#include "tools/e2e/installation.h"
 #include "tools/e2e/tmux_session.h"
 
 namespace hal::rumb {
@@ -19,33 +20,13 @@ namespace fs = std::filesystem;
 using e2e::ShellQuote;
 using e2e::TmuxSession;
 
-std::string ReadFile(const fs::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  std::stringstream s;
-  s << in.rdbuf();
-  return s.str();
-}
+std::string ReadFile(const fs::path& path) { return e2e::Installation::ReadFile(path); }
 
-class Installation {
+class Installation : public e2e::Installation {
  public:
-  Installation() {
-    char tmpl[] = "/tmp/hal-types-e2e-XXXXXX";
-    dir_ = mkdtemp(tmpl);
-    fs::create_directories(dir_ / "bin");
-    fs::create_directories(dir_ / "drive" / "DATA");
-    for (const char* p : {"HALDOREN", "MENU0702", "RUMB0702", "BLEV0702"})
-      fs::create_symlink(fs::path(HAL_PROGRAM_DIR) / p, dir_ / "bin" / p);
-    std::ofstream(dir_ / "haldoren.ini") << "DriveC = " << (dir_ / "drive").string() << "\n"
-                                         << "DataDrive = C\nDataPath = \\DATA\n"
-                                         << "CompanyName = End-to-end Trading\n"
-                                         << "UserCode = TESTER\nUserLevel = 9\nToday = 970615\n";
-  }
-  ~Installation() { fs::remove_all(dir_); }
-  std::string path(const char* p) const { return (dir_ / p).string(); }
-  fs::path data() const { return dir_ / "drive" / "DATA"; }
-
- private:
-  fs::path dir_;
+  Installation()
+      : e2e::Installation({"HALDOREN", "MENU0702", "RUMB0702", "BLEV0702"},
+                          "CompanyName = End-to-end Trading\n") {}
 };
 
 TEST(TypesEndToEnd, Base7TypeSavedHandsOverToTheSpecialPricingTable) {
