@@ -14,6 +14,7 @@
 #include "lib/common/shared_common_codec.h"
 #include "lib/sysparam/sysparam_writer.h"
 #include "platform/files/dos_names.h"
+#include "platform/files/record_file.h"
 #include "platform/transfer/transfer.h"
 
 namespace hal::suite {
@@ -78,6 +79,34 @@ TEST(HaldorenStartTest, NewDataDirectoryGetsSysparamAndTheBlockIsFilledFromIt) {
   EXPECT_EQ(Common().FiscalYear2.substr(0, 7), "@970131");
   EXPECT_EQ(Common().FiscalYear3, "");
   EXPECT_EQ(Common().TodayPeriod, 18);  // June of the second fiscal year
+}
+
+// Another workstation holding SYSPARAM locked for a moment (creating or
+// reading it at the same start) is waited for, not reported as an error.
+TEST(HaldorenStartTest, SysparamHeldByAnotherWorkstationForAMomentIsWaitedFor) {
+  Installation inst;
+  int ready[2];
+  ASSERT_EQ(pipe(ready), 0);
+  const pid_t child = fork();
+  ASSERT_GE(child, 0);
+  if (child == 0) {
+    files::SetDriveMap('C', inst.sysparam().parent_path().parent_path().string());
+    auto f = files::RecordFile::Open("C:\\DATA\\SYSPARAM.RND", 73);
+    f->Lock();
+    (void)!write(ready[1], "L", 1);
+    usleep(400 * 1000);
+    f->Unlock();
+    _exit(0);
+  }
+  char c = 0;
+  ASSERT_EQ(read(ready[0], &c, 1), 1);
+  HaldorenStart start = PrepareHaldoren({"--settings", inst.ini()});
+  int status = 0;
+  waitpid(child, &status, 0);
+  close(ready[0]);
+  close(ready[1]);
+  ASSERT_TRUE(start.errors.empty()) << start.errors.front();
+  EXPECT_EQ(Common().DivisionCount, 1);
 }
 
 TEST(HaldorenStartTest, ProgramNamedOnTheCommandLine) {
