@@ -19,7 +19,7 @@ namespace {
 
 std::string gRoutineCode;
 
-void BeforeTransfer() { links::StopTerminal(); }
+void BeforeTransfer() { links::HandOverTerminal(); }
 
 [[noreturn]] void EndWithMessage(const std::string& text) {
   links::StopTerminal();

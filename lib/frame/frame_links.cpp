@@ -12,6 +12,7 @@ void CloseAllFiles() { ::hal::CloseAllFiles(); }
 void ApplyDriveMapping() { files::ConfigureFromEnvironment(); }
 void StartTerminal(bool colour) { terminal::Start(colour); }
 void StopTerminal() { terminal::Stop(); }
+void HandOverTerminal() { terminal::HandOver(); }
 bool TerminalAvailable() { return true; }
 
 }  // namespace hal::frame::links

@@ -10,6 +10,8 @@ void CloseAllFiles();
 void ApplyDriveMapping();
 void StartTerminal(bool colour);
 void StopTerminal();
+// Before a chain: the terminal goes to the next program as it stands.
+void HandOverTerminal();
 // Whether this build has a terminal front end to start.
 bool TerminalAvailable();
 

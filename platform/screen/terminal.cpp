@@ -33,6 +33,9 @@
 #include "platform/screen/terminal_colours.h"
 
 namespace hal::terminal {
+namespace detail {
+void EndWindowKeepingScreen();
+}  // namespace detail
 namespace {
 
 // How long the rest of an escape sequence may take after its Escape: short,
@@ -86,7 +89,8 @@ std::string Capability(const char* name) {
 class Terminal final : public screen::FrontEnd, public keyboard::KeySource {
  public:
   bool Open(const Options& options);
-  void Close();
+  // keepScreen: stay on the alternate screen for the next program.
+  void Close(bool keepScreen = false);
   void Suspend();
   void Resume();
 
@@ -246,9 +250,12 @@ bool Terminal::Open(const Options& options) {
   return true;
 }
 
-void Terminal::Close() {
+void Terminal::Close(bool keepScreen) {
   if (screen_ == nullptr) return;
-  if (!suspended_) endwin();
+  if (!suspended_) {
+    if (keepScreen) detail::EndWindowKeepingScreen();
+    else endwin();
+  }
   delscreen(screen_);
   screen_ = nullptr;
   std::fclose(in_);
@@ -477,6 +484,14 @@ void Stop() {
   screen::SetFrontEnd(nullptr);
   keyboard::SetKeySource(nullptr);
   t.Close();
+}
+
+void HandOver() {
+  if (!Active()) return;
+  Terminal& t = TheTerminal();
+  screen::SetFrontEnd(nullptr);
+  keyboard::SetKeySource(nullptr);
+  t.Close(true);
 }
 
 bool Active() { return screen::CurrentFrontEnd() == &TheTerminal(); }

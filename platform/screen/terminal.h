@@ -32,6 +32,10 @@ bool Start(const Options& options);
 // Puts the terminal back as it was. Does nothing when not started.
 // Programs call it before they start the next program.
 void Stop();
+// Puts the terminal's modes back like Stop, but stays on the screen the
+// program drew: for handing the terminal to the next program of a chain,
+// which draws over it, so that the shell's screen never shows in between.
+void HandOver();
 bool Active();
 
 // Hands the terminal to a child program (the command shell) in its normal
