@@ -33,9 +33,6 @@
 #include "platform/screen/terminal_colours.h"
 
 namespace hal::terminal {
-namespace detail {
-void EndWindowKeepingScreen();
-}  // namespace detail
 namespace {
 
 // How long the rest of an escape sequence may take after its Escape: short,
@@ -113,6 +110,11 @@ class Terminal final : public screen::FrontEnd, public keyboard::KeySource {
   FILE* out_ = nullptr;
   FILE* in_ = nullptr;
   int inFd_ = -1, outFd_ = -1;
+
+ public:
+  int OutputFd() const { return outFd_; }
+
+ private:
   bool utf8_ = true;
   bool suspended_ = false;
   bool tooSmall_ = false;
@@ -253,7 +255,9 @@ bool Terminal::Open(const Options& options) {
 void Terminal::Close(bool keepScreen) {
   if (screen_ == nullptr) return;
   if (!suspended_) {
-    if (keepScreen) detail::EndWindowKeepingScreen();
+    // Handing over: the terminal's modes go back, but nothing is sent, so
+    // the terminal stays on the screen the next program draws over.
+    if (keepScreen) reset_shell_mode();
     else endwin();
   }
   delscreen(screen_);
@@ -478,8 +482,30 @@ bool Start(const Options& options) {
   return true;
 }
 
+// After a hand-over: how to leave the alternate screen, and where, in case
+// this program ends after all (a chain that failed) and must put the
+// terminal back itself.
+namespace {
+
+struct HandedOver {
+  std::string leaveAlternate;
+  int outputFd = -1;
+};
+HandedOver& Handed() {
+  static HandedOver handed;
+  return handed;
+}
+
+}  // namespace
+
 void Stop() {
-  if (!Active()) return;
+  if (!Active()) {
+    HandedOver& h = Handed();
+    if (!h.leaveAlternate.empty() && h.outputFd >= 0)
+      (void)!write(h.outputFd, h.leaveAlternate.data(), h.leaveAlternate.size());
+    h = {};
+    return;
+  }
   Terminal& t = TheTerminal();
   screen::SetFrontEnd(nullptr);
   keyboard::SetKeySource(nullptr);
@@ -489,6 +515,7 @@ void Stop() {
 void HandOver() {
   if (!Active()) return;
   Terminal& t = TheTerminal();
+  Handed() = {Capability("rmcup"), t.OutputFd()};
   screen::SetFrontEnd(nullptr);
   keyboard::SetKeySource(nullptr);
   t.Close(true);

@@ -160,6 +160,26 @@ TEST_F(TerminalTest, RawModeWhileRunningAndTheOldModesAfterStop) {
   EXPECT_EQ(screen::CurrentFrontEnd(), nullptr);
 }
 
+// Handing the terminal to the next program of a chain puts the modes back
+// but stays on the alternate screen; a program that ends after all (a
+// chain that failed) still leaves it when it stops.
+TEST_F(TerminalTest, HandOverKeepsTheScreenAndStopAfterItLeavesIt) {
+  const std::string leaveAlternate = "\x1b[?1049l";
+  ASSERT_TRUE(StartOn());
+  screen::PrintAt(1, 1, "MENU");
+  Drain();
+  HandOver();
+  EXPECT_FALSE(Active());
+  EXPECT_EQ(Drain().find(leaveAlternate), std::string::npos);
+  struct termios after {};
+  ASSERT_EQ(tcgetattr(slave_, &after), 0);
+  EXPECT_EQ(after.c_lflag, original_.c_lflag);
+  Stop();
+  EXPECT_NE(Drain().find(leaveAlternate), std::string::npos);
+  Stop();  // only once
+  EXPECT_EQ(Drain(), "");
+}
+
 TEST_F(TerminalTest, KeysTypedOnTheTerminal) {
   ASSERT_TRUE(StartOn());
   struct Case { std::string bytes; std::string key; const char* what; };
