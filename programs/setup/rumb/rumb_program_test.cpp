@@ -160,9 +160,9 @@ TEST_F(RumbExitTest, EscapeInTheMenuReturnsToMenu) {
 
 TEST_F(RumbExitTest, StartedFromWamiGoesStraightToTheSalesrepsAndBack) {
   Common().CallerCode = "WAMI0702";
-  // No menu: the salesrep screen (here its stand-in message), the print
+  // No menu: the salesrep screen (Escape at its code prompt), the print
   // question, then back to WAMI.
-  keyboard::ScriptKeys({" ", "N"});
+  keyboard::ScriptKeys({Common().KeyEsc, "N"});
   const transfer::TransferRequested t = RunToTheEnd();
   EXPECT_EQ(t.program, "WAMI0702");
   EXPECT_EQ(DecodeSharedCommon(t.block).CallerCode, "RUMB0702");
