@@ -9,8 +9,11 @@
 #include <filesystem>
 #include <fstream>
 #include <initializer_list>
+#include <map>
 #include <sstream>
 #include <string>
+
+#include "tools/e2e/tmux_session.h"
 
 namespace hal::e2e {
 
@@ -41,6 +44,16 @@ class Installation {
   std::string path(const char* p) const { return (dir_ / p).string(); }
   std::filesystem::path dir() const { return dir_; }
   std::filesystem::path data() const { return dir_ / "drive" / "DATA"; }
+
+  // The command that starts HALDOREN on this installation's settings, and
+  // the environment it runs in: programs from bin/, arrivals recorded in
+  // record.txt.
+  std::string HaldorenCommand() const {
+    return ShellQuote(path("bin/HALDOREN")) + " --settings " + ShellQuote(path("haldoren.ini"));
+  }
+  std::map<std::string, std::string> Environment() const {
+    return {{"HAL_PROGRAM_DIR", path("bin")}, {"HALDOREN_RECORD", path("record.txt")}};
+  }
 
   // A data file's bytes.
   void Put(const std::string& name, const std::string& bytes) const {

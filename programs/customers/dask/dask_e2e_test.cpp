@@ -33,9 +33,7 @@ class Installation : public e2e::Installation {
 TEST(DaskEndToEnd, FirstUseThenFindTheCashCustomerAndLeave) {
   if (!frame::links::TerminalAvailable()) GTEST_SKIP() << "no terminal front end in this build";
   Installation inst;
-  e2e::TmuxSession s(e2e::ShellQuote(inst.path("bin/HALDOREN")) + " --settings " +
-                         e2e::ShellQuote(inst.path("haldoren.ini")),
-                     inst.path(""), {{"HAL_PROGRAM_DIR", inst.path("bin")}});
+  e2e::TmuxSession s(inst.HaldorenCommand(), inst.path(""), inst.Environment());
   ASSERT_TRUE(s.WaitFor("Customer file maintenance")) << s.ScreenText();
   s.TypeText("1");
   ASSERT_TRUE(s.WaitFor("A customer 'CASH' has been set up.")) << s.ScreenText();
@@ -62,9 +60,7 @@ TEST(DaskEndToEnd, PhoneAndMemoKeysFromTheFormSaveACallAndAMemo) {
   if (!frame::links::TerminalAvailable()) GTEST_SKIP() << "no terminal front end in this build";
   Installation inst;
   inst.Put("SMACTCOD.RND", e2e::TableFile(33, "CALCall back"));
-  e2e::TmuxSession s(e2e::ShellQuote(inst.path("bin/HALDOREN")) + " --settings " +
-                         e2e::ShellQuote(inst.path("haldoren.ini")),
-                     inst.path(""), {{"HAL_PROGRAM_DIR", inst.path("bin")}});
+  e2e::TmuxSession s(inst.HaldorenCommand(), inst.path(""), inst.Environment());
   auto expect = [&](const std::string& text) {
     const bool shown = s.WaitFor(text);
     EXPECT_TRUE(shown) << text << "\n" << s.ScreenText();

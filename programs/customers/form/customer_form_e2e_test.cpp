@@ -35,10 +35,7 @@ class FormEndToEnd : public ::testing::Test {
  protected:
   void SetUp() override {
     if (!frame::links::TerminalAvailable()) GTEST_SKIP() << "no terminal front end in this build";
-    session_ = std::make_unique<e2e::TmuxSession>(
-        e2e::ShellQuote(inst_.path("bin/HALDOREN")) + " --settings " +
-            e2e::ShellQuote(inst_.path("haldoren.ini")),
-        inst_.path(""), std::map<std::string, std::string>{{"HAL_PROGRAM_DIR", inst_.path("bin")}});
+    session_ = std::make_unique<e2e::TmuxSession>(inst_.HaldorenCommand(), inst_.path(""), inst_.Environment());
   }
   e2e::TmuxSession& s() { return *session_; }
   void Expect(const std::string& text) { ASSERT_TRUE(s().WaitFor(text)) << s().ScreenText(); }

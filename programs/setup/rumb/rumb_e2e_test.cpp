@@ -17,7 +17,6 @@ namespace hal::rumb {
 namespace {
 
 namespace fs = std::filesystem;
-using e2e::ShellQuote;
 using e2e::TmuxSession;
 
 std::string ReadFile(const fs::path& path) { return e2e::Installation::ReadFile(path); }
@@ -33,9 +32,7 @@ class Installation : public e2e::Installation {
 TEST(RumbEndToEnd, SetUpATermPrintItToTheScreenAndReturnToMenu) {
   if (!frame::links::TerminalAvailable()) GTEST_SKIP() << "no terminal front end in this build";
   Installation inst;
-  TmuxSession s(ShellQuote(inst.path("bin/HALDOREN")) + " --settings " + ShellQuote(inst.path("haldoren.ini")),
-                inst.path(""),
-                {{"HAL_PROGRAM_DIR", inst.path("bin")}, {"HALDOREN_RECORD", inst.path("record.txt")}});
+  TmuxSession s(inst.HaldorenCommand(), inst.path(""), inst.Environment());
   ASSERT_TRUE(s.WaitFor("Terms, customer types and salesreps set-up")) << s.ScreenText();
   s.TypeText("D");
   ASSERT_TRUE(s.WaitFor("Set Up Terms, Type, Salesrep, Phone Action Codes")) << s.ScreenText();
