@@ -21,7 +21,7 @@
 #include "programs/setup/rumb/rumb_state.h"
 #include "programs/setup/salesreps/salesrep_files.h"
 #include "programs/setup/salesreps/salesrep_locations.h"
-#include "programs/setup/shared/draw_grid.h"
+#include "lib/grids/draw_grid.h"
 
 namespace hal::rumb {
 
@@ -368,7 +368,7 @@ void EditSalesrep() {
   screen::Locate(s.titleRow, 1);
   std::vector<std::string> columnTitles = s.layout.columnTitles;
   s.titlePositions.assign(static_cast<size_t>(s.layout.TitleItemCount() + 1), 0);
-  setup::DrawGrid(s.layout.separatorRow - 2, kCommissionLimits.pageRows, s.layout.TitleItemCount(),
+  grids::DrawGrid(s.layout.separatorRow - 2, kCommissionLimits.pageRows, s.layout.TitleItemCount(),
                   s.layout.titleItems, s.layout.ColumnCount(), columnTitles, s.layout.columnWidths,
                   s.titlePositions);
   NormalColours();

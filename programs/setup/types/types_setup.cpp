@@ -19,7 +19,7 @@
 #include "programs/setup/rumb/code_table_lists.h"
 #include "programs/setup/rumb/rumb_state.h"
 #include "programs/setup/rumb/work_file.h"
-#include "programs/setup/shared/draw_border.h"
+#include "lib/grids/draw_border.h"
 #include "programs/setup/tables/code_table_records.h"
 #include "programs/setup/types/special_price_cleanup.h"
 #include "programs/setup/types/types_locations.h"
@@ -148,7 +148,7 @@ bool ValidTypeInput(CodeTableGridEditor& grid, int field, const std::string& inp
 
 // The pricing bases under the grid: a box on rows 14 to 23.
 void DrawPricingBases() {
-  setup::DrawBorder(14, 8);
+  grids::DrawBorder(14, 8);
   screen::Color(Common().HighlightFore, Common().HighlightBack);
   screen::PrintAt(15, 4, Message(kMessageBase));
   screen::Color(Common().NormalColour, Common().BackColour);

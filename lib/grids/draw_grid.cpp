@@ -1,13 +1,13 @@
-#include "programs/setup/shared/draw_grid.h"
+#include "lib/grids/draw_grid.h"
 
 #include <algorithm>
 
 #include "lib/common/shared_common.h"
 #include "platform/runtime/conversions.h"
 #include "platform/screen/screen.h"
-#include "programs/setup/shared/title_bar.h"
+#include "lib/grids/title_bar.h"
 
-namespace hal::setup {
+namespace hal::grids {
 namespace {
 
 int WidthOf(const std::vector<int>& widths, int c) {
@@ -99,4 +99,4 @@ void DrawGrid(int topRow, int bodyRows, int optCount, const std::vector<std::str
   screen::Color(k.NormalColour, k.BackColour);
 }
 
-}  // namespace hal::setup
+}  // namespace hal::grids

@@ -1,4 +1,4 @@
-#include "programs/setup/shared/file_heap_sort.h"
+#include "lib/sorting/file_heap_sort.h"
 
 #include <algorithm>
 #include <cstdint>
@@ -6,9 +6,9 @@
 
 #include "lib/errors/error_handler.h"
 #include "platform/files/file_numbers.h"
-#include "programs/setup/shared/record_heap_sort.h"
+#include "lib/sorting/record_heap_sort.h"
 
-namespace hal::setup {
+namespace hal::sorting {
 namespace {
 
 // The records to sort as heap positions 1 to count, each position p being
@@ -68,4 +68,4 @@ void FileHeapSort(int keyStart, int keyLen, int count, int& fileNo, int recLen) 
   HeapSortRecords(records, count);
 }
 
-}  // namespace hal::setup
+}  // namespace hal::sorting

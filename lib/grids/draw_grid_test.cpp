@@ -1,11 +1,11 @@
-#include "programs/setup/shared/draw_grid.h"
+#include "lib/grids/draw_grid.h"
 
 #include <gtest/gtest.h>
 
 #include "lib/common/shared_common.h"
 #include "platform/screen/screen.h"
 
-namespace hal::setup {
+namespace hal::grids {
 namespace {
 
 // Frame characters as plain letters, so that expected rows read easily.
@@ -196,4 +196,4 @@ TEST_F(DrawGridTest, OverfullTitleBarMovesTheLastItemToTheNextRow) {
 }
 
 }  // namespace
-}  // namespace hal::setup
+}  // namespace hal::grids

@@ -5,7 +5,7 @@
 
 #include <string>
 
-namespace hal::setup {
+namespace hal::rights {
 
 // Sets `rights` to the allowed levels of `routine` when the user may run it,
 // otherwise to "@@@@". A routine that is in the table but not allowed to the
@@ -20,4 +20,4 @@ void CheckRoutineRights(const std::string& routine, std::string& rights);
 // starts HALDOREN anew without the shared block (does not return).
 void RequireRoutineRights(const std::string& routine);
 
-}  // namespace hal::setup
+}  // namespace hal::rights

@@ -1,11 +1,11 @@
-#include "programs/setup/shared/draw_border.h"
+#include "lib/grids/draw_border.h"
 
 #include <gtest/gtest.h>
 
 #include "lib/common/shared_common.h"
 #include "platform/screen/screen.h"
 
-namespace hal::setup {
+namespace hal::grids {
 namespace {
 
 TEST(DrawBorderTest, BoxCoversItsRowsAndBlanksTheInsideOnly) {
@@ -53,4 +53,4 @@ TEST(DrawBorderTest, NoInnerRowsGivesTwoAdjacentLines) {
 }
 
 }  // namespace
-}  // namespace hal::setup
+}  // namespace hal::grids

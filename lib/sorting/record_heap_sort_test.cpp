@@ -1,4 +1,4 @@
-#include "programs/setup/shared/record_heap_sort.h"
+#include "lib/sorting/record_heap_sort.h"
 
 #include <gtest/gtest.h>
 
@@ -6,7 +6,7 @@
 #include <random>
 #include <vector>
 
-namespace hal::setup {
+namespace hal::sorting {
 namespace {
 
 // Records in memory, keyed on their first byte only; the rest tells equal
@@ -54,4 +54,4 @@ TEST(RecordHeapSortTest, KeysCompareAsUnsignedBytes) {
 }
 
 }  // namespace
-}  // namespace hal::setup
+}  // namespace hal::sorting

@@ -1,4 +1,4 @@
-#include "programs/setup/shared/check_routine_rights.h"
+#include "lib/rights/check_routine_rights.h"
 
 #include <sys/wait.h>
 #include <unistd.h>
@@ -16,7 +16,7 @@
 #include "platform/screen/screen.h"
 #include "platform/transfer/transfer.h"
 
-namespace hal::setup {
+namespace hal::rights {
 namespace {
 
 const char kMessage[] = "User is not authorized to use this routine.";
@@ -196,4 +196,4 @@ TEST_F(RightsEndToEndTest, AllowedUserStartsNothing) {
 }
 
 }  // namespace
-}  // namespace hal::setup
+}  // namespace hal::rights

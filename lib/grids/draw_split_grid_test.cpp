@@ -1,11 +1,11 @@
-#include "programs/customers/shared/draw_split_grid.h"
+#include "lib/grids/draw_split_grid.h"
 
 #include <gtest/gtest.h>
 
 #include "lib/common/shared_common.h"
 #include "platform/screen/screen.h"
 
-namespace hal::customers {
+namespace hal::grids {
 namespace {
 
 class DrawSplitGridTest : public ::testing::Test {
@@ -81,4 +81,4 @@ TEST_F(DrawSplitGridTest, PlaceholderTitleLeavesAGapAndGetsAColumn) {
 }
 
 }  // namespace
-}  // namespace hal::customers
+}  // namespace hal::grids

@@ -1,4 +1,4 @@
-#include "programs/customers/shared/load_index_list.h"
+#include "lib/index_list/load_index_list.h"
 
 #include <algorithm>
 
@@ -6,7 +6,7 @@
 #include "lib/index/index_file_numbers.h"
 #include "lib/input/array_heap_sort.h"
 
-namespace hal::customers {
+namespace hal::index {
 
 std::string DeletedIndexKey(int keyWidth) {
   std::string key;
@@ -63,4 +63,4 @@ void LoadIndexList(int keyWidth, int key2Width, int fileNumber, int& listCount,
   if (!sorted) ArrayHeapSort(1, keyWidth, listCount, list);
 }
 
-}  // namespace hal::customers
+}  // namespace hal::index

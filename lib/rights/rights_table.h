@@ -5,7 +5,7 @@
 #include <span>
 #include <string_view>
 
-namespace hal::setup {
+namespace hal::rights {
 
 struct RightsRow {
   std::string_view routine;        // 4 characters ("DULVETOKE" has 9)
@@ -18,4 +18,4 @@ inline constexpr std::string_view kRefused = "@@@@";
 // The rows in table order, the sentinel row ("@@@@", "@@@@") last.
 std::span<const RightsRow> RightsTable();
 
-}  // namespace hal::setup
+}  // namespace hal::rights

@@ -2,8 +2,8 @@
 // to `topRow` + `innerRows` + 1, its inside rows blanked.
 #pragma once
 
-namespace hal::setup {
+namespace hal::grids {
 
 void DrawBorder(int topRow, int innerRows);
 
-}  // namespace hal::setup
+}  // namespace hal::grids

@@ -1,8 +1,8 @@
-#include "programs/setup/shared/rights_table.h"
+#include "lib/rights/rights_table.h"
 
 #include <array>
 
-namespace hal::setup {
+namespace hal::rights {
 namespace {
 
 constexpr std::array<RightsRow, 26> kRows{{
@@ -38,4 +38,4 @@ constexpr std::array<RightsRow, 26> kRows{{
 
 std::span<const RightsRow> RightsTable() { return kRows; }
 
-}  // namespace hal::setup
+}  // namespace hal::rights

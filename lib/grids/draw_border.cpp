@@ -1,11 +1,11 @@
-#include "programs/setup/shared/draw_border.h"
+#include "lib/grids/draw_border.h"
 
 #include <string>
 
 #include "lib/common/shared_common.h"
 #include "platform/screen/screen.h"
 
-namespace hal::setup {
+namespace hal::grids {
 namespace {
 
 std::string Repeat(const std::string& piece, int times) {
@@ -31,4 +31,4 @@ void DrawBorder(int topRow, int innerRows) {
   screen::SetForeground(k.NormalColour);
 }
 
-}  // namespace hal::setup
+}  // namespace hal::grids

@@ -1,11 +1,11 @@
-#include "programs/setup/shared/title_bar.h"
+#include "lib/grids/title_bar.h"
 
 #include <algorithm>
 
 #include "lib/common/shared_common.h"
 #include "platform/screen/screen.h"
 
-namespace hal::setup {
+namespace hal::grids {
 namespace {
 
 int Length(const std::string& text) { return static_cast<int>(text.size()); }
@@ -81,4 +81,4 @@ void DrawTitleBar(int itemCount, const std::vector<std::string>& items,
     valueColumns[static_cast<size_t>(i)] += LabelLength(item(i)) + 2;
 }
 
-}  // namespace hal::setup
+}  // namespace hal::grids

@@ -1,12 +1,12 @@
-#include "programs/setup/shared/check_routine_rights.h"
+#include "lib/rights/check_routine_rights.h"
 
 #include "lib/common/shared_common.h"
 #include "lib/frame/frame.h"
 #include "lib/screen_io/messages.h"
 #include "platform/screen/screen.h"
-#include "programs/setup/shared/rights_table.h"
+#include "lib/rights/rights_table.h"
 
-namespace hal::setup {
+namespace hal::rights {
 
 void CheckRoutineRights(const std::string& routine, std::string& rights) {
   rights = std::string(kRefused);
@@ -33,4 +33,4 @@ void RequireRoutineRights(const std::string& routine) {
   frame::StartHaldorenAnew();  // closes every file first
 }
 
-}  // namespace hal::setup
+}  // namespace hal::rights

@@ -1,4 +1,4 @@
-#include "programs/customers/shared/load_index_list.h"
+#include "lib/index_list/load_index_list.h"
 
 #include <gtest/gtest.h>
 
@@ -8,7 +8,7 @@
 #include "platform/files/dos_names.h"
 #include "platform/files/file_numbers.h"
 
-namespace hal::customers {
+namespace hal::index {
 namespace {
 
 struct Entry {
@@ -126,4 +126,4 @@ TEST_F(LoadIndexListTest, NothingAskedForReadsNothing) {
 }
 
 }  // namespace
-}  // namespace hal::customers
+}  // namespace hal::index

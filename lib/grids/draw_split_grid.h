@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-namespace hal::customers {
+namespace hal::grids {
 
 // Arrays are indexed from 1 (element 0 unused).
 // - Title bar of `titleCount` titles printed from the cursor (the caller
@@ -19,4 +19,4 @@ void DrawSplitGrid(int gridRow, int splitColumn, int titleCount,
                    const std::vector<std::string>& titles, int labelCount,
                    const std::vector<std::string>& labels, std::vector<int>& valueColumns);
 
-}  // namespace hal::customers
+}  // namespace hal::grids

@@ -6,7 +6,7 @@
 #include <cstdint>
 #include <string>
 
-namespace hal::setup {
+namespace hal::sorting {
 
 // `Records` gives positions 1 to `count`:
 //   std::string Key(int64_t position)    the record's key, read afresh
@@ -44,4 +44,4 @@ void HeapSortRecords(Records& records, int64_t count) {
   }
 }
 
-}  // namespace hal::setup
+}  // namespace hal::sorting

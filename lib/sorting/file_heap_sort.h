@@ -4,7 +4,7 @@
 // for) of any length can be sorted.
 #pragma once
 
-namespace hal::setup {
+namespace hal::sorting {
 
 // Sorts records 1 to `count` of the record file open as `fileNo` ascending
 // by the `keyLen` bytes from byte `keyStart` (1-based), compared byte by
@@ -16,4 +16,4 @@ namespace hal::setup {
 // caller as DosError.
 void FileHeapSort(int keyStart, int keyLen, int count, int& fileNo, int recLen);
 
-}  // namespace hal::setup
+}  // namespace hal::sorting

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-namespace hal::setup {
+namespace hal::grids {
 
 // Prints items 1 to `itemCount` of `items` (element 0 unused) from the
 // cursor. An item other than the last that is empty or made only of "+"
@@ -22,4 +22,4 @@ void DrawTitleBar(int itemCount, const std::vector<std::string>& items,
 // column of the next row when the cursor is already beyond it.
 void TabToColumn(int column);
 
-}  // namespace hal::setup
+}  // namespace hal::grids

@@ -1,4 +1,4 @@
-#include "programs/setup/shared/file_heap_sort.h"
+#include "lib/sorting/file_heap_sort.h"
 
 #include <gtest/gtest.h>
 
@@ -10,7 +10,7 @@
 #include "platform/files/dos_names.h"
 #include "platform/files/file_numbers.h"
 
-namespace hal::setup {
+namespace hal::sorting {
 namespace {
 
 constexpr int kFile = 7;
@@ -139,4 +139,4 @@ TEST_F(FileHeapSortTest, HeaderFormOfFiveRecordsLeavesRecordOneAlone) {
 }
 
 }  // namespace
-}  // namespace hal::setup
+}  // namespace hal::sorting

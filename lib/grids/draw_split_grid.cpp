@@ -1,12 +1,12 @@
-#include "programs/customers/shared/draw_split_grid.h"
+#include "lib/grids/draw_split_grid.h"
 
 #include <algorithm>
 
 #include "lib/common/shared_common.h"
 #include "platform/screen/screen.h"
-#include "programs/setup/shared/title_bar.h"
+#include "lib/grids/title_bar.h"
 
-namespace hal::customers {
+namespace hal::grids {
 namespace {
 
 std::string Repeat(const std::string& piece, int times) {
@@ -21,7 +21,7 @@ void DrawSplitGrid(int gridRow, int splitColumn, int titleCount,
                    const std::vector<std::string>& titles, int labelCount,
                    const std::vector<std::string>& labels, std::vector<int>& valueColumns) {
   const SharedCommon& k = Common();
-  setup::DrawTitleBar(titleCount, titles, valueColumns);
+  DrawTitleBar(titleCount, titles, valueColumns);
 
   // The split must lie inside the frame: columns 3 to 78.
   int split = std::clamp(splitColumn, 1, 76);
@@ -54,4 +54,4 @@ void DrawSplitGrid(int gridRow, int splitColumn, int titleCount,
   screen::Color(k.NormalColour, k.BackColour);
 }
 
-}  // namespace hal::customers
+}  // namespace hal::grids

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-namespace hal::customers {
+namespace hal::index {
 
 // Reads entries 1 to `listCount` (records 2 to `listCount` + 1) of the index
 // file open as `fileNumber`, whose entries are key part 1 (`keyWidth`
@@ -24,4 +24,4 @@ void LoadIndexList(int keyWidth, int key2Width, int fileNumber, int& listCount,
 // The deleted key of an index whose key part 1 is `keyWidth` characters.
 std::string DeletedIndexKey(int keyWidth);
 
-}  // namespace hal::customers
+}  // namespace hal::index

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-namespace hal::setup {
+namespace hal::grids {
 
 // Arrays are indexed from 1 (element 0 unused), as the library's tables.
 // - The title bar (items 1 to `optCount` of `opts`) is printed from the
@@ -27,4 +27,4 @@ int GridLeftColumn(int cols, const std::vector<int>& widths);
 // A title with one blank put between each pair of adjacent characters.
 std::string LetterSpaced(const std::string& title);
 
-}  // namespace hal::setup
+}  // namespace hal::grids
