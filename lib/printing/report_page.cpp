@@ -1,7 +1,5 @@
 #include "lib/printing/report_page.h"
 
-#include <algorithm>
-
 #include "lib/common/shared_common.h"
 #include "lib/printing/printer_tables.h"
 #include "lib/printing/report_channel.h"
@@ -10,19 +8,10 @@
 namespace hal::printing {
 namespace {
 
-// Ends the line with `text` from `column` (halves to the even neighbour),
-// as TAB placed it: from where the line stands, or on a new line when the
-// line is already past that column.
+// Ends the line with `text` from `column` (halves to the even neighbour).
 void WriteAtColumn(double column, const std::string& text) {
-  int col = std::max(1, static_cast<int>(runtime::RoundHalfEven(column)));
-  int at = ReportColumn();
-  std::string line;
-  if (at > col) {
-    line = "\r\n";
-    at = 1;
-  }
-  line += std::string(static_cast<size_t>(col - at), ' ') + text;
-  ReportPrintLine(line);
+  ReportTab(static_cast<int>(runtime::RoundHalfEven(column)));
+  ReportPrintLine(text);
 }
 
 std::string LetterSpaced(const std::string& s) {
