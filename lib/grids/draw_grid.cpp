@@ -3,21 +3,16 @@
 #include <algorithm>
 
 #include "lib/common/shared_common.h"
-#include "platform/runtime/conversions.h"
-#include "platform/screen/screen.h"
 #include "lib/grids/title_bar.h"
+#include "platform/runtime/conversions.h"
+#include "platform/runtime/string_functions.h"
+#include "platform/screen/screen.h"
 
 namespace hal::grids {
 namespace {
 
 int WidthOf(const std::vector<int>& widths, int c) {
   return static_cast<size_t>(c) < widths.size() ? std::max(0, widths[static_cast<size_t>(c)]) : 0;
-}
-
-std::string Repeat(const std::string& piece, int times) {
-  std::string out;
-  for (int i = 0; i < times; ++i) out += piece;
-  return out;
 }
 
 void FrameColours() { screen::Color(Common().FrameColour, Common().BackColour); }
@@ -28,7 +23,7 @@ void PrintRule(int cols, const std::vector<int>& widths, const std::string& left
                const std::string& fill, const std::string& between, const std::string& right) {
   std::string line = left;
   for (int c = 1; c <= cols; ++c) {
-    line += Repeat(fill, WidthOf(widths, c));
+    line += runtime::Repeat(fill, WidthOf(widths, c));
     line += c < cols ? between : right;
   }
   screen::Print(line);
@@ -38,7 +33,7 @@ void PrintRule(int cols, const std::vector<int>& widths, const std::string& left
 // shorter than half the width. A title longer than its cell is cut to the
 // cell so that the frame stays whole.
 std::string CellTitle(std::string& title, int width) {
-  if (2 * static_cast<int>(title.size()) < width) title = LetterSpaced(title);
+  if (2 * static_cast<int>(title.size()) < width) title = runtime::LetterSpaced(title);
   std::string shown = title.substr(0, static_cast<size_t>(width));
   int length = static_cast<int>(shown.size());
   int leftPad = runtime::CInt((width - length) / 2.0);
@@ -48,15 +43,6 @@ std::string CellTitle(std::string& title, int width) {
 }
 
 }  // namespace
-
-std::string LetterSpaced(const std::string& title) {
-  std::string out;
-  for (size_t i = 0; i < title.size(); ++i) {
-    if (i > 0) out += ' ';
-    out += title[i];
-  }
-  return out;
-}
 
 int GridLeftColumn(int cols, const std::vector<int>& widths) {
   int sum = 0;

@@ -24,7 +24,4 @@ void DrawGrid(int topRow, int bodyRows, int optCount, const std::vector<std::str
 // (columns 1 to `cols` of `widths`).
 int GridLeftColumn(int cols, const std::vector<int>& widths);
 
-// A title with one blank put between each pair of adjacent characters.
-std::string LetterSpaced(const std::string& title);
-
 }  // namespace hal::grids

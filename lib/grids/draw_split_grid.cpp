@@ -3,19 +3,11 @@
 #include <algorithm>
 
 #include "lib/common/shared_common.h"
-#include "platform/screen/screen.h"
 #include "lib/grids/title_bar.h"
+#include "platform/runtime/string_functions.h"
+#include "platform/screen/screen.h"
 
 namespace hal::grids {
-namespace {
-
-std::string Repeat(const std::string& piece, int times) {
-  std::string out;
-  for (int i = 0; i < times; ++i) out += piece;
-  return out;
-}
-
-}  // namespace
 
 void DrawSplitGrid(int gridRow, int splitColumn, int titleCount,
                    const std::vector<std::string>& titles, int labelCount,
@@ -30,8 +22,8 @@ void DrawSplitGrid(int gridRow, int splitColumn, int titleCount,
 
   frame();
   screen::Locate(gridRow, 1);
-  screen::Print(k.DoubleTopLeft + Repeat(k.DoubleHorizontal, split) + k.JoinTopTee +
-                Repeat(k.DoubleHorizontal, valueWidth) + k.DoubleTopRight);
+  screen::Print(k.DoubleTopLeft + runtime::Repeat(k.DoubleHorizontal, split) + k.JoinTopTee +
+                runtime::Repeat(k.DoubleHorizontal, valueWidth) + k.DoubleTopRight);
   for (int r = 1; r <= labelCount; ++r) {
     const std::string label =
         static_cast<size_t>(r) < labels.size() ? labels[static_cast<size_t>(r)] : "";
@@ -49,8 +41,8 @@ void DrawSplitGrid(int gridRow, int splitColumn, int titleCount,
                   k.DoubleVertical);
   }
   screen::Locate(gridRow + std::max(labelCount, 0) + 1, 1);
-  screen::Print(k.DoubleBottomLeft + Repeat(k.DoubleHorizontal, split) + k.JoinBottomTee +
-                Repeat(k.DoubleHorizontal, valueWidth) + k.DoubleBottomRight);
+  screen::Print(k.DoubleBottomLeft + runtime::Repeat(k.DoubleHorizontal, split) + k.JoinBottomTee +
+                runtime::Repeat(k.DoubleHorizontal, valueWidth) + k.DoubleBottomRight);
   screen::Color(k.NormalColour, k.BackColour);
 }
 

@@ -4,6 +4,7 @@
 #include "lib/printing/printer_tables.h"
 #include "lib/printing/report_channel.h"
 #include "platform/runtime/conversions.h"
+#include "platform/runtime/string_functions.h"
 
 namespace hal::printing {
 namespace {
@@ -12,15 +13,6 @@ namespace {
 void WriteAtColumn(double column, const std::string& text) {
   ReportTab(static_cast<int>(runtime::RoundHalfEven(column)));
   ReportPrintLine(text);
-}
-
-std::string LetterSpaced(const std::string& s) {
-  std::string out;
-  for (size_t i = 0; i < s.size(); ++i) {
-    if (i > 0) out += ' ';
-    out += s[i];
-  }
-  return out;
 }
 
 }  // namespace
@@ -32,7 +24,7 @@ void PrintReportTitle(const std::string& title, int& width, int& condensed) {
     const std::string& on = condensed != 0 ? c.CondExpandedOn : c.ExpandedOn;
     const std::string& off = condensed != 0 ? c.CondExpandedOff : c.ExpandedOff;
     if (on.empty()) {
-      std::string spaced = LetterSpaced(title);
+      std::string spaced = runtime::LetterSpaced(title);
       WriteAtColumn((width - static_cast<double>(spaced.size())) / 2 + 1, spaced);
     } else {
       WriteAtColumn((width - 2 * len) / 2 + 1, on + title + off);

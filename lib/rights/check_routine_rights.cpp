@@ -2,9 +2,9 @@
 
 #include "lib/common/shared_common.h"
 #include "lib/frame/frame.h"
+#include "lib/rights/rights_table.h"
 #include "lib/screen_io/messages.h"
 #include "platform/screen/screen.h"
-#include "lib/rights/rights_table.h"
 
 namespace hal::rights {
 

@@ -5,8 +5,8 @@
 #include <string>
 
 #include "lib/errors/error_handler.h"
-#include "platform/files/file_numbers.h"
 #include "lib/sorting/record_heap_sort.h"
+#include "platform/files/file_numbers.h"
 
 namespace hal::sorting {
 namespace {
