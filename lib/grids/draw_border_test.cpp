@@ -3,23 +3,14 @@
 #include <gtest/gtest.h>
 
 #include "lib/common/shared_common.h"
+#include "lib/grids/letter_frame_test_support.h"
 #include "platform/screen/screen.h"
 
 namespace hal::grids {
 namespace {
 
 TEST(DrawBorderTest, BoxCoversItsRowsAndBlanksTheInsideOnly) {
-  screen::Reset();
-  Common() = SharedCommon{};
-  SharedCommon& k = Common();
-  k.DoubleTopLeft = "[";
-  k.DoubleTopRight = "]";
-  k.DoubleBottomLeft = "{";
-  k.DoubleBottomRight = "}";
-  k.DoubleVertical = "|";
-  k.DoubleHorizontal = "=";
-  k.FrameColour = 11;
-  k.NormalColour = 7;
+  testing::UseLetterFrame();
   screen::Color(7, 2);
   for (int row = 1; row <= 25; ++row) screen::PrintAt(row, 1, std::string(row == 25 ? 79 : 80, 'x'));
   screen::Color(7, 2);

@@ -3,36 +3,15 @@
 #include <gtest/gtest.h>
 
 #include "lib/common/shared_common.h"
+#include "lib/grids/letter_frame_test_support.h"
 #include "platform/screen/screen.h"
 
 namespace hal::grids {
 namespace {
 
-// Frame characters as plain letters, so that expected rows read easily.
 class DrawGridTest : public ::testing::Test {
  protected:
-  void SetUp() override {
-    screen::Reset();
-    Common() = SharedCommon{};
-    SharedCommon& k = Common();
-    k.DoubleTopLeft = "[";
-    k.DoubleTopRight = "]";
-    k.DoubleBottomLeft = "{";
-    k.DoubleBottomRight = "}";
-    k.DoubleLeftTee = "<";
-    k.DoubleRightTee = ">";
-    k.DoubleVertical = "|";
-    k.DoubleHorizontal = "=";
-    k.SingleVertical = "!";
-    k.JoinTopTee = "T";
-    k.JoinBottomTee = "B";
-    k.JoinCross = "+";
-    k.FrameColour = 11;
-    k.BackColour = 1;
-    k.HighlightFore = 15;
-    k.HighlightBack = 4;
-    k.NormalColour = 7;
-  }
+  void SetUp() override { testing::UseLetterFrame(); }
   static uint8_t Attr(int fore, int back) { return static_cast<uint8_t>((back << 4) | fore); }
   static uint8_t Highlight() { return Attr(15, 4); }
   static uint8_t Frame() { return Attr(11, 1); }

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "lib/common/shared_common.h"
+#include "lib/grids/letter_frame_test_support.h"
 #include "platform/screen/screen.h"
 
 namespace hal::grids {
@@ -10,25 +11,7 @@ namespace {
 
 class DrawSplitGridTest : public ::testing::Test {
  protected:
-  void SetUp() override {
-    screen::Reset();
-    Common() = SharedCommon{};
-    SharedCommon& k = Common();
-    k.DoubleTopLeft = "[";
-    k.DoubleTopRight = "]";
-    k.DoubleBottomLeft = "{";
-    k.DoubleBottomRight = "}";
-    k.DoubleVertical = "|";
-    k.DoubleHorizontal = "=";
-    k.SingleVertical = "!";
-    k.JoinTopTee = "T";
-    k.JoinBottomTee = "B";
-    k.FrameColour = 11;
-    k.BackColour = 1;
-    k.HighlightFore = 15;
-    k.HighlightBack = 4;
-    k.NormalColour = 7;
-  }
+  void SetUp() override { testing::UseLetterFrame(); }
 };
 
 TEST_F(DrawSplitGridTest, CustomerFormTitlesAndValueColumns) {

@@ -5,19 +5,7 @@
 namespace hal::printing {
 namespace {
 
-class ReportChannelTest : public PrintingTest {
- protected:
-  // What `op` writes on the report channel open on LPT1.
-  template <class F>
-  std::string Bytes(F op) {
-    printer::OpenPortChannel("LPT1:");
-    op();
-    CloseReportChannel();
-    std::string got = Read("LPT1");
-    std::remove((dir_ + "/LPT1").c_str());
-    return got;
-  }
-};
+using ReportChannelTest = PrintingTest;
 
 TEST_F(ReportChannelTest, TabFillsWithBlanksOrStartsANewLineWhenTheColumnIsPassed) {
   struct Case {
@@ -44,7 +32,7 @@ TEST_F(ReportChannelTest, TabFillsWithBlanksOrStartsANewLineWhenTheColumnIsPasse
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     int columnAfterTab = 0;
-    EXPECT_EQ(Bytes([&] {
+    EXPECT_EQ(ReportBytes([&] {
                 ReportPrint(c.before);
                 ReportTab(c.column);
                 columnAfterTab = ReportColumn();
@@ -57,7 +45,7 @@ TEST_F(ReportChannelTest, TabFillsWithBlanksOrStartsANewLineWhenTheColumnIsPasse
 
 // Tabs follow one another along the line, each from where the last one left it.
 TEST_F(ReportChannelTest, TabsAndTextSetOutColumnsOfALine) {
-  EXPECT_EQ(Bytes([&] {
+  EXPECT_EQ(ReportBytes([&] {
               ReportTab(3);
               ReportPrint("Code");
               ReportTab(10);
