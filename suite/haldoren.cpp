@@ -1,12 +1,12 @@
 #include "suite/haldoren.h"
 
-#include <cctype>
 #include <cstdlib>
 #include <fstream>
 #include <sstream>
 
 #include "lib/frame/frame.h"
 #include "platform/files/dos_names.h"
+#include "platform/runtime/string_functions.h"
 #include "platform/transfer/transfer.h"
 #include "suite/fiscal_period.h"
 #include "suite/settings.h"
@@ -56,8 +56,7 @@ HaldorenStart PrepareHaldoren(std::vector<std::string> args) {
 
   std::string wanted = "MENU";
   if (!args.empty()) {
-    wanted = args[0];
-    for (auto& ch : wanted) ch = static_cast<char>(std::toupper(static_cast<unsigned char>(ch)));
+    wanted = runtime::UCase(args[0]);
   }
   start.program = frame::ProgramName(wanted);
   if (!transfer::IsKnownProgram(start.program) || start.program == "HALDOREN")

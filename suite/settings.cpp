@@ -5,17 +5,14 @@
 #include <cstdlib>
 
 #include "lib/common/shared_common_codec.h"
+#include "platform/runtime/string_functions.h"
 
 namespace hal::suite {
 
 namespace {
 
-std::string Trim(const std::string& s) {
-  size_t a = 0, b = s.size();
-  while (a < b && std::isspace(static_cast<unsigned char>(s[a]))) ++a;
-  while (b > a && std::isspace(static_cast<unsigned char>(s[b - 1]))) --b;
-  return s.substr(a, b - a);
-}
+// The settings file's lines are trimmed of every kind of white space.
+std::string Trim(const std::string& s) { return runtime::Trim(s, " \t\n\v\f\r"); }
 
 }  // namespace
 

@@ -1,16 +1,14 @@
 #include "lib/catalogue/catalogue_line.h"
 
+#include "platform/runtime/string_functions.h"
+
 namespace hal::catalogue {
 
 std::string LineText(std::string_view rawLine, int columns) {
   return std::string(rawLine.substr(0, static_cast<size_t>(columns)));
 }
 
-std::string_view WithoutTrailingBlanks(std::string_view text) {
-  size_t n = text.size();
-  while (n > 0 && text[n - 1] == ' ') --n;
-  return text.substr(0, n);
-}
+std::string_view WithoutTrailingBlanks(std::string_view text) { return runtime::RTrimView(text); }
 
 bool IsEndLine(std::string_view text) { return WithoutTrailingBlanks(text) == kEndLine; }
 

@@ -3,16 +3,13 @@
 #include "lib/common/shared_common.h"
 #include "lib/common/texts.h"
 #include "platform/runtime/conversions.h"
+#include "platform/runtime/string_functions.h"
 
 namespace hal {
 
 namespace {
 
-// The run time's MID$ (1-based start, never beyond the text).
-std::string Mid(const std::string& s, size_t start, size_t length) {
-  if (start < 1 || start > s.size()) return "";
-  return s.substr(start - 1, length);
-}
+using runtime::Mid;
 
 int TwelveHour(double h) {
   int hours = runtime::Mod(h, 12);

@@ -5,6 +5,7 @@
 
 #include "lib/common/rounding.h"
 #include "platform/runtime/number_form.h"
+#include "platform/runtime/string_functions.h"
 
 namespace hal {
 
@@ -15,22 +16,18 @@ std::string WithoutLeadingBlank(std::string s) {
   return s;
 }
 
-std::string Cut(const std::string& s, int w) {
-  return w <= 0 ? std::string() : s.substr(0, static_cast<size_t>(w));
-}
-
 }  // namespace
 
 std::string DoubleText(double x, int w) {
   double magnitude = std::floor(std::fabs(x) * 100000.0 + static_cast<double>(kHalf)) / 100000.0;
   std::string text = WithoutLeadingBlank(runtime::Str(magnitude));
-  return Cut((x < 0 ? "-" : "") + text, w);
+  return runtime::Left((x < 0 ? "-" : "") + text, w);
 }
 
 std::string SingleText(float x, int w) {
   float magnitude = std::floor(std::fabs(x) * 10000.0f + kHalf4) / 10000.0f;
   std::string text = WithoutLeadingBlank(runtime::Str(magnitude));
-  return Cut((x < 0 ? "-" : "") + text, w);
+  return runtime::Left((x < 0 ? "-" : "") + text, w);
 }
 
 std::string SingleText3(float x) {
@@ -39,7 +36,7 @@ std::string SingleText3(float x) {
 
 std::string IntText(int n, int w) {
   std::string text = std::to_string(std::labs(static_cast<long>(n)));
-  return Cut((n < 0 ? "-" : "") + text, w);
+  return runtime::Left((n < 0 ? "-" : "") + text, w);
 }
 
 }  // namespace hal

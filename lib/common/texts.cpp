@@ -6,19 +6,6 @@
 
 namespace hal {
 
-std::string Fit(const std::string& s, int n) {
-  if (n <= 0) return "";
-  std::string r = s.substr(0, static_cast<size_t>(n));
-  r.resize(static_cast<size_t>(n), ' ');
-  return r;
-}
-
-std::string FitRight(const std::string& s, int n) {
-  if (n <= 0) return "";
-  std::string r = std::string(static_cast<size_t>(n), ' ') + s;
-  return r.substr(r.size() - static_cast<size_t>(n));
-}
-
 std::string CenterText(const std::string& s) {
   screen::SetForeground(Common().StatusColour);
   int blanks = s.size() >= 79 ? 0 : runtime::CInt((79.0 - static_cast<double>(s.size())) / 2.0);

@@ -3,12 +3,14 @@
 
 #include <string>
 
+#include "platform/runtime/string_functions.h"
+
 namespace hal {
 
-// S padded with blanks or cut to exactly N characters, left-aligned.
-std::string Fit(const std::string& s, int n);
-// S right-aligned in N characters, cut on the left when longer.
-std::string FitRight(const std::string& s, int n);
+// Fit: S padded with blanks or cut to exactly N characters, left-aligned.
+// FitRight: S right-aligned in N characters, cut on the left when longer.
+using runtime::Fit;
+using runtime::FitRight;
 // S preceded by (79 - LEN(S)) / 2 blanks, the half rounded to even (no
 // blanks for a text of 79 characters or more). Sets the screen's text
 // colour to StatusColour, in which the caller prints the result.

@@ -8,22 +8,6 @@
 namespace hal {
 namespace {
 
-TEST(Texts, FitAndFitRight) {
-  struct Case {
-    const char* s;
-    int n;
-    const char *fit, *fitRight;
-  };
-  const Case cases[] = {
-      {"ABC", 5, "ABC  ", "  ABC"}, {"ABCDEF", 4, "ABCD", "CDEF"}, {"", 2, "  ", "  "},
-      {"AB", 2, "AB", "AB"},        {"AB", 0, "", ""},
-  };
-  for (const Case& c : cases) {
-    EXPECT_EQ(Fit(c.s, c.n), c.fit) << c.s << " " << c.n;
-    EXPECT_EQ(FitRight(c.s, c.n), c.fitRight) << c.s << " " << c.n;
-  }
-}
-
 TEST(Texts, SmallChecksAndForms) {
   EXPECT_EQ(LabelValue("Customer", "X1"), "          Customer:X1");
   EXPECT_EQ(LabelValue("A very long label text", "V"), "ry long label text:V");

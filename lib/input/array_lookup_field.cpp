@@ -4,6 +4,7 @@
 
 #include "lib/common/shared_common.h"
 #include "lib/input/edit_field.h"
+#include "platform/runtime/string_functions.h"
 #include "platform/screen/screen.h"
 
 namespace hal {
@@ -11,15 +12,6 @@ namespace {
 
 // The set-up program that maintains these tables: new codes are welcome.
 const std::string kSetupContext = "RUMB";
-
-std::string PadOrCut(std::string text, int width) {
-  text.resize(static_cast<size_t>(std::max(width, 0)), ' ');
-  return text;
-}
-
-bool IsBlank(const std::string& text) {
-  return text.find_first_not_of(' ') == std::string::npos;
-}
 
 int CommonLeadingCharacters(const std::string& a, const std::string& b, int most) {
   int n = 0;
@@ -64,7 +56,7 @@ void ArrayLookupField(const std::vector<std::string>& table, int tableCount, int
     int masked = 0, exitKeys = -1;
     EditField(fieldRow, fieldColumn, keyLength, upperCaseInput, numericInput, 0, masked, exitKeys,
               keyLength, key, codeText);
-    codeText = PadOrCut(codeText, textWidth);
+    codeText = runtime::Fit(codeText, textWidth);
     found = 0;
 
     // Where the text lies in the table.
@@ -82,7 +74,7 @@ void ArrayLookupField(const std::vector<std::string>& table, int tableCount, int
         break;
       }
     }
-    const bool blank = IsBlank(codeText);
+    const bool blank = runtime::IsBlank(codeText);
 
     if (!key.empty() && key != c.KeyPrevRecord && key != c.KeyNextRecord) {
       exitKey = key;

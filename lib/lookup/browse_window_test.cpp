@@ -5,6 +5,7 @@
 #include "lib/common/texts.h"
 #include "lib/lookup/field_search_window.h"
 #include "lib/lookup/lookup_test_fixture.h"
+#include "platform/runtime/string_functions.h"
 
 namespace hal {
 namespace {
@@ -97,13 +98,9 @@ class BrowseWindowTest : public lookup::testing::LookupFixture {
     return pages;
   }
 
-  static std::string Trimmed(std::string s) {
-    while (!s.empty() && s.back() == ' ') s.pop_back();
-    return s;
-  }
   std::vector<std::string> LiveTrimmed() const {
     std::vector<std::string> keys;
-    for (const auto& key : live_) keys.push_back(Trimmed(key));
+    for (const auto& key : live_) keys.push_back(runtime::RTrim(key));
     return keys;
   }
   int IndexOfLive(const std::string& key) const {
@@ -196,7 +193,7 @@ TEST_F(BrowseWindowTest, TheBarStopsAtTheFirstAndTheLastEntry) {
   }
   EXPECT_EQ(pages[6].keys, pages[0].keys);
   EXPECT_EQ(pages[7].bar, 1);
-  EXPECT_EQ(Trimmed(a.currentKey), live[1]);
+  EXPECT_EQ(runtime::RTrim(a.currentKey), live[1]);
 }
 
 TEST_F(BrowseWindowTest, DownFromTheLastRowMovesOnToTheNextEntry) {
@@ -213,7 +210,7 @@ TEST_F(BrowseWindowTest, DownFromTheLastRowMovesOnToTheNextEntry) {
   EXPECT_EQ(pages[14].bar, 0);
   EXPECT_EQ(pages[15].keys.back(), live[13]);  // up again: the page before, bar on its last row
   EXPECT_EQ(pages[15].bar, 13);
-  EXPECT_EQ(Trimmed(a.currentKey), live[13]);
+  EXPECT_EQ(runtime::RTrim(a.currentKey), live[13]);
 }
 
 TEST_F(BrowseWindowTest, EnterTakesTheEntryUnderTheBarWithItsListAndRecord) {
@@ -258,7 +255,7 @@ TEST_F(BrowseWindowTest, StartKeysOpenOnTheFirstKeyNotBelowThem) {
     if (c.lastPage) {
       EXPECT_EQ(pages[0].keys.back(), live.back());
     }
-    EXPECT_EQ(Trimmed(a.currentKey), c.barKey);
+    EXPECT_EQ(runtime::RTrim(a.currentKey), c.barKey);
     EXPECT_EQ(a.exitKey, Common().KeyEsc);
     EXPECT_NE(a.fromMain + a.fromOverflow, 0);
   }
@@ -389,7 +386,7 @@ TEST_F(BrowseWindowTest, FewEntriesPassingTheFilterFillTheTopOfASmallWindow) {
       continue;
     }
     EXPECT_EQ(pages[0].bar, 0);
-    EXPECT_EQ(Trimmed(a.currentKey), c.keys[1]);
+    EXPECT_EQ(runtime::RTrim(a.currentKey), c.keys[1]);
     EXPECT_EQ(a.recordNumber, RecordOf(Fit(c.keys[1], 6)));
     EXPECT_NE(a.fromMain + a.fromOverflow, 0);
   }

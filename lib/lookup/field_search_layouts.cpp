@@ -1,12 +1,12 @@
 #include "lib/lookup/field_search_layouts.h"
 
-#include <cctype>
 #include <cstdlib>
 
 #include "lib/common/texts.h"
 #include "lib/lookup/lookup_support.h"
 #include "platform/core/bytes.h"
 #include "platform/runtime/number_form.h"
+#include "platform/runtime/string_functions.h"
 
 namespace hal::lookup {
 namespace {
@@ -140,8 +140,7 @@ std::string ComparedValue(const SearchField& field, const std::string& record) {
       value = Trim(runtime::Str(bytes::GetF64(FieldText(record, field.offset, 8), 0)));
       break;
     default:
-      value = Trim(stored);
-      for (char& ch : value) ch = static_cast<char>(std::toupper(static_cast<unsigned char>(ch)));
+      value = runtime::UCase(Trim(stored));
   }
   return Fit(value, field.width);
 }

@@ -6,6 +6,7 @@
 #include "lib/index/index_file_numbers.h"
 #include "lib/index/index_walk.h"
 #include "platform/files/file_numbers.h"
+#include "platform/runtime/string_functions.h"
 
 namespace hal::lookup {
 
@@ -67,18 +68,11 @@ bool FilterPasses(const std::string& filterPattern, const std::string& field) {
   return wanted == actual;
 }
 
-bool IsBlank(const std::string& text) { return text.find_first_not_of(' ') == std::string::npos; }
+bool IsBlank(const std::string& text) { return runtime::IsBlank(text); }
 
-std::string TrimRight(std::string text) {
-  while (!text.empty() && text.back() == ' ') text.pop_back();
-  return text;
-}
+std::string TrimRight(std::string text) { return runtime::RTrim(text); }
 
-std::string Trim(const std::string& text) {
-  const size_t first = text.find_first_not_of(' ');
-  if (first == std::string::npos) return {};
-  return TrimRight(text.substr(first));
-}
+std::string Trim(const std::string& text) { return runtime::Trim(text); }
 
 int CommonLeadingRun(const std::string& a, const std::string& b) {
   const size_t most = std::min(a.size(), b.size());

@@ -1,7 +1,6 @@
 #include "lib/menu/menu_window.h"
 
 #include <array>
-#include <cctype>
 
 #include "lib/common/shared_common.h"
 #include "lib/menu/menu_choices.h"
@@ -9,6 +8,7 @@
 #include "lib/windows/dos_shell_popup.h"
 #include "lib/windows/window_frame.h"
 #include "platform/keyboard/keyboard.h"
+#include "platform/runtime/string_functions.h"
 #include "platform/screen/screen.h"
 
 namespace hal {
@@ -86,8 +86,7 @@ void RestCursor(const MenuLayout& layout) {
 
 // Printable keys count in upper case; extended keys as they are.
 std::string Upper(std::string key) {
-  if (key.size() == 1) key[0] = static_cast<char>(std::toupper(static_cast<unsigned char>(key[0])));
-  return key;
+  return key.size() == 1 ? runtime::UCase(key) : key;
 }
 
 }  // namespace

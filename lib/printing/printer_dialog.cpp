@@ -17,6 +17,7 @@
 #include "platform/keyboard/keyboard.h"
 #include "platform/printer/port_targets.h"
 #include "platform/runtime/conversions.h"
+#include "platform/runtime/string_functions.h"
 #include "platform/screen/screen.h"
 #include "platform/shell/shell.h"
 
@@ -59,12 +60,6 @@ void Help(const std::string& text) {
   screen::PrintAt(kHelpRow, 13, text);
 }
 
-std::string LetterSpaced(const std::string& s) {
-  std::string out;
-  for (size_t i = 0; i < s.size(); ++i) out += (i ? " " : "") + std::string(1, s[i]);
-  return out;
-}
-
 int WindowColour() { return Common().ColourScreen == 0 ? 7 : 4; }
 
 void DrawSettingsWindow(int model) {
@@ -84,7 +79,7 @@ void DrawSettingsWindow(int model) {
   for (int row = 15; row <= 23; ++row) screen::PrintAt(row, 4, shade);
   screen::PrintAt(24, 4, std::string(70, '\xB0'));
   std::string name = PrinterListName(model);
-  if (name.size() < 24) name = LetterSpaced(name);
+  if (name.size() < 24) name = runtime::LetterSpaced(name);
   int col = static_cast<int>(runtime::RoundHalfEven((80.0 - static_cast<double>(name.size())) / 2));
   screen::PrintAt(15, col, name);
 }

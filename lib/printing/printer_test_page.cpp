@@ -18,7 +18,6 @@ constexpr int kLineTestPage = 2110;
 const char kTestPageSerialOptions[] = "9600,N,8,1,ASC,LF";
 const char kTestQuestion[] = "Would you like to test your printer (y/n)?    No";
 
-std::string Repeat(char ch, size_t n) { return std::string(n, ch); }
 
 }  // namespace
 
@@ -54,10 +53,10 @@ std::string PrinterTestPage(PrinterSession& s, const std::string& condensedAnswe
     line("");
     if (narrow) {
       line(title);
-      line(Repeat('-', title.size()));
+      line(std::string(title.size(), '-'));
     } else {
       line(c.ExpandedOn + title + c.ExpandedOff);
-      line(Repeat('-', 2 * title.size()));
+      line(std::string(2 * title.size(), '-'));
     }
     line(condensed ? c.CondensedOff : "");
     line("");

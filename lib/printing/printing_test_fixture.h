@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 #include <stdlib.h>
 
+#include <cstdio>
 #include <fstream>
 #include <sstream>
 #include <string>
@@ -53,6 +54,16 @@ class PrintingTest : public ::testing::Test {
     return s.str();
   }
   bool Exists(const std::string& name) const { return std::ifstream(dir_ + "/" + name).good(); }
+  // What `op` writes on the report channel open on LPT1.
+  template <class F>
+  std::string ReportBytes(F op) {
+    printer::OpenPortChannel("LPT1:");
+    op();
+    printer::CloseChannel();
+    std::string got = Read("LPT1");
+    std::remove((dir_ + "/LPT1").c_str());
+    return got;
+  }
   void Write(const std::string& name, const std::string& text) const {
     std::ofstream(dir_ + "/" + name, std::ios::binary) << text;
   }

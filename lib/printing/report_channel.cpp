@@ -1,5 +1,6 @@
 #include "lib/printing/report_channel.h"
 
+#include <algorithm>
 #include <string>
 
 #include "platform/printer/print_channel.h"
@@ -15,6 +16,18 @@ void ReportPrintLine(std::string_view text) {
 }
 
 int ReportColumn() { return printer::ChannelColumn(); }
+
+void ReportTab(int column) {
+  column = std::max(1, column);
+  int at = ReportColumn();
+  std::string blanks;
+  if (at > column) {
+    blanks = "\r\n";
+    at = 1;
+  }
+  blanks.append(static_cast<size_t>(column - at), ' ');
+  if (!blanks.empty()) printer::ChannelWrite(blanks);
+}
 
 bool ReportChannelOpen() { return printer::ChannelIsOpen(); }
 

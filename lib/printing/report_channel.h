@@ -20,6 +20,10 @@ void ReportPrint(std::string_view text);
 void ReportPrintLine(std::string_view text = {});
 // The column where the next text lands on the current line (1-based).
 int ReportColumn();
+// PRINT #99, TAB(column);  blanks up to `column`; when the line is already
+// past it, CR LF first and then blanks up to `column` of the new line. A
+// column below 1 counts as 1.
+void ReportTab(int column);
 bool ReportChannelOpen();
 void CloseReportChannel();
 

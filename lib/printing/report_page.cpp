@@ -1,37 +1,18 @@
 #include "lib/printing/report_page.h"
 
-#include <algorithm>
-
 #include "lib/common/shared_common.h"
 #include "lib/printing/printer_tables.h"
 #include "lib/printing/report_channel.h"
 #include "platform/runtime/conversions.h"
+#include "platform/runtime/string_functions.h"
 
 namespace hal::printing {
 namespace {
 
-// Ends the line with `text` from `column` (halves to the even neighbour),
-// as TAB placed it: from where the line stands, or on a new line when the
-// line is already past that column.
+// Ends the line with `text` from `column` (halves to the even neighbour).
 void WriteAtColumn(double column, const std::string& text) {
-  int col = std::max(1, static_cast<int>(runtime::RoundHalfEven(column)));
-  int at = ReportColumn();
-  std::string line;
-  if (at > col) {
-    line = "\r\n";
-    at = 1;
-  }
-  line += std::string(static_cast<size_t>(col - at), ' ') + text;
-  ReportPrintLine(line);
-}
-
-std::string LetterSpaced(const std::string& s) {
-  std::string out;
-  for (size_t i = 0; i < s.size(); ++i) {
-    if (i > 0) out += ' ';
-    out += s[i];
-  }
-  return out;
+  ReportTab(static_cast<int>(runtime::RoundHalfEven(column)));
+  ReportPrintLine(text);
 }
 
 }  // namespace
@@ -43,7 +24,7 @@ void PrintReportTitle(const std::string& title, int& width, int& condensed) {
     const std::string& on = condensed != 0 ? c.CondExpandedOn : c.ExpandedOn;
     const std::string& off = condensed != 0 ? c.CondExpandedOff : c.ExpandedOff;
     if (on.empty()) {
-      std::string spaced = LetterSpaced(title);
+      std::string spaced = runtime::LetterSpaced(title);
       WriteAtColumn((width - static_cast<double>(spaced.size())) / 2 + 1, spaced);
     } else {
       WriteAtColumn((width - 2 * len) / 2 + 1, on + title + off);

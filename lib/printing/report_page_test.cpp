@@ -6,19 +6,7 @@
 namespace hal::printing {
 namespace {
 
-class ReportPageTest : public PrintingTest {
- protected:
-  // What `op` writes on the report channel open on LPT1.
-  template <class F>
-  std::string Bytes(F op) {
-    printer::OpenPortChannel("LPT1:");
-    op();
-    CloseReportChannel();
-    std::string got = Read("LPT1");
-    std::remove((dir_ + "/LPT1").c_str());
-    return got;
-  }
-};
+using ReportPageTest = PrintingTest;
 
 TEST_F(ReportPageTest, TitlesAreCentredInDoubleWidthOrLetterSpaced) {
   const std::string title24 = "Aged Receivables Summary";  // 24 characters
@@ -49,7 +37,7 @@ TEST_F(ReportPageTest, TitlesAreCentredInDoubleWidthOrLetterSpaced) {
     Common().CondExpandedOff = c.condOff;
     int width = c.width, condensed = c.condensed;
     std::string title = c.title;
-    EXPECT_EQ(Bytes([&] { PrintReportTitle(title, width, condensed); }), c.line + "\r\n");
+    EXPECT_EQ(ReportBytes([&] { PrintReportTitle(title, width, condensed); }), c.line + "\r\n");
   }
 }
 
@@ -58,12 +46,12 @@ TEST_F(ReportPageTest, TitlesAreCentredInDoubleWidthOrLetterSpaced) {
 TEST_F(ReportPageTest, TitleKeepsItsColumnAfterTextOnTheSameLine) {
   int width = 80, condensed = 0;
   std::string title = "Terms List";  // 10 characters: column 36
-  EXPECT_EQ(Bytes([&] {
+  EXPECT_EQ(ReportBytes([&] {
               ReportPrint("12.31.96");
               PrintReportTitle(title, width, condensed);
             }),
             "12.31.96" + std::string(27, ' ') + title + "\r\n");
-  EXPECT_EQ(Bytes([&] {
+  EXPECT_EQ(ReportBytes([&] {
               ReportPrint(std::string(40, '-'));
               PrintReportTitle(title, width, condensed);
             }),
@@ -84,7 +72,7 @@ TEST_F(ReportPageTest, TopOfFormFeedsToTheEndOfAPrintedFormOnly) {
     Common().PageLength = c.pageLength;
     Common().ReportToScreen = c.toScreen;
     int page = 4, line = c.line;
-    std::string bytes = Bytes([&] { TopOfForm(page, line); });
+    std::string bytes = ReportBytes([&] { TopOfForm(page, line); });
     std::string expected;
     for (int i = 0; i < c.feeds; ++i) expected += "\r\n";
     EXPECT_EQ(bytes, expected) << c.line;
@@ -103,7 +91,7 @@ TEST_F(ReportPageTest, OnlyTheLaserJet4GetsTheResetWhenTheReportIsComplete) {
     Common().PrinterType = c.model;
     Common().ReportToScreen = c.toScreen;
     int one = 1, spool = 7, more = c.more;
-    EXPECT_EQ(Bytes([&] { EndOfReportReset(one, spool, more); }), c.reset ? "\x1B" "E" : "") << c.model;
+    EXPECT_EQ(ReportBytes([&] { EndOfReportReset(one, spool, more); }), c.reset ? "\x1B" "E" : "") << c.model;
   }
 }
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "lib/common/shared_common.h"
+#include "platform/runtime/string_functions.h"
 #include "platform/screen/screen.h"
 
 namespace hal {
@@ -13,12 +14,6 @@ constexpr int kFrameRight = 79;
 constexpr int kBottomRow = 22;
 constexpr int kFirstPromptRow = 3;
 constexpr int kPromptColumn = 5;
-
-std::string Repeat(const std::string& piece, int times) {
-  std::string out;
-  for (int i = 0; i < times; ++i) out += piece;
-  return out;
-}
 
 void FramedEmptyRow(int row) {
   const SharedCommon& c = Common();
@@ -42,7 +37,7 @@ void DrawSpecScreen(const std::string& title, int rows, const std::vector<std::s
 
   screen::SetForeground(c.FrameColour);
   screen::PrintAt(1, 1, c.DoubleTopLeft);
-  screen::Print(Repeat(c.DoubleHorizontal, kSpecScreenMaxTitle - static_cast<int>(shownTitle.size())));
+  screen::Print(runtime::Repeat(c.DoubleHorizontal, kSpecScreenMaxTitle - static_cast<int>(shownTitle.size())));
   screen::SetForeground(c.NormalColour);
   screen::Print(" " + shownTitle + " ");
   screen::SetForeground(c.FrameColour);
@@ -64,7 +59,7 @@ void DrawSpecScreen(const std::string& title, int rows, const std::vector<std::s
 
   screen::SetForeground(c.FrameColour);
   screen::PrintAt(kBottomRow, 1, c.DoubleBottomLeft);
-  screen::Print(Repeat(c.DoubleHorizontal, kFrameRight - 2));
+  screen::Print(runtime::Repeat(c.DoubleHorizontal, kFrameRight - 2));
   screen::Print(c.DoubleBottomRight);
 
   screen::Color(c.NormalColour, c.BackColour);

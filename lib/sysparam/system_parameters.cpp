@@ -7,18 +7,9 @@
 #include "lib/sysparam/sysparam_records.h"
 #include "platform/core/bytes.h"
 #include "platform/files/record_file.h"
+#include "platform/runtime/string_functions.h"
 
 namespace hal::sysparam {
-
-namespace {
-
-std::string WithoutTrailingBlanks(std::string s) {
-  size_t end = s.find_last_not_of(' ');
-  s.erase(end == std::string::npos ? 0 : end + 1);
-  return s;
-}
-
-}  // namespace
 
 SystemParameters DecodeSystemParameters(const std::function<std::string(int)>& readRecord,
                                         int64_t recordCount) {
@@ -109,11 +100,11 @@ DivisionView ViewDivisionRow(const std::string& row) {
   DivisionRecord r = DecodeDivision(row);
   DivisionView v;
   v.DivisionCode = r.DivisionCode;
-  v.DivisionName = WithoutTrailingBlanks(r.DivisionName);
+  v.DivisionName = runtime::RTrim(r.DivisionName);
   v.StateTaxRate = RoundStoredSingle(bytes::MkS(r.StateTaxRate), 4);
   v.CityTaxRate = RoundStoredSingle(bytes::MkS(r.CityTaxRate), 4);
   v.ProfitCentreCode = r.ProfitCentreCode;
-  v.ProfitCentreName = WithoutTrailingBlanks(r.ProfitCentreName);
+  v.ProfitCentreName = runtime::RTrim(r.ProfitCentreName);
   return v;
 }
 

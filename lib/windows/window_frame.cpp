@@ -3,6 +3,7 @@
 #include <string>
 
 #include "lib/common/shared_common.h"
+#include "platform/runtime/string_functions.h"
 #include "platform/screen/screen.h"
 
 namespace hal::windows {
@@ -15,11 +16,7 @@ void PlaceWindow(int& top, int& left, int width, int height) {
   if (left < 2) left = 2;
 }
 
-std::string RepeatText(std::string_view piece, int times) {
-  std::string out;
-  for (int i = 0; i < times; ++i) out += piece;
-  return out;
-}
+std::string RepeatText(std::string_view piece, int times) { return runtime::Repeat(piece, times); }
 
 void PrintClipped(int row, int col, std::string_view text) {
   if (row < 1 || row > screen::kRows) return;

@@ -7,7 +7,6 @@
 #include <unistd.h>
 
 #include <algorithm>
-#include <cctype>
 #include <cerrno>
 
 #include "platform/core/dos_error.h"
@@ -15,6 +14,7 @@
 #include "platform/files/host_errors.h"
 #include "platform/files/rebuild.h"
 #include "platform/files/share_locks.h"
+#include "platform/runtime/string_functions.h"
 
 namespace hal::files {
 namespace {
@@ -108,8 +108,7 @@ std::vector<std::string> ListFiles(const std::string& dosPattern) {
     if (!MatchesWildcard(namePart, name)) continue;
     struct stat st {};
     if (stat((dir + "/" + name).c_str(), &st) != 0 || !S_ISREG(st.st_mode)) continue;
-    for (char& c : name) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-    names.push_back(name);
+    names.push_back(runtime::UCase(name));
   }
   closedir(d);
   std::sort(names.begin(), names.end());

@@ -11,6 +11,7 @@
 #include <string_view>
 
 #include "platform/core/dos_error.h"
+#include "platform/runtime/string_functions.h"
 
 namespace hal::files {
 namespace {
@@ -27,22 +28,6 @@ DriveSettings& Settings() {
 }
 
 char Upper(char c) { return static_cast<char>(std::toupper(static_cast<unsigned char>(c))); }
-
-std::string UpperText(std::string_view s) {
-  std::string out(s);
-  for (char& c : out) c = Upper(c);
-  return out;
-}
-
-std::string_view TrimEnd(std::string_view s) {
-  while (!s.empty() && s.back() == ' ') s.remove_suffix(1);
-  return s;
-}
-
-std::string_view TrimStart(std::string_view s) {
-  while (!s.empty() && s.front() == ' ') s.remove_prefix(1);
-  return s;
-}
 
 [[noreturn]] void BadName(const std::string& name, const char* why) {
   throw DosError(err::kBadFileName, std::string(why) + ": \"" + name + "\"");
@@ -64,8 +49,8 @@ SplitName Split(std::string_view component) {
   auto dot = component.find('.');
   std::string_view name = component.substr(0, dot);
   std::string_view ext = dot == std::string_view::npos ? "" : component.substr(dot + 1);
-  name = TrimEnd(name);
-  ext = TrimEnd(ext);
+  name = runtime::RTrimView(name);
+  ext = runtime::RTrimView(ext);
   return SplitName{std::string(name.substr(0, 8)), std::string(ext.substr(0, 3))};
 }
 
@@ -91,7 +76,7 @@ std::string FindEntry(const std::string& directory, const std::string& wanted) {
   std::string best;
   while (dirent* e = readdir(dir)) {
     std::string_view n = e->d_name;
-    if (n.size() == wanted.size() && UpperText(n) == wanted && (best.empty() || n < best))
+    if (n.size() == wanted.size() && runtime::UCase(n) == wanted && (best.empty() || n < best))
       best = std::string(n);
   }
   closedir(dir);
@@ -101,14 +86,14 @@ std::string FindEntry(const std::string& directory, const std::string& wanted) {
 }  // namespace
 
 std::string NormalComponent(const std::string& component) {
-  std::string_view c = TrimEnd(component);
+  std::string_view c = runtime::RTrimView(component);
   if (c == "." || c == "..") return std::string(c);
   for (char ch : c)
     if (BadCharacter(ch)) BadName(component, "bad character in file name");
   SplitName parts = Split(c);
   if (parts.name.empty()) BadName(component, "empty file name");
-  std::string out = UpperText(parts.name);
-  if (!parts.extension.empty()) out += "." + UpperText(parts.extension);
+  std::string out = runtime::UCase(parts.name);
+  if (!parts.extension.empty()) out += "." + runtime::UCase(parts.extension);
   return out;
 }
 
@@ -154,7 +139,7 @@ std::vector<std::string> PathComponents(std::string_view p, char drive, const st
 }  // namespace
 
 void SetCurrentDirectory(const std::string& dosPath) {
-  std::string_view p = TrimStart(TrimEnd(dosPath));
+  std::string_view p = runtime::TrimView(dosPath);
   char drive = Settings().currentDrive;
   if (p.size() >= 2 && p[1] == ':' && std::isalpha(static_cast<unsigned char>(p[0]))) {
     drive = Upper(p[0]);
@@ -183,7 +168,7 @@ namespace {
 
 // The host path of a DOS path; `isFile` asks for a file name at its end.
 std::string Resolve(const std::string& dosName, bool isFile) {
-  std::string_view p = TrimStart(TrimEnd(dosName));
+  std::string_view p = runtime::TrimView(dosName);
   if (isFile && p.empty()) BadName(dosName, "empty file name");
   char drive = Settings().currentDrive;
   if (p.size() >= 2 && p[1] == ':') {
@@ -234,7 +219,7 @@ bool MatchesWildcard(const std::string& pattern, const std::string& fileName) {
   };
   std::string p;
   std::string n;
-  templ(TrimEnd(pattern), true, p);
+  templ(runtime::RTrimView(pattern), true, p);
   if (fileName == "." || fileName == ".." || !templ(fileName, false, n)) return false;
   if (std::count(fileName.begin(), fileName.end(), '.') > 1) return false;
   for (size_t i = 0; i < 11; ++i)
@@ -243,7 +228,7 @@ bool MatchesWildcard(const std::string& pattern, const std::string& fileName) {
 }
 
 std::string WithExtension(const std::string& dosName, const std::string& extension) {
-  std::string s(TrimEnd(dosName));
+  std::string s(runtime::RTrimView(dosName));
   size_t base = s.find_last_of("\\:");
   base = base == std::string::npos ? 0 : base + 1;
   size_t dot = s.find('.', base);

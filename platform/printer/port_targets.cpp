@@ -1,10 +1,11 @@
 #include "platform/printer/port_targets.h"
 
-#include <cctype>
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
 #include <map>
+
+#include "platform/runtime/string_functions.h"
 
 namespace hal::printer {
 namespace {
@@ -20,17 +21,9 @@ PortMap& Map() {
   return map;
 }
 
-std::string Upper(std::string s) {
-  for (char& c : s) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-  return s;
-}
-
-std::string Trim(const std::string& s) {
-  size_t b = s.find_first_not_of(" \t\r");
-  if (b == std::string::npos) return "";
-  size_t e = s.find_last_not_of(" \t\r");
-  return s.substr(b, e - b + 1);
-}
+// What a settings line is trimmed of: blanks, tabs and the carriage
+// return of a line written under DOS.
+constexpr std::string_view kSpacing = " \t\r";
 
 }  // namespace
 
@@ -64,11 +57,11 @@ std::vector<std::string> SplitCommandWords(const std::string& text) {
 }
 
 std::optional<PortTarget> ParsePortTarget(const std::string& text) {
-  std::string t = Trim(text);
+  std::string t = runtime::Trim(text, kSpacing);
   size_t blank = t.find_first_of(" \t");
   if (blank == std::string::npos) return std::nullopt;
-  std::string kind = Upper(t.substr(0, blank));
-  std::string value = Trim(t.substr(blank + 1));
+  std::string kind = runtime::UCase(t.substr(0, blank));
+  std::string value = runtime::Trim(t.substr(blank + 1), kSpacing);
   if (value.empty()) return std::nullopt;
   PortTarget target;
   if (kind == "DEVICE" || kind == "FILE") {
@@ -91,10 +84,10 @@ std::vector<std::string> LoadPortSettings(const std::string& hostPath) {
   int number = 0;
   while (std::getline(in, line)) {
     ++number;
-    std::string t = Trim(line);
+    std::string t = runtime::Trim(line, kSpacing);
     if (t.empty() || t[0] == ';' || t[0] == '#') continue;
     size_t eq = t.find('=');
-    std::string name = eq == std::string::npos ? "" : Upper(Trim(t.substr(0, eq)));
+    std::string name = eq == std::string::npos ? "" : runtime::UCase(runtime::Trim(t.substr(0, eq), kSpacing));
     std::optional<PortTarget> target;
     if (IsMappablePort(name)) target = ParsePortTarget(t.substr(eq + 1));
     if (!target) {
@@ -119,7 +112,7 @@ void ConfigurePortsOnce() {
 }
 
 void SetPortTarget(const std::string& name, const PortTarget& target) {
-  Map().targets[Upper(name)] = target;
+  Map().targets[runtime::UCase(name)] = target;
 }
 
 void ClearPortTargets() {
@@ -128,13 +121,13 @@ void ClearPortTargets() {
 }
 
 void RedirectPort(const std::string& port, const std::string& networkPrinter) {
-  Map().redirections[Upper(port)] = Upper(networkPrinter);
+  Map().redirections[runtime::UCase(port)] = runtime::UCase(networkPrinter);
 }
 
 std::optional<PortTarget> TargetOf(const std::string& port) {
   ConfigurePortsOnce();
   PortMap& m = Map();
-  std::string name = Upper(port);
+  std::string name = runtime::UCase(port);
   auto r = m.redirections.find(name);
   if (r != m.redirections.end()) {
     auto t = m.targets.find(r->second);

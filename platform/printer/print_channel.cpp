@@ -9,7 +9,6 @@
 #include <unistd.h>
 
 #include <algorithm>
-#include <cctype>
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
@@ -22,6 +21,7 @@
 #include "platform/printer/port_targets.h"
 #include "platform/printer/serial_options.h"
 #include "platform/printer/serial_termios.h"
+#include "platform/runtime/string_functions.h"
 
 extern char** environ;
 
@@ -52,11 +52,6 @@ void Advance(Channel& c, std::string_view bytes) {
 Channel& Current() {
   static Channel channel;
   return channel;
-}
-
-std::string Upper(std::string s) {
-  for (char& c : s) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-  return s;
 }
 
 DosError DeviceError(int code, const std::string& what, int e) {
@@ -190,7 +185,7 @@ void Forget(Channel& c) {
 void OpenPortChannel(const std::string& deviceSpec) {
   CloseChannel();
   size_t colon = deviceSpec.find(':');
-  std::string port = Upper(deviceSpec.substr(0, colon));
+  std::string port = runtime::UCase(deviceSpec.substr(0, colon));
   std::string optionsText = colon == std::string::npos ? "" : deviceSpec.substr(colon + 1);
   bool serial = port.starts_with("COM");
   if (!IsMappablePort(port) || port.size() != 4)

@@ -8,6 +8,7 @@
 #include "platform/files/record_file.h"
 #include "platform/keyboard/keyboard.h"
 #include "platform/runtime/print_using.h"
+#include "platform/runtime/string_functions.h"
 #include "platform/screen/screen.h"
 #include "programs/setup/tables/code_table_records.h"
 
@@ -17,11 +18,7 @@ namespace {
 
 using setup::SpecialPriceRecord;
 
-std::string Fit(const std::string& s, size_t n) {
-  std::string out = s.substr(0, std::min(s.size(), n));
-  out.resize(n, ' ');
-  return out;
-}
+using runtime::Fit;
 
 std::string Line(const SpecialPriceRecord& p) {
   const std::string who = p.IsTypeRow() ? Fit("Type " + p.BillToCode.substr(4, 2), 14)

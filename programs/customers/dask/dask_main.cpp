@@ -4,11 +4,11 @@
 #include "lib/catalogue/program_catalogue.h"
 #include "lib/frame/frame.h"
 #include "programs/customers/dask/dask_program.h"
-#include "programs/setup/shared/check_routine_rights.h"
+#include "lib/rights/check_routine_rights.h"
 
 int main() {
   hal::frame::StartUp("DASK");
-  hal::setup::RequireRoutineRights("DASK");
+  hal::rights::RequireRoutineRights("DASK");
   hal::dask::Session session;
   try {
     const hal::catalogue::Catalogue& catalogue =

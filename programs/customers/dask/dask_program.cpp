@@ -17,7 +17,7 @@
 #include "programs/customers/index/customer_files.h"
 #include "programs/customers/index/customer_index.h"
 #include "programs/customers/index/index_merge.h"
-#include "programs/customers/shared/draw_split_grid.h"
+#include "lib/grids/draw_split_grid.h"
 
 namespace hal::dask {
 
@@ -182,7 +182,7 @@ void StartUpDask(const catalogue::Catalogue& catalogue, Session& session) {
 
   LoadLayout(catalogue, session);
   screen::Cls();
-  customers::DrawSplitGrid(session.gridRow, session.splitColumn,
+  grids::DrawSplitGrid(session.gridRow, session.splitColumn,
                            static_cast<int>(session.titles.size()) - 1, session.titles,
                            static_cast<int>(session.labels.size()) - 1, session.labels,
                            session.titleColumns);

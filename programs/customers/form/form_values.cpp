@@ -1,27 +1,17 @@
 #include "programs/customers/form/form_values.h"
 
-#include <cctype>
-
 #include "platform/core/bytes.h"
 #include "platform/runtime/conversions.h"
 #include "platform/runtime/number_form.h"
+#include "platform/runtime/string_functions.h"
 
 namespace hal::customers {
 
-std::string Trimmed(const std::string& s) {
-  const size_t first = s.find_first_not_of(' ');
-  if (first == std::string::npos) return "";
-  const size_t last = s.find_last_not_of(' ');
-  return s.substr(first, last - first + 1);
-}
+std::string Trimmed(const std::string& s) { return runtime::Trim(s); }
 
-std::string UpperCase(const std::string& s) {
-  std::string u = s;
-  for (char& c : u) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-  return u;
-}
+std::string UpperCase(const std::string& s) { return runtime::UCase(s); }
 
-bool IsBlank(const std::string& s) { return s.find_first_not_of(' ') == std::string::npos; }
+bool IsBlank(const std::string& s) { return runtime::IsBlank(s); }
 
 std::string StoredFromText(const std::string& type, const std::string& text) {
   const double n = runtime::Val(text);

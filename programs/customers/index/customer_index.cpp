@@ -7,7 +7,7 @@
 #include "platform/files/file_numbers.h"
 #include "programs/customers/index/customer_files.h"
 #include "programs/customers/index/customer_index_steps.h"
-#include "programs/customers/shared/load_index_list.h"
+#include "lib/index_list/load_index_list.h"
 
 namespace hal::customers {
 
@@ -154,7 +154,7 @@ AddResult AddIndexEntry(const std::string& code, int recordNumber) {
     // write it back in order.
     int loaded = overflow;
     std::vector<std::string> list;
-    LoadIndexList(kCustomerCodeWidth, 0, kOverflowList, loaded, list);
+    index::LoadIndexList(kCustomerCodeWidth, 0, kOverflowList, loaded, list);
     for (int i = 1; i <= loaded; ++i)
       WriteIndexRecord(index::ListRecord(kOverflowList, i), list[static_cast<size_t>(i)]);
     if (loaded != overflow) {

@@ -4,14 +4,12 @@
 
 #include "lib/common/shared_common.h"
 #include "platform/keyboard/keycodes.h"
+#include "platform/runtime/string_functions.h"
 #include "platform/screen/screen.h"
 
 namespace hal::popups {
 
-std::string TrimmedRight(const std::string& text) {
-  const size_t end = text.find_last_not_of(' ');
-  return end == std::string::npos ? "" : text.substr(0, end + 1);
-}
+std::string TrimmedRight(const std::string& text) { return runtime::RTrim(text); }
 
 LineEditor::LineEditor(const LineEditorLayout& layout, std::vector<std::string> lines)
     : layout_(layout), lines_(std::move(lines)) {

@@ -20,6 +20,7 @@
 #include "platform/clock/clock.h"
 #include "platform/files/file_numbers.h"
 #include "platform/keyboard/keyboard.h"
+#include "platform/runtime/string_functions.h"
 #include "platform/screen/screen.h"
 #include "programs/customers/index/customer_files.h"
 #include "programs/customers/popups/line_editor.h"
@@ -46,7 +47,7 @@ void ShowRefusal(const std::string& text) {
   PressSpace(text, text.size() > 50 ? kMessageRow - 1 : kMessageRow, Common().ShadowColour);
 }
 
-bool IsBlank(const std::string& s) { return s.find_first_not_of(' ') == std::string::npos; }
+using runtime::IsBlank;
 
 std::string ClockTime() {
   const clock::TimeOfDay t = clock::CurrentTimeOfDay();

@@ -1,6 +1,7 @@
 #include "programs/customers/record/customer_record.h"
 
 #include "platform/core/bytes.h"
+#include "platform/runtime/string_functions.h"
 
 namespace hal::customers {
 namespace b = hal::bytes;
@@ -122,15 +123,11 @@ std::string CustomerRecord::Encode() const {
   return r;
 }
 
-std::string CustomerCode(std::string_view code) {
-  std::string s(code.substr(0, 6));
-  s.resize(6, ' ');
-  return s;
-}
+std::string CustomerCode(std::string_view code) { return runtime::Fit(code, 6); }
 
 std::string RightAligned(std::string_view text, size_t width) {
-  std::string s(text.substr(0, width));
-  return std::string(width - s.size(), ' ') + s;
+  const int n = static_cast<int>(width);
+  return runtime::FitRight(runtime::Left(text, n), n);
 }
 
 }  // namespace hal::customers

@@ -12,7 +12,7 @@
 #include "platform/runtime/print_using.h"
 #include "platform/screen/screen.h"
 #include "programs/setup/rumb/rumb_state.h"
-#include "programs/setup/shared/draw_grid.h"
+#include "lib/grids/draw_grid.h"
 
 namespace hal::rumb {
 
@@ -213,7 +213,7 @@ void CodeTableGridEditor::DrawLayoutGrid() {
   std::vector<std::string> titles = l.columnTitles;
   titleRow = screen::CursorRow();
   titlePositions.assign(static_cast<size_t>(l.TitleItemCount() + 1), 0);
-  setup::DrawGrid(l.separatorRow - 2, use.limits.pageRows, l.TitleItemCount(), l.titleItems,
+  grids::DrawGrid(l.separatorRow - 2, use.limits.pageRows, l.TitleItemCount(), l.titleItems,
                   l.ColumnCount(), titles, l.columnWidths, titlePositions);
 }
 

@@ -15,7 +15,6 @@
 #include "platform/files/file_numbers.h"
 #include "platform/screen/screen.h"
 #include "platform/transfer/transfer.h"
-#include "programs/setup/rumb/code_table_editors.h"
 #include "programs/setup/rumb/code_table_files.h"
 #include "programs/setup/rumb/code_table_grid_editor.h"
 #include "programs/setup/rumb/code_table_lists.h"
@@ -23,6 +22,8 @@
 #include "programs/setup/rumb/rumb_state.h"
 #include "programs/setup/rumb/terms_setup.h"
 #include "programs/setup/rumb/work_file.h"
+#include "programs/setup/salesreps/salesrep_screen.h"
+#include "programs/setup/types/types_setup.h"
 
 namespace hal::rumb {
 

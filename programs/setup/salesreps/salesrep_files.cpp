@@ -16,7 +16,7 @@
 #include "programs/setup/rumb/code_table_grid_editor.h"
 #include "programs/setup/rumb/rumb_state.h"
 #include "programs/setup/salesreps/salesrep_locations.h"
-#include "programs/setup/shared/file_heap_sort.h"
+#include "lib/sorting/file_heap_sort.h"
 #include "programs/setup/tables/code_table_records.h"
 
 namespace hal::rumb {
@@ -130,7 +130,7 @@ void SortAndSaveSalesreps() {
       work.Write(n, entry);
     }
     int workFile = kWorkFileNo;
-    setup::FileHeapSort(1, static_cast<int>(kSortKeyLength), n, workFile, kWorkRecordLength);
+    sorting::FileHeapSort(1, static_cast<int>(kSortKeyLength), n, workFile, kWorkRecordLength);
     for (int i = 1; i <= n; ++i) {
       const std::string entry = work.Read(i);
       fresh.Write(i + 1, old.Read(b::GetI16(entry, kSortKeyLength)));

@@ -16,12 +16,13 @@
 #include "platform/files/file_numbers.h"
 #include "platform/runtime/conversions.h"
 #include "platform/runtime/print_using.h"
+#include "platform/runtime/string_functions.h"
 #include "platform/screen/screen.h"
 #include "programs/setup/rumb/code_table_files.h"
 #include "programs/setup/rumb/rumb_state.h"
 #include "programs/setup/salesreps/salesrep_files.h"
 #include "programs/setup/salesreps/salesrep_locations.h"
-#include "programs/setup/shared/draw_grid.h"
+#include "lib/grids/draw_grid.h"
 
 namespace hal::rumb {
 
@@ -58,17 +59,6 @@ constexpr int kTypeWidth = 47;
 
 void NormalColours() { screen::Color(Common().NormalColour, Common().BackColour); }
 
-std::string Repeat(const std::string& s, int n) {
-  std::string out;
-  for (int i = 0; i < n; ++i) out += s;
-  return out;
-}
-
-std::string LeftTrim(const std::string& s) {
-  const size_t first = s.find_first_not_of(' ');
-  return first == std::string::npos ? "" : s.substr(first);
-}
-
 const std::string& CommissionTypeText(const std::string& type) {
   static const std::string kNone;
   const int n = type.size() == 1 && type[0] >= '1' && type[0] <= '8' ? type[0] - '0' : 0;
@@ -100,7 +90,7 @@ void DrawHeaderBox(const std::vector<std::string>& titles) {
   auto frame = [&] { screen::Color(c.FrameColour, c.BackColour); };
   auto ruled = [&](const std::string& left, const std::string& tee, const std::string& right) {
     std::string line = left;
-    for (int i = 0; i < 3; ++i) line += (i ? tee : "") + Repeat(c.DoubleHorizontal, widths[i]);
+    for (int i = 0; i < 3; ++i) line += (i ? tee : "") + runtime::Repeat(c.DoubleHorizontal, widths[i]);
     return line + right;
   };
   frame();
@@ -142,7 +132,7 @@ bool ValidCommission(CodeTableGridEditor& grid, const std::string& t, int field,
     return v >= 0;
   };
   switch (field) {
-    case kProductLine: return LeftTrim(input) != "";
+    case kProductLine: return runtime::LTrim(input) != "";
     case kBaseCommission: return t >= "1" && t <= "4" ? v >= 0 && v <= 99 : v >= 0;
     case kDiscount1: return v >= 0 && v <= 100;
     case kCommission1: return commission(kBaseCommission);
@@ -236,7 +226,7 @@ void AskSalesrepCode(SalesrepScreen& s) {
                      kCodeWidth, codeField.upperCase, codeField.numeric, codeField.exitKeys, found,
                      position, s.key, s.code);
     BlankRow24();
-    s.code = Fit(LeftTrim(s.code), kCodeWidth);
+    s.code = Fit(runtime::LTrim(s.code), kCodeWidth);
     if (s.key == Common().KeyEsc) {
       s.quit = true;
       break;
@@ -280,7 +270,7 @@ void AskSalesrepCode(SalesrepScreen& s) {
       s.key.clear();
       EditField(entry, s.key, typed);
       BlankRow24();
-      s.code = Fit(LeftTrim(typed), kCodeWidth);
+      s.code = Fit(runtime::LTrim(typed), kCodeWidth);
       if (s.code == "   ") continue;
       answer = "Y";
     } else {
@@ -368,7 +358,7 @@ void EditSalesrep() {
   screen::Locate(s.titleRow, 1);
   std::vector<std::string> columnTitles = s.layout.columnTitles;
   s.titlePositions.assign(static_cast<size_t>(s.layout.TitleItemCount() + 1), 0);
-  setup::DrawGrid(s.layout.separatorRow - 2, kCommissionLimits.pageRows, s.layout.TitleItemCount(),
+  grids::DrawGrid(s.layout.separatorRow - 2, kCommissionLimits.pageRows, s.layout.TitleItemCount(),
                   s.layout.titleItems, s.layout.ColumnCount(), columnTitles, s.layout.columnWidths,
                   s.titlePositions);
   NormalColours();

@@ -12,6 +12,7 @@
 #include "platform/files/file_numbers.h"
 #include "platform/runtime/conversions.h"
 #include "platform/runtime/print_using.h"
+#include "platform/runtime/string_functions.h"
 #include "platform/screen/screen.h"
 #include "programs/setup/rumb/code_table_files.h"
 #include "programs/setup/rumb/rumb_state.h"
@@ -31,11 +32,6 @@ constexpr int kMessageDeleting = 15;
 constexpr int kMessageNewType = 16;
 constexpr size_t kBillToOffset = 6;
 constexpr size_t kCodeWidth = 6;
-
-std::string RightTrim(const std::string& s) {
-  const size_t last = s.find_last_not_of(' ');
-  return last == std::string::npos ? "" : s.substr(0, last + 1);
-}
 
 void BlankRow(int row) {
   screen::Color(Common().NormalColour, Common().BackColour);
@@ -95,7 +91,7 @@ void FixBase7SpecialPrices(const std::vector<Base7Type>& base7, const std::vecto
     if (t >= 1 && static_cast<size_t>(t) <= saved.size() && IsBase7Row(saved[static_cast<size_t>(t - 1)]))
       continue;
     screen::Beep();
-    ShowAtRowCol(17, 5, runtime::Using(Message(kMessageUsedToBe), {t, RightTrim(type.description)}));
+    ShowAtRowCol(17, 5, runtime::Using(Message(kMessageUsedToBe), {t, runtime::RTrim(type.description)}));
     std::string answer;
     if (!anyBase7) {
       PressSpace(Message(kMessageWillDelete), 18, 0);

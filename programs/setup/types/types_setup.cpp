@@ -14,12 +14,13 @@
 #include "platform/core/bytes.h"
 #include "platform/files/file_numbers.h"
 #include "platform/runtime/conversions.h"
+#include "platform/runtime/string_functions.h"
 #include "platform/screen/screen.h"
 #include "programs/setup/rumb/code_table_files.h"
 #include "programs/setup/rumb/code_table_lists.h"
 #include "programs/setup/rumb/rumb_state.h"
 #include "programs/setup/rumb/work_file.h"
-#include "programs/setup/shared/draw_border.h"
+#include "lib/grids/draw_border.h"
 #include "programs/setup/tables/code_table_records.h"
 #include "programs/setup/types/special_price_cleanup.h"
 #include "programs/setup/types/types_locations.h"
@@ -56,18 +57,8 @@ struct TypeRuleFlags {
   bool zeroRest = false;
 };
 
-std::string LeftTrim(const std::string& s) {
-  const size_t first = s.find_first_not_of(' ');
-  return first == std::string::npos ? "" : s.substr(first);
-}
-
-std::string RightTrim(const std::string& s) {
-  const size_t last = s.find_last_not_of(' ');
-  return last == std::string::npos ? "" : s.substr(0, last + 1);
-}
-
 bool IsDigitIn(const std::string& input, char low, char high) {
-  const std::string t = RightTrim(LeftTrim(input));
+  const std::string t = runtime::RTrim(runtime::LTrim(input));
   return t.size() == 1 && t[0] >= low && t[0] <= high;
 }
 
@@ -134,7 +125,7 @@ bool ValidTypeInput(CodeTableGridEditor& grid, int field, const std::string& inp
   switch (field) {
     case kPricingBase:
       if (!IsDigitIn(input, '1', '7')) return false;
-      if (RightTrim(LeftTrim(input)) == "7") PressSpace(Message(kMessageRemember), 24, 0);
+      if (runtime::RTrim(runtime::LTrim(input)) == "7") PressSpace(Message(kMessageRemember), 24, 0);
       return true;
     case kDiscount1: return Base(grid) == "7" || (v >= 0 && v <= 100);
     case kSalesOver1: return v >= 0 && v <= kMostSales;
@@ -148,7 +139,7 @@ bool ValidTypeInput(CodeTableGridEditor& grid, int field, const std::string& inp
 
 // The pricing bases under the grid: a box on rows 14 to 23.
 void DrawPricingBases() {
-  setup::DrawBorder(14, 8);
+  grids::DrawBorder(14, 8);
   screen::Color(Common().HighlightFore, Common().HighlightBack);
   screen::PrintAt(15, 4, Message(kMessageBase));
   screen::Color(Common().NormalColour, Common().BackColour);
@@ -158,7 +149,7 @@ void DrawPricingBases() {
 }
 
 bool DescriptionBlank(const std::string& row) {
-  return LeftTrim(row.substr(0, std::min(row.size(), kDescriptionWidth))).empty();
+  return runtime::LTrim(row.substr(0, std::min(row.size(), kDescriptionWidth))).empty();
 }
 
 void BlankRows(int from, int to) {
