@@ -81,7 +81,7 @@ WorkFileName CreateWorkFile(const std::string& prefix, const std::string& suffix
   std::set<std::string> tried;
   const int first = SuffixNumber(suffix);
   for (int i = 0; i < kSuffixes; ++i) {
-    const std::string candidate = i == 0 ? suffix : FourDigits(first + i);
+    const std::string candidate = FourDigits(first + i);
     const std::string dosName = NewFileName(prefix + candidate);
     // The name as the file system keeps it, cut to eight letters.
     if (!tried.insert(files::NormalComponent(prefix + candidate + ".NEW")).second) continue;

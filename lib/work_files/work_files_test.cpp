@@ -6,6 +6,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <thread>
 
 #include "lib/common/data_file_names.h"
 #include "lib/common/shared_common.h"
@@ -265,8 +266,10 @@ class WaysOutTest : public WorkFilesTest {
       held->Write(1, "0123456789");
       const char there = files::FileExists(w.dosName) ? '1' : '0';
       if (write(report[1], &there, 1) != 1) _exit(98);
-      // As in a program's main: what escapes ends the program.
-      [&]() noexcept { leave(); }();
+      // On a thread of its own, as in a program's main: what escapes ends
+      // the program without unwinding.
+      std::thread program(leave);
+      program.join();
       _exit(99);  // a way out that came back
     }
     close(report[1]);
