@@ -33,13 +33,7 @@ void WriteTable(const std::string& dosName, int recordLength, const std::vector<
 }
 
 std::string Term(const char* description, float discount, int discountDays, int netDays, int dueDay) {
-  setup::TermsRecord t;
-  t.Description = description;
-  t.DiscountPercent = discount;
-  t.DiscountDays = discountDays;
-  t.NetDays = netDays;
-  t.DueDay = dueDay;
-  return t.Encode();
+  return setup::TermsRecord{description, discount, discountDays, netDays, dueDay}.Encode();
 }
 
 std::string Type(const char* description, const char* base, float discount, const char* priceLevel) {
