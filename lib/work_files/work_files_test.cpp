@@ -161,6 +161,16 @@ TEST_F(WorkFilesTest, OnlyTheFileItMadeIsDeleted) {
   EXPECT_EQ(other.Wait(), 0);
 }
 
+TEST_F(WorkFilesTest, AFileThatTookTheNameMeanwhileIsLeftAlone) {
+  const WorkFileName made = CreateWorkFile("RUMB", "0300");
+  // Replaced behind the programs' back, outside their file sharing.
+  fs::remove(drive_.Host("RUMB0300.NEW"));
+  drive_.Put("RUMB0300.NEW", "not ours");
+  DeleteWorkFile(made.dosName);
+  EXPECT_EQ(drive_.Contents("RUMB0300.NEW"), "not ours");
+  EXPECT_TRUE(HeldWorkFiles().empty());
+}
+
 TEST_F(WorkFilesTest, DeletedWhileTheProgramStillHasItOpen) {
   const WorkFileName made = CreateWorkFile("SPPH", "0100");
   auto open = files::RecordFile::Open(made.dosName, 79);
