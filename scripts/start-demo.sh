@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
-# Build the module, prepare the demo installation under ./demo (a data
-# directory and a settings file, each made only when missing) and start
-# HALDOREN on it in this terminal.
+# Build the programs (not the tests), prepare the demo installation under
+# ./demo (the data files, a settings file and a printer map, each made only
+# when missing; nothing there is ever overwritten) and start HALDOREN on it
+# in this terminal.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 root=$(pwd)
@@ -10,14 +11,19 @@ hal_install_deps
 build=${HAL_BUILD_DIR:-build}
 case "$build" in /*) ;; *) build="$root/$build" ;; esac
 cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
-cmake --build "$build" -j "$(nproc)"
+# The programs, the suite stand-ins they chain to and the demo data tool.
+programs=(HALDOREN MENU0702 RUMB0702 DASK0702 QUEB0702 WAMI0702 BLEV0702 make_demo_data)
+cmake --build "$build" -j "${HAL_BUILD_JOBS:-$(nproc)}" --target "${programs[@]}"
 
 demo="$root/demo"
 mkdir -p "$demo/data"
-# The demo system parameters: two divisions, fiscal years 1996-1998.
+# The system parameters (two divisions, fiscal years 1996-1998), terms,
+# customer types, salesreps and a dozen customers with some ship-tos.
 "$build/tools/make_demo_data" "$demo/data" >/dev/null
 settings="$demo/haldoren.ini"
 if [ ! -e "$settings" ]; then
+  # Form 1 (reports) on printer 5 at port 1; the other 15 forms unset.
+  unusedForms=$(printf '\\x00%.0s' $(seq 60))
   umask 022
   cat > "$settings" <<INI
 ; HALDOREN settings of the demo installation (Name = value).
@@ -33,6 +39,9 @@ UserLevel = 9
 Today = 970615
 DateFormat = 2
 MarketCode = U
+; Reports go to the Epson printer on LPT1 (the file LPT1.TXT); F9 at the
+; Ready prompt offers the other printers and Print to Screen.
+FormPrinters = "\\x05\\x00\\x01\\x00${unusedForms}"
 INI
   chmod 644 "$settings"
 fi

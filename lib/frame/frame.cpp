@@ -19,7 +19,13 @@ namespace {
 
 std::string gRoutineCode;
 
-void BeforeTransfer() { links::HandOverTerminal(); }
+// Every chain and every start anew passes here, those started from inside
+// the library (the printer selection's Esc, the error handler's No)
+// included; an exit or a fatal end deletes the work files at exit.
+void BeforeTransfer() {
+  links::DeleteWorkFiles();
+  links::HandOverTerminal();
+}
 
 [[noreturn]] void EndWithMessage(const std::string& text) {
   links::StopTerminal();

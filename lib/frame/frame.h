@@ -51,8 +51,9 @@ std::string ProgramName(const std::string& code);
 
 // The exit sequence: the leaving message centred on row 24, CallerCode set
 // (to `callerCode`, or the routine code + ProgramSuffix when not given),
-// CloseAllFiles, chain to `nextCode` with the block. Work files are deleted
-// by the program before it calls this.
+// CloseAllFiles, chain to `nextCode` with the block. The program deletes
+// its work files before it calls this; any that it still holds go just
+// before the chain (as before every chain and start anew).
 [[noreturn]] void Leave(const std::string& nextCode, const std::string& leavingMessage,
                         const std::optional<std::string>& callerCode = std::nullopt);
 

@@ -2,6 +2,7 @@
 
 #include "lib/errors/close_all_files.h"
 #include "lib/errors/error_handler.h"
+#include "lib/work_files/work_files.h"
 #include "platform/files/dos_names.h"
 #include "platform/screen/terminal.h"
 
@@ -13,6 +14,7 @@ void ApplyDriveMapping() { files::ConfigureFromEnvironment(); }
 void StartTerminal(bool colour) { terminal::Start(colour); }
 void StopTerminal() { terminal::Stop(); }
 void HandOverTerminal() { terminal::HandOver(); }
+void DeleteWorkFiles() { work_files::DeleteAllWorkFiles(); }
 bool TerminalAvailable() { return true; }
 
 }  // namespace hal::frame::links

@@ -12,6 +12,8 @@ void StartTerminal(bool colour);
 void StopTerminal();
 // Before a chain: the terminal goes to the next program as it stands.
 void HandOverTerminal();
+// The program's own work files go on every way out.
+void DeleteWorkFiles();
 // Whether this build has a terminal front end to start.
 bool TerminalAvailable();
 

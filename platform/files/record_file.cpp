@@ -49,6 +49,29 @@ std::unique_ptr<RecordFile> RecordFile::Open(const std::string& dosName, int rec
   return file;
 }
 
+std::unique_ptr<RecordFile> RecordFile::CreateNew(const std::string& dosName, int recordLength) {
+  if (recordLength < 1 || recordLength > 32767)
+    throw DosError(err::kBadRecordLength, "record length " + std::to_string(recordLength));
+  std::string host = HostPath(dosName);
+  int fd = OpenNoFollow(host, O_RDWR | O_EXCL, /*create=*/true);
+  if (fd < 0) ThrowHostError(errno, Action::kOpen, host);
+  // Deleted by another process before the share was held: not ours.
+  if (!AcquireShared(fd)) {
+    close(fd);
+    throw DosError(err::kFileAlreadyExists, "taken meanwhile: " + host);
+  }
+  if (!SamePath(fd, host)) {
+    ReleaseShared(IdOf(fd));
+    close(fd);
+    throw DosError(err::kFileAlreadyExists, "taken meanwhile: " + host);
+  }
+  std::unique_ptr<RecordFile> file(new RecordFile(host, recordLength));
+  file->fd_ = fd;
+  file->id_ = IdOf(fd);
+  OpenFiles().push_back(file.get());
+  return file;
+}
+
 RecordFile::RecordFile(std::string hostPath, int recordLength)
     : hostPath_(std::move(hostPath)), recordLength_(recordLength) {}
 
@@ -207,6 +230,16 @@ void RecordFile::Close() {
   close(fd_);  // drops this description's locks
   fd_ = -1;
   if (syncError != 0) ThrowHostError(syncError, Action::kWrite, hostPath_);
+}
+
+void RecordFile::CloseAndDelete() {
+  CheckOpen();
+  if (!AcquireExclusive(fd_)) throw DosError(err::kPathFileAccess, "in use by another process: " + hostPath_);
+  int error = 0;
+  if (SamePath(fd_, hostPath_) && unlink(hostPath_.c_str()) != 0) error = errno;
+  ReleaseExclusive(id_);
+  if (error != 0) ThrowHostError(error, Action::kDelete, hostPath_);
+  Close();
 }
 
 void RecordFile::ReopenReplaced() {

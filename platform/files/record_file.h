@@ -21,6 +21,10 @@ class RecordFile {
   // else error 59), creating it empty when missing. Renames left pending by
   // a rebuild that stopped half-way are finished first.
   static std::unique_ptr<RecordFile> Open(const std::string& dosName, int recordLength);
+  // The same for a file that must be new: created exclusively, never
+  // through a link. A name that exists already (a file, or a link planted
+  // under it, which is left as it is) is error 58.
+  static std::unique_ptr<RecordFile> CreateNew(const std::string& dosName, int recordLength);
 
   ~RecordFile();
   RecordFile(const RecordFile&) = delete;
@@ -50,6 +54,11 @@ class RecordFile {
   void Flush();
   // Unlocks (durably) when locked and closes. Closing twice is harmless.
   void Close();
+  // Deletes the file this open holds and closes it; other opens of this
+  // process may stay (they keep the file without its name). A name that no
+  // longer holds this file is left alone. Refused with 75, the file staying
+  // open, while another process has it open.
+  void CloseAndDelete();
 
   // For the rebuild: the file's name now holds a new file; move to it.
   void ReopenReplaced();

@@ -4,6 +4,10 @@
 #include "programs/customers/popups/phone_log_popup.h"
 
 #include <filesystem>
+#include <thread>
+
+#include "platform/files/files_test_support.h"
+#include "platform/screen/terminal.h"
 
 #include "lib/windows/popups.h"
 #include "programs/customers/popups/popups_test_fixture.h"
@@ -433,6 +437,30 @@ TEST_F(PhoneLogTest, RecordNumbersPastTwoBytesAreRefusedNamingThePurge) {
       EXPECT_NE(message.find(c.message), std::string::npos) << message;
     }
   }
+}
+
+// The line goes dead while the window is open: DASK ends as on a fatal
+// error, and the window's work file goes with it.
+TEST_F(PhoneLogTest, HangUpWithTheWindowOpenLeavesNoWorkFile) {
+  files::CloseEveryFile();
+  files::testing::Child dask([&](files::testing::Child& self) {
+    errors::InterceptFatalForTests(false);
+    errors::InstallErrorHandler();
+    customers::OpenCustomerFile();
+    ObservedKeys keys;
+    keys.Key("\r", [&] {
+      self.Send(WorkFilesIn(dir.path()) == 1 ? 'y' : 'n');
+      throw terminal::TerminalGone();
+    });
+    keyboard::SetKeySource(&keys);
+    // On a thread of its own, as in a program's main: nothing above catches
+    // the hang-up, so nothing is unwound before the process ends.
+    std::thread program([] { PhoneLogPopup(); });
+    program.join();
+  });
+  EXPECT_EQ(dask.Receive(), 'y');
+  EXPECT_EQ(dask.Wait(), errors::kFatalExitStatus);
+  EXPECT_EQ(WorkFilesIn(dir.path()), 0);
 }
 
 }  // namespace

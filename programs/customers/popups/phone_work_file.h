@@ -1,10 +1,9 @@
 // The phone log's work file in the shared data directory: "SPPH" + a
 // 4-digit suffix + ".NEW", 79-byte records, line n of the call list in
-// record n + 1. It belongs to one window of one workstation: a name that
-// another process has open is passed over for the next suffix, a leftover
-// that no process has open is deleted (a link planted under the name is
-// removed, never followed), and the file is held locked while the window is
-// open, so that no other station can share it.
+// record n + 1. It belongs to one window of one workstation: it is made and
+// deleted through the library's work-file routine (a name in use passed
+// over for the next suffix, a leftover deleted, a link never followed), and
+// the program's way out deletes it when the window could not.
 #pragma once
 
 #include <memory>

@@ -13,6 +13,7 @@
 
 #include <gtest/gtest.h>
 
+#include "lib/work_files/work_files.h"
 #include "lib/common/shared_common.h"
 #include "lib/common/texts.h"
 #include "lib/errors/error_handler.h"
@@ -117,6 +118,7 @@ class PopupTest : public ::testing::Test {
     fake_.secondsSinceMidnight = 10 * 3600 + 15 * 60 + 30;  // 10:15:30
   }
   void TearDown() override {
+    work_files::DeleteAllWorkFiles();
     keyboard::SetKeySource(nullptr);
     files::CloseEveryFile();
     errors::InterceptFatalForTests(false);

@@ -4,6 +4,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <thread>
 
 #include "lib/common/shared_common_codec.h"
 #include "platform/clock/clock.h"
@@ -11,6 +12,7 @@
 #include "platform/files/file_numbers.h"
 #include "platform/files/rebuild.h"
 #include "platform/keyboard/keycodes.h"
+#include "platform/screen/terminal.h"
 #include "programs/setup/rumb/code_table_files.h"
 #include "programs/setup/rumb/rumb_test_fixture.h"
 #include "programs/setup/rumb/work_file.h"
@@ -92,6 +94,33 @@ TEST_F(WorkFileTest, NextProgramAndItsMessage) {
     const NextProgram next = ChooseNextProgram();
     EXPECT_EQ(next.code, c.program) << c.printAnswer << c.caller;
     EXPECT_EQ(next.message, c.message) << c.printAnswer << c.caller;
+  }
+}
+
+// RUMB ending while its work file is open, without leaving through its
+// exit: the file is gone once the process has ended.
+TEST_F(WorkFileTest, FatalEndOrHangUpLeavesNoWorkFile) {
+  const struct {
+    const char* way;
+    void (*end)();
+  } cases[] = {
+      {"a fatal error", [] { errors::Guard(120, [] { throw DosError(61, "disk full"); }); }},
+      {"a hang-up", [] { throw terminal::TerminalGone(); }},
+  };
+  for (const auto& c : cases) {
+    Child rumb([&](Child& self) {
+      errors::InterceptFatalForTests(false);
+      errors::InstallErrorHandler();
+      StartWorkFile("0815");
+      files::RecordNumber(kWorkFileNo).Write(1, "0123456789");
+      self.Send(drive_.Has("RUMB0815.NEW") ? 'y' : 'n');
+      // On a thread of its own, as in main: nothing above catches it.
+      std::thread program(c.end);
+      program.join();
+    });
+    EXPECT_EQ(rumb.Receive(), 'y') << c.way;
+    EXPECT_EQ(rumb.Wait(), errors::kFatalExitStatus) << c.way;
+    EXPECT_FALSE(drive_.Has("RUMB0815.NEW")) << c.way;
   }
 }
 

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "lib/work_files/work_files.h"
 #include "lib/catalogue/program_catalogue.h"
 #include "lib/common/shared_common.h"
 #include "lib/errors/error_handler.h"
@@ -59,6 +60,7 @@ class RumbTest : public ::testing::Test {
         catalogue::OpenProgramCatalogue(std::string(HAL_PROGRAM_DIR) + "/RUMB0702", RumbSections()));
   }
   void TearDown() override {
+    work_files::DeleteAllWorkFiles();
     keyboard::SetIdlePollsAllowed(0);
     transfer::InterceptForTests(false);
     errors::InterceptFatalForTests(false);

@@ -1,6 +1,8 @@
 // RUMB's work file (file 6, 10-byte sort records) in the shared data
 // directory, named NewFileName("RUMB" + WorkFileSuffix) with the suffix
-// taken from the clock, so that stations do not share one.
+// taken from the clock, so that stations do not share one. It is made and
+// deleted through the library's work-file routine, which also deletes it on
+// every way out of the program.
 #pragma once
 
 #include <string>
@@ -10,17 +12,15 @@ namespace hal::rumb {
 // The four digits of the minutes and seconds of the time of day.
 std::string ClockWorkFileSuffix();
 
-// Takes `suffix` (or the next free one) as WorkFileSuffix and opens the
-// work file empty as file 6. A file of that name that no process has open
-// is a leftover of an interrupted run and is deleted (a link planted under
-// the name is removed, never followed); a file another station has open
-// makes RUMB take the next suffix. Errors other than that are DosErrors.
+// Makes the work file under `suffix` (or the next free one), empty, takes
+// the suffix used as WorkFileSuffix and opens the file as file 6. Errors
+// are DosErrors.
 void StartWorkFile(const std::string& suffix);
 
-// Closes, deletes and opens the work file again, empty.
+// Closes and deletes the work file and makes it again, empty, as file 6.
 void ReopenWorkFileEmpty();
 
-// Closes and deletes the work file (no error when it is gone already).
+// Closes and deletes the work file (nothing when it is gone already).
 void DeleteWorkFile();
 
 }  // namespace hal::rumb

@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "lib/work_files/work_files.h"
 #include "lib/catalogue/catalogue_test_lines.h"
 #include "lib/catalogue/program_catalogue.h"
 #include "lib/common/shared_common.h"
@@ -88,6 +89,7 @@ class RumbEditorTest : public ::testing::Test {
     StartWorkFile("0001");
   }
   void TearDown() override {
+    work_files::DeleteAllWorkFiles();
     keyboard::SetKeySource(nullptr);
     transfer::InterceptForTests(false);
   }

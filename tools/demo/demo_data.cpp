@@ -1,0 +1,225 @@
+#include "tools/demo/demo_data.h"
+
+#include "lib/common/data_file_names.h"
+#include "lib/common/shared_common.h"
+#include "lib/index/index_entry.h"
+#include "lib/sysparam/demo_sysparam.h"
+#include "platform/files/dos_files.h"
+#include "platform/files/dos_names.h"
+#include "platform/files/file_numbers.h"
+#include "platform/files/record_file.h"
+#include "programs/customers/index/customer_files.h"
+#include "programs/customers/index/customer_index.h"
+#include "programs/customers/record/customer_record.h"
+#include "programs/setup/tables/code_table_records.h"
+
+namespace hal::demo {
+
+namespace {
+
+using customers::CustomerRecord;
+
+bool HasContent(const std::string& dosName) {
+  return files::FileExists(dosName) && files::FileLength(dosName) > 0;
+}
+
+// A code table: the header with its count, then the rows.
+void WriteTable(const std::string& dosName, int recordLength, const std::vector<std::string>& rows) {
+  auto file = files::RecordFile::Open(dosName, recordLength);
+  file->Write(1, setup::WithHeaderCount(std::string(static_cast<size_t>(recordLength), ' '),
+                                        static_cast<int>(rows.size()), recordLength));
+  for (size_t i = 0; i < rows.size(); ++i) file->Write(static_cast<int64_t>(i) + 2, rows[i]);
+  file->Close();
+}
+
+std::string Term(const char* description, float discount, int discountDays, int netDays, int dueDay) {
+  return setup::TermsRecord{description, discount, discountDays, netDays, dueDay}.Encode();
+}
+
+std::string Type(const char* description, const char* base, float discount, const char* priceLevel) {
+  setup::CustomerTypeRecord t;
+  t.Description = description;
+  t.PricingBase = base;
+  t.SetDiscount1(discount);
+  t.PriceLevel = priceLevel;
+  return t.Encode();
+}
+
+std::string Salesrep(const char* code, const char* name, const char* commissionType, float commission) {
+  setup::SalesrepRecord r;
+  r.SalesrepCode = code;
+  r.SalesrepName = name;
+  r.CommissionType = commissionType;
+  r.ProductLine = "???";
+  r.BaseCommission = commission;
+  return r.Encode();
+}
+
+struct CustomerDetails {
+  const char* address1;
+  const char* address2;
+  const char* zip;
+  const char* telephone;
+  const char* territory;
+  const char* contact;
+  const char* salesrep;
+  int type;
+  int term;
+  double creditLimit;
+};
+
+// The fields DASK fills for a customer added on its form, with the demo's
+// details.
+CustomerRecord NewCustomer(const DemoCustomer& c, const CustomerDetails& d) {
+  CustomerRecord r;
+  r.ShipToCode = customers::CustomerCode(c.code);
+  r.BillToCode = customers::CustomerCode(c.billTo);
+  r.CustomerName = c.name;
+  r.AddressLine1 = d.address1;
+  r.AddressLine2 = d.address2;
+  r.ZipCode = d.zip;
+  r.TelephoneNumber = customers::RightAligned(d.telephone, 14);
+  r.TerritoryCode = d.territory;
+  r.PersonToContact = d.contact;
+  r.SalesrepCode = d.salesrep;
+  r.TypeCode = d.type;
+  r.TermCode = d.term;
+  r.CreditLimit = d.creditLimit;
+  r.StateTaxStatus = "N/A";
+  r.CityTaxStatus = "N/A";
+  r.StatementOption = "1";
+  r.CurrencyCode = "U";
+  r.DeliveryCode = "PPC";
+  r.ShipVia = "Our truck";
+  r.ChangeMark = std::string(customers::kMarkAdded);
+  return r;
+}
+
+const CustomerDetails& DetailsOf(size_t i) {
+  static const CustomerDetails details[] = {
+      {"120 Main Street", "Springfield", "62701", "(217) 555-0101", "N", "Ann Archer", "ALB", 1, 1, 5000},
+      {"7 Baker Street", "Springfield", "62702", "(217) 555-0102", "N", "Bill Baker", "ALB", 1, 2, 1500},
+      {"800 Quarry Road", "Riverton", "62561", "(217) 555-0103", "E", "Cora Carson", "BRU", 3, 3, 25000},
+      {"1 Harbour Drive", "Port Clair", "62998", "(618) 555-0104", "S", "Dan Delgado", "BRU", 2, 1, 12000},
+      {"45 Orchard Lane", "Greenville", "62246", "(618) 555-0105", "S", "Eve Evans", "CAR", 1, 4, 3000},
+      {"RR 2", "Fox Run", "62330", "(309) 555-0106", "W", "Frank Fox", "CAR", 2, 3, 8000},
+      {"300 Stone Avenue", "Riverton", "62561", "(217) 555-0107", "E", "Gina Grant", "BRU", 3, 1, 20000},
+      {"Dock 4, Bay Road", "Port Clair", "62998", "(618) 555-0108", "S", "Hal Harper", "ALB", 2, 3, 15000},
+      {"90 Elm Street", "Springfield", "62703", "(217) 555-0109", "N", "Iris Irwin", "CAR", 1, 2, 4000},
+      {"12 Market Square", "Greenville", "62246", "(618) 555-0110", "S", "Jon Juarez", "ALB", 1, 5, 500},
+      {"55 Power Lane", "Riverton", "62561", "(217) 555-0111", "E", "Kim Keller", "BRU", 3, 1, 10000},
+      {"2 Shore Road", "Lakeside", "62650", "(217) 555-0112", "W", "Lou Lake", "CAR", 4, 2, 2500},
+  };
+  return details[i % (sizeof details / sizeof details[0])];
+}
+
+// DASK's steps for a new customer: the record appended at RecordCount + 2
+// under the lock, the code indexed, a ship-to linked into its bill-to's
+// chain in code order.
+void AddCustomer(const CustomerRecord& customer) {
+  customers::LockCustomerFile();
+  customers::CustomerFileHeader header = customers::ReadCustomerFileHeader();
+  const int record = customers::NextCustomerRecord(header);
+  customers::WriteCustomer(record, customer);
+  header.RecordCount += 1;
+  header.ActiveCount += 1;
+  customers::WriteCustomerFileHeader(header);
+  if (!customer.IsBillTo()) {
+    const customers::IndexFind billTo = customers::FindShipTo(customer.BillToCode);
+    int holder = billTo.recordNumber;
+    CustomerRecord at = customers::ReadCustomer(holder);
+    while (at.ShipToLink > 0) {
+      const CustomerRecord next = customers::ReadCustomer(at.ShipToLink);
+      if (next.ShipToCode >= customer.ShipToCode) break;
+      holder = at.ShipToLink;
+      at = next;
+    }
+    CustomerRecord added = customer;
+    added.ShipToLink = at.ShipToLink;
+    customers::WriteCustomer(record, added);
+    at.ShipToLink = record;
+    customers::WriteCustomer(holder, at);
+  }
+  customers::UnlockCustomerFile();
+  customers::AddIndexEntry(customer.ShipToCode, record);
+}
+
+void WriteCustomers() {
+  customers::OpenCustomerIndex();
+  customers::OpenCustomerFile();
+  std::string indexHeader(customers::kCustomerIndexRecordLength, ' ');
+  index::EncodeTwoListCounts({0, 0}, indexHeader);
+  files::RecordNumber(customers::kCustomerIndexFile).Write(1, indexHeader);
+  customers::WriteCustomerFileHeader(customers::CustomerFileHeader::Fresh(0, 0, ""));
+  const std::vector<DemoCustomer>& all = DemoCustomers();
+  for (size_t i = 0; i < all.size(); ++i) {
+    // A ship-to has the details of its bill-to, at another address.
+    size_t billTo = i;
+    for (size_t j = 0; j < all.size(); ++j)
+      if (all[j].code == all[i].billTo) billTo = j;
+    CustomerRecord c = NewCustomer(all[i], DetailsOf(billTo));
+    if (billTo != i) c.AddressLine1 = "Unit " + std::to_string(i) + ", Industrial Park";
+    AddCustomer(c);
+  }
+  files::CloseNumber(customers::kCustomerFile);
+  files::CloseNumber(customers::kCustomerIndexFile);
+}
+
+}  // namespace
+
+const std::vector<DemoCustomer>& DemoCustomers() {
+  static const std::vector<DemoCustomer> customers = {
+      {"ACME", "ACME", "Acme Hardware"},
+      {"BAKER", "BAKER", "Baker Street Bakery"},
+      {"CARSON", "CARSON", "Carson Building Supply"},
+      {"DELTA", "DELTA", "Delta Marine"},
+      {"EVERGR", "EVERGR", "Evergreen Garden Centre"},
+      {"FOXRUN", "FOXRUN", "Fox Run Farms"},
+      {"GRANIT", "GRANIT", "Granite Works"},
+      {"HARBOR", "HARBOR", "Harbor Freight Lines"},
+      {"IRONWD", "IRONWD", "Ironwood Furniture"},
+      {"JUNIPR", "JUNIPR", "Juniper Cafe"},
+      {"KESTRL", "KESTRL", "Kestrel Electric"},
+      {"LAKESI", "LAKESI", "Lakeside Motel"},
+      {"ACME02", "ACME", "Acme Hardware - South Store"},
+      {"ACME01", "ACME", "Acme Hardware - North Store"},
+      {"CARS01", "CARSON", "Carson Building - Yard 2"},
+      {"HARB01", "HARBOR", "Harbor Freight - Depot"},
+  };
+  return customers;
+}
+
+std::vector<DemoFile> MakeDemoData(const std::string& directory) {
+  files::ClearDriveMap();
+  files::SetDriveMap('C', directory);
+  files::SetCurrentDrive('C');
+  Common().DataDrive = "C";
+  Common().DataPath = "\\";
+  std::vector<DemoFile> report;
+
+  report.push_back({"SYSPARAM.RND", sysparam::WriteDemoSysparam(DataFileName("SYSPARAM"), false)});
+
+  const auto table = [&](const char* name, int recordLength, const std::vector<std::string>& rows) {
+    const bool missing = !HasContent(DataFileName(name));
+    if (missing) WriteTable(DataFileName(name), recordLength, rows);
+    report.push_back({std::string(name) + ".RND", missing});
+  };
+  table("ARTERM", setup::kTermsRecordLength,
+        {Term("Net 30 Days", 0, 0, 30, 0), Term("2% 10 Net 30", 2, 10, 30, 0), Term("Net 60 Days", 0, 0, 60, 0),
+         Term("Due the 15th", 0, 0, 0, 15), Term("C.O.D.", 0, 0, 0, 0)});
+  table("ARTYPE", setup::kTypeRecordLength,
+        {Type("Retailers", "2", 5, "1"), Type("Wholesalers", "2", 10, "2"), Type("Contractors", "1", 0, "0"),
+         Type("Hospitality", "1", 0, "0")});
+  table("ARSALREP", setup::kSalesrepRecordLength,
+        {Salesrep("ALB", "Alice Lambert", "2", 5), Salesrep("BRU", "Bruno Marchetti", "4", 8),
+         Salesrep("CAR", "Carla Knudsen", "1", 0)});
+
+  const bool customersMissing =
+      !HasContent(customers::CustomerFileName()) && !HasContent(customers::CustomerIndexName());
+  if (customersMissing) WriteCustomers();
+  report.push_back({"ARCUSTS.RND", customersMissing});
+  report.push_back({"ARINDEX.RND", customersMissing});
+  return report;
+}
+
+}  // namespace hal::demo

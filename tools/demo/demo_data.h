@@ -1,0 +1,31 @@
+// The demo installation's data files: the system parameters, a few terms,
+// customer types and salesreps, and a dozen customers with some ship-tos,
+// written through the same record and index code that RUMB and DASK use,
+// so that a newcomer can look customers up and print the code tables at
+// once. A file that is there already (not empty) is never written; the
+// customer file and its index are written together or not at all.
+#pragma once
+
+#include <string>
+#include <vector>
+
+namespace hal::demo {
+
+struct DemoFile {
+  std::string name;  // "ARTERM.RND"
+  bool written = false;  // false: kept as it was
+};
+
+// Writes what is missing into the host directory `directory` (mapped as
+// drive C: for the run) and tells, per file, whether it was written.
+std::vector<DemoFile> MakeDemoData(const std::string& directory);
+
+// The demo's customer codes: bill-tos, then the ship-tos with their bill-to.
+struct DemoCustomer {
+  std::string code;
+  std::string billTo;  // the code itself for a bill-to
+  std::string name;
+};
+const std::vector<DemoCustomer>& DemoCustomers();
+
+}  // namespace hal::demo

@@ -1,0 +1,145 @@
+#include "tools/demo/demo_data.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <sstream>
+
+#include "lib/common/shared_common.h"
+#include "platform/files/files_test_support.h"
+#include "programs/customers/dask/code_tables.h"
+#include "programs/customers/dask/first_use.h"
+#include "programs/customers/index/customer_files.h"
+#include "programs/customers/index/customer_index.h"
+
+namespace hal::demo {
+namespace {
+
+namespace fs = std::filesystem;
+
+class DemoDataTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    char tmpl[] = "/tmp/hal-demo-XXXXXX";
+    dir_ = mkdtemp(tmpl);
+    Common() = SharedCommon{};
+  }
+  void TearDown() override {
+    files::CloseEveryFile();
+    files::ClearDriveMap();
+    fs::remove_all(dir_);
+  }
+  std::map<std::string, std::string> Files() const {
+    std::map<std::string, std::string> contents;
+    for (const auto& e : fs::directory_iterator(dir_)) {
+      std::ifstream in(e.path(), std::ios::binary);
+      std::ostringstream s;
+      s << in.rdbuf();
+      contents[e.path().filename().string()] = s.str();
+    }
+    return contents;
+  }
+  static bool Written(const std::vector<DemoFile>& report, const std::string& name) {
+    for (const DemoFile& f : report)
+      if (f.name == name) return f.written;
+    ADD_FAILURE() << name << " not reported";
+    return false;
+  }
+  std::string dir_;
+};
+
+TEST_F(DemoDataTest, DaskFindsEveryCustomerAndTheCodeTables) {
+  MakeDemoData(dir_);
+  customers::OpenCustomerIndex();
+  customers::OpenCustomerFile();
+  EXPECT_EQ(dask::ExamineCustomerFiles(), dask::CustomerFilesState::kInUse);
+  std::map<std::string, int> shipTosOf;
+  for (const DemoCustomer& c : DemoCustomers()) {
+    const customers::BillToFind found = customers::FindBillTo(c.code);
+    ASSERT_TRUE(found.customer) << c.code;
+    EXPECT_EQ(found.customer->ShipToCode, customers::CustomerCode(c.code));
+    EXPECT_EQ(found.customer->BillToCode, customers::CustomerCode(c.billTo));
+    EXPECT_EQ(found.customer->CustomerName.substr(0, c.name.size()), c.name);
+    EXPECT_EQ(found.customer->ChangeMark, "^");
+    if (c.code != c.billTo) ++shipTosOf[c.billTo];
+  }
+  const customers::CustomerFileHeader header = customers::ReadCustomerFileHeader();
+  EXPECT_EQ(header.RecordCount, static_cast<int>(DemoCustomers().size()));
+  EXPECT_EQ(header.ActiveCount, static_cast<int>(DemoCustomers().size()));
+  EXPECT_EQ(customers::ReadIndexCounts().overflowCount, static_cast<int>(DemoCustomers().size()));
+
+  // Each bill-to's ship-tos chained in code order.
+  const customers::BillToFind acme = customers::FindBillTo("ACME");
+  std::vector<std::string> chain;
+  for (int r = acme.customer->ShipToLink; r > 0; r = customers::ReadCustomer(r).ShipToLink)
+    chain.push_back(customers::ReadCustomer(r).ShipToCode);
+  EXPECT_EQ(chain, (std::vector<std::string>{"ACME01", "ACME02"}));
+  EXPECT_EQ(shipTosOf["ACME"], 2);
+
+  // The code tables every customer names are there for DASK.
+  dask::CodeTables tables;
+  ASSERT_EQ(dask::LoadCodeTables("Demo User", tables), dask::MissingTable::kNone);
+  EXPECT_EQ(tables.TermCount(), 5);
+  EXPECT_EQ(tables.TypeCount(), 4);
+  EXPECT_EQ(tables.SalesrepCount(), 3);
+  customers::OpenCustomerIndex();  // the tables were read through file 2
+  for (const DemoCustomer& c : DemoCustomers()) {
+    const customers::CustomerRecord r = *customers::FindBillTo(c.code).customer;
+    EXPECT_GE(r.TermCode, 1);
+    EXPECT_LE(r.TermCode, tables.TermCount()) << c.code;
+    EXPECT_GE(r.TypeCode, 1);
+    EXPECT_LE(r.TypeCode, tables.TypeCount()) << c.code;
+    bool known = false;
+    for (int i = 1; i <= tables.SalesrepCount(); ++i) known |= tables.salesreps[static_cast<size_t>(i)].substr(0, 3) == r.SalesrepCode;
+    EXPECT_TRUE(known) << c.code << " " << r.SalesrepCode;
+  }
+}
+
+TEST_F(DemoDataTest, ASecondRunChangesNothing) {
+  const std::vector<DemoFile> first = MakeDemoData(dir_);
+  for (const DemoFile& f : first) EXPECT_TRUE(f.written) << f.name;
+  const auto before = Files();
+  const std::vector<DemoFile> second = MakeDemoData(dir_);
+  for (const DemoFile& f : second) EXPECT_FALSE(f.written) << f.name;
+  EXPECT_EQ(Files(), before);
+}
+
+TEST_F(DemoDataTest, FilesThatAreThereAreNeverOverwritten) {
+  const struct {
+    const char* present;
+    std::vector<const char*> kept;
+  } cases[] = {
+      {"ARTERM.RND", {"ARTERM.RND"}},
+      {"ARSALREP.RND", {"ARSALREP.RND"}},
+      // The customer file and its index go together.
+      {"ARINDEX.RND", {"ARINDEX.RND", "ARCUSTS.RND"}},
+      {"ARCUSTS.RND", {"ARINDEX.RND", "ARCUSTS.RND"}},
+  };
+  for (const auto& c : cases) {
+    for (const auto& e : fs::directory_iterator(dir_)) fs::remove(e.path());
+    std::ofstream(dir_ + "/" + c.present, std::ios::binary) << "the user's own";
+    const std::vector<DemoFile> report = MakeDemoData(dir_);
+    const auto after = Files();
+    EXPECT_EQ(after.at(c.present), "the user's own") << c.present;
+    for (const char* kept : c.kept) EXPECT_FALSE(Written(report, kept)) << c.present << ": " << kept;
+    EXPECT_TRUE(Written(report, "SYSPARAM.RND")) << c.present;
+    EXPECT_TRUE(Written(report, "ARTYPE.RND")) << c.present;
+    files::CloseEveryFile();
+  }
+}
+
+TEST_F(DemoDataTest, ToolWritesIntoTheGivenDirectory) {
+  const std::string tool = MAKE_DEMO_DATA_PATH;
+  const std::string target = dir_ + "/DATA";
+  fs::create_directory(target);
+  ASSERT_EQ(std::system(("'" + tool + "' '" + target + "' > /dev/null").c_str()), 0);
+  EXPECT_TRUE(fs::exists(target + "/SYSPARAM.RND"));
+  EXPECT_TRUE(fs::exists(target + "/ARCUSTS.RND"));
+  EXPECT_NE(std::system(("'" + tool + "' > /dev/null 2>&1").c_str()), 0);
+}
+
+}  // namespace
+}  // namespace hal::demo
