@@ -21,8 +21,13 @@ function(hal_test name)
     PROPERTIES ENVIRONMENT "HAL_PROGRAM_DIR=${HAL_PROGRAM_DIR}")
 endfunction()
 
-# hal_benchmark(name SOURCES ... DEPS ...): a Google Benchmark program (built, never run by CTest).
+# hal_benchmark(name SOURCES ... DEPS ...): a Google Benchmark program (built
+# only with HAL_BUILD_BENCHMARKS, never run by CTest). Its scratch files go
+# in bench/scratch_directory.h's directory, which goes when the program ends.
 function(hal_benchmark name)
+  if(NOT HAL_BUILD_BENCHMARKS)
+    return()
+  endif()
   cmake_parse_arguments(A "" "" "SOURCES;DEPS" ${ARGN})
   find_package(benchmark REQUIRED)
   add_executable(${name} ${A_SOURCES})
