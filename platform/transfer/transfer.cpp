@@ -6,7 +6,7 @@
 
 #include <algorithm>
 #include <cerrno>
-#include <climits>
+#include <charconv>
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
@@ -60,10 +60,9 @@ Inherited TakeInheritedPayload() {
   if (!var) return {};
   std::string text(var);
   unsetenv(kFdVariable);
-  char* end = nullptr;
-  long fd = std::strtol(text.c_str(), &end, 10);
-  if (text.empty() || *end != '\0' || fd < 3 || fd > INT_MAX) return {};
-  int n = static_cast<int>(fd);
+  int n = -1;
+  const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), n);
+  if (ec != std::errc() || end != text.data() + text.size() || n < 3) return {};
   char link[64];
   std::string fdPath = "/proc/self/fd/" + std::to_string(n);
   ssize_t len = readlink(fdPath.c_str(), link, sizeof link - 1);
