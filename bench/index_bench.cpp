@@ -5,16 +5,15 @@
 // entries (more only when it steps back over deleted entries), a walk one
 // entry per step and list.
 #include <benchmark/benchmark.h>
-#include <unistd.h>
 
 #include <cmath>
 #include <cstdio>
-#include <filesystem>
 #include <fstream>
 #include <random>
 #include <string>
 #include <vector>
 
+#include "bench/scratch_directory.h"
 #include "lib/errors/error_handler.h"
 #include "lib/index/index_entry.h"
 #include "lib/index/index_records.h"
@@ -46,8 +45,7 @@ struct FullIndex {
   std::vector<std::string> absentCodes;
 
   FullIndex() {
-    char dirTemplate[] = "/tmp/hal_index_bench_XXXXXX";
-    dir = mkdtemp(dirTemplate);
+    dir = hal::bench::ScratchDirectory();
     std::string bytes;
     std::string header(8, ' ');
     index::EncodeTwoListCounts({kOverflowCount, kMainCount}, header);
@@ -68,10 +66,7 @@ struct FullIndex {
     files::SetDriveMap('C', dir);
     files::OpenRecordNumber(kFile, "C:\\ARINDEX.RND", 8);
   }
-  ~FullIndex() {
-    files::CloseEveryFile();
-    std::filesystem::remove_all(dir);
-  }
+  ~FullIndex() { files::CloseEveryFile(); }
 };
 
 FullIndex& Index() {

@@ -3,14 +3,13 @@
 // and a raw pread loop with the short lock pair that every unlocked read
 // takes. The record layer should cost little more than the last.
 #include <fcntl.h>
-#include <stdlib.h>
 #include <unistd.h>
 
 #include <benchmark/benchmark.h>
 
-#include <filesystem>
 #include <string>
 
+#include "bench/scratch_directory.h"
 #include "platform/files/dos_names.h"
 #include "platform/files/record_file.h"
 #include "platform/files/share_locks.h"
@@ -23,8 +22,7 @@ constexpr int kLength = 350;
 // The walked file, made once per run of the program.
 const std::string& WalkFile() {
   static const std::string path = [] {
-    char templ[] = "/tmp/hal_bench_XXXXXX";
-    std::string dir = mkdtemp(templ);
+    const std::string dir = hal::bench::ScratchDirectory();
     hal::files::SetDriveMap('C', dir);
     std::string p = dir + "/ARCUSTS.RND";
     int fd = open(p.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
@@ -32,7 +30,6 @@ const std::string& WalkFile() {
     for (int n = 0; n < kRecords; ++n)
       if (pwrite(fd, record.data(), record.size(), static_cast<off_t>(n) * kLength) != kLength) abort();
     close(fd);
-    std::atexit([] { std::filesystem::remove_all(std::filesystem::path(path).parent_path()); });
     return p;
   }();
   return path;

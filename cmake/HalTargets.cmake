@@ -21,11 +21,36 @@ function(hal_test name)
     PROPERTIES ENVIRONMENT "HAL_PROGRAM_DIR=${HAL_PROGRAM_DIR}")
 endfunction()
 
-# hal_benchmark(name SOURCES ... DEPS ...): a Google Benchmark program (built, never run by CTest).
+# hal_benchmark(name SOURCES ... DEPS ...): a Google Benchmark program (built
+# only with HAL_BUILD_BENCHMARKS, never run by CTest). Its scratch files go
+# in bench/scratch_directory.h's directory, which goes when the program ends.
 function(hal_benchmark name)
+  if(NOT HAL_BUILD_BENCHMARKS)
+    return()
+  endif()
   cmake_parse_arguments(A "" "" "SOURCES;DEPS" ${ARGN})
   find_package(benchmark REQUIRED)
   add_executable(${name} ${A_SOURCES})
   target_include_directories(${name} PRIVATE ${PROJECT_SOURCE_DIR})
   target_link_libraries(${name} PRIVATE ${A_DEPS} benchmark::benchmark)
+endfunction()
+
+# hal_fuzzer(name SOURCES ... DEPS ...): a libFuzzer target (HAL_BUILD_FUZZERS
+# only). CTest runs it for a fixed number of inputs from an empty corpus, and
+# checks that the libraries it drives are built with coverage and with
+# undefined behaviour as a stop.
+function(hal_fuzzer name)
+  cmake_parse_arguments(A "" "" "SOURCES;DEPS" ${ARGN})
+  add_executable(${name} ${A_SOURCES})
+  target_include_directories(${name} PRIVATE ${PROJECT_SOURCE_DIR})
+  target_link_libraries(${name} PRIVATE ${A_DEPS})
+  target_link_options(${name} PRIVATE -fsanitize=fuzzer)
+  add_test(NAME ${name}.Runs COMMAND ${name} -runs=20000 -seed=1)
+  set(libraries)
+  foreach(dep ${A_DEPS})
+    list(APPEND libraries $<TARGET_FILE:${dep}>)
+  endforeach()
+  add_test(NAME ${name}.LibrariesAreInstrumented
+    COMMAND ${CMAKE_COMMAND} -DNM=${CMAKE_NM} "-DLIBRARIES=${libraries}"
+            -P ${PROJECT_SOURCE_DIR}/cmake/CheckFuzzInstrumentation.cmake)
 endfunction()

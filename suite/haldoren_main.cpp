@@ -16,11 +16,10 @@ int main(int argc, char** argv) {
   // Started anew, HALDOREN starts over from its settings; a block that came
   // along anyway is only recorded.
   std::optional<SharedCommon> received;
-  if (auto block = transfer::ReceiveBlock()) {
-    try {
-      received = DecodeSharedCommon(*block);
-    } catch (const BadSharedBlock&) {
-    }
+  try {
+    if (auto block = transfer::ReceiveBlock()) received = DecodeSharedCommon(*block);
+  } catch (const BadSharedBlock&) {
+  } catch (const transfer::BlockRefused&) {
   }
   suite::RecordArrival("HALDOREN", received);
   screen::Reset();

@@ -2,7 +2,6 @@
 
 #include <charconv>
 #include <cmath>
-#include <cstdio>
 #include <limits>
 
 #include "platform/core/bytes.h"
@@ -204,10 +203,24 @@ class Reader {
   size_t pos_ = 0;
 };
 
+// Nine significant digits give every single back exactly. The text form
+// always has "." for the point, whatever the host's locale says.
 std::string FormatSingle(float v) {
   char buf[32];
-  std::snprintf(buf, sizeof buf, "%.9g", static_cast<double>(v));
-  return buf;
+  const auto written = std::to_chars(buf, buf + sizeof buf, static_cast<double>(v), std::chars_format::general, 9);
+  return std::string(buf, written.ptr);
+}
+
+// The whole of `text` as a number of type T (an optional "+" in front);
+// false when it is not one or does not fit.
+template <class T>
+bool ParseWhole(std::string_view text, T& value) {
+  const char* first = text.data();
+  const char* last = first + text.size();
+  if (first != last && *first == '+') ++first;
+  if (first == last) return false;
+  const auto [end, ec] = std::from_chars(first, last, value);
+  return ec == std::errc() && end == last;
 }
 
 int HexDigit(char c) {
@@ -357,19 +370,13 @@ std::string SetSharedMember(SharedCommon& block, std::string_view name, std::str
                  },
                  [&](IntMember p) {
                    int v = 0;
-                   const char* first = text.data();
-                   const char* last = first + text.size();
-                   if (first != last && *first == '+') ++first;
-                   auto [end, ec] = std::from_chars(first, last, v);
-                   if (index >= 0 || ec != std::errc() || end != last || first == last || v < -32768 || v > 32767)
+                   if (index >= 0 || !ParseWhole(text, v) || v < -32768 || v > 32767)
                      error = std::string(m->name) + " needs a whole number from -32768 to 32767";
                    else block.*p = v;
                  },
                  [&](SingleMember p) {
-                   char* end = nullptr;
-                   std::string copy(text);
-                   float v = std::strtof(copy.c_str(), &end);
-                   if (index >= 0 || copy.empty() || end != copy.c_str() + copy.size() || !std::isfinite(v))
+                   float v = 0;
+                   if (index >= 0 || !ParseWhole(text, v) || !std::isfinite(v))
                      error = std::string(m->name) + " needs a number";
                    else block.*p = v;
                  },

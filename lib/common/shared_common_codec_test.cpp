@@ -5,6 +5,8 @@
 #include <set>
 #include <type_traits>
 
+#include "platform/runtime/comma_locale_test_support.h"
+
 namespace hal {
 namespace {
 
@@ -146,6 +148,34 @@ TEST(SharedCommonSettings, SetMemberFromText) {
   EXPECT_EQ(b.KeyUp, std::string("\0H", 2));
   EXPECT_EQ(b.DivisionTable[2], "02 West");
   EXPECT_EQ(b.DefaultExchangeRate, 1.5f);
+}
+
+// The text form of a block is the same whatever the host's locale: a
+// settings file written under one reads back under any other.
+TEST(SharedCommonSettings, NumbersIgnoreTheLocale) {
+  hal::testing::CommaLocale comma;
+  if (!comma.found()) GTEST_SKIP() << "no locale with a decimal comma is installed";
+  const struct {
+    const char* value;
+    bool ok;
+    float read;
+  } cases[] = {
+      {"1.3625", true, 1.3625f}, {"+0.5", true, 0.5f}, {"2", true, 2.0f}, {"1e-3", true, 0.001f},
+      {"1,3625", false, 0},      {" 1.5", false, 0},   {"1e400", false, 0}, {"nan", false, 0},
+  };
+  for (const auto& c : cases) {
+    SharedCommon b;
+    EXPECT_EQ(SetSharedMember(b, "DefaultExchangeRate", c.value).empty(), c.ok) << c.value << " under " << comma.name();
+    if (c.ok) {
+      EXPECT_EQ(b.DefaultExchangeRate, c.read) << c.value;
+    }
+  }
+  SharedCommon b;
+  b.DefaultExchangeRate = 1.5f;
+  b.DefaultStateTaxRate = 0.1f;
+  const std::string lines = SharedCommonRecordLines(b);
+  EXPECT_NE(lines.find("\nDefaultExchangeRate=1.5\n"), std::string::npos) << lines;
+  EXPECT_NE(lines.find("\nDefaultStateTaxRate=0.100000001\n"), std::string::npos) << lines;
 }
 
 TEST(SharedCommonSettings, RecordLinesEscapeAndReadBack) {

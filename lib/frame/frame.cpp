@@ -85,7 +85,12 @@ void StartUp(const std::string& routineCode, const StartOptions& options) {
   links::InstallErrorHandler();
   gRoutineCode = routineCode;
   transfer::SetBeforeTransfer(&BeforeTransfer);
-  std::optional<std::string> block = transfer::ReceiveBlock();
+  std::optional<std::string> block;
+  try {
+    block = transfer::ReceiveBlock();
+  } catch (const transfer::BlockRefused& e) {
+    EndWithMessage(ProgramName(routineCode) + ": " + e.what());
+  }
   if (block) {
     try {
       Common() = DecodeSharedCommon(*block);

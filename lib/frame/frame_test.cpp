@@ -1,14 +1,21 @@
 #include "lib/frame/frame.h"
 
+#include <fcntl.h>
+#include <sys/mman.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
 #include <gtest/gtest.h>
 
 #include <filesystem>
 #include <fstream>
+#include <sstream>
 
 #include "lib/common/shared_common.h"
 #include "lib/common/shared_common_codec.h"
 #include "platform/keyboard/keyboard.h"
 #include "platform/screen/screen.h"
+#include "platform/transfer/block_file.h"
 #include "platform/transfer/transfer.h"
 
 namespace hal::frame {
@@ -113,6 +120,58 @@ TEST_F(FrameTest, StartHaldorenAnewHandsNoBlock) {
   EXPECT_EQ(t.program, "HALDOREN");
   EXPECT_TRUE(t.anew);
   EXPECT_TRUE(t.block.empty());
+}
+
+// A program started with a block whose memory file is not sealed does not
+// run on it: it ends with a message that says why.
+TEST_F(FrameTest, UnsealedBlockEndsTheProgram) {
+  SharedCommon sent;
+  sent.UserCode = "ANNA";
+  const std::string block = EncodeSharedCommon(sent);
+  std::string payload = "HXFR";
+  for (int shift = 0; shift < 32; shift += 8) payload += static_cast<char>((block.size() >> shift) & 0xFF);
+  payload += block;
+  char tmpl[] = "/tmp/hal-frame-XXXXXX";
+  const fs::path dir = mkdtemp(tmpl);
+  for (const bool sealed : {false, true}) {
+    const fs::path out = dir / "out", err = dir / "err";
+    const pid_t pid = fork();
+    if (pid == 0) {
+      int fd = -1;
+      if (sealed) {
+        fd = transfer::MakeSealedBlockFile(payload);
+      } else {
+        fd = memfd_create(transfer::kBlockFileName, MFD_ALLOW_SEALING);
+        if (fd < 0 || write(fd, payload.data(), payload.size()) != static_cast<ssize_t>(payload.size())) _exit(45);
+      }
+      dup2(fd, 5);
+      close(fd);
+      setenv("HALDOREN_BLOCK_FD", "5", 1);
+      const int o = open(out.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+      const int e = open(err.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+      dup2(o, 1);
+      dup2(e, 2);
+      execl(HAL_FRAME_START_PROBE, "DASK0702", static_cast<char*>(nullptr));
+      _exit(44);
+    }
+    int status = 0;
+    ASSERT_EQ(waitpid(pid, &status, 0), pid);
+    ASSERT_TRUE(WIFEXITED(status));
+    std::stringstream printed, complained;
+    printed << std::ifstream(out).rdbuf();
+    complained << std::ifstream(err).rdbuf();
+    if (sealed) {
+      EXPECT_EQ(WEXITSTATUS(status), 0) << complained.str();
+      EXPECT_EQ(printed.str(), "ran with user ANNA\n");
+    } else {
+      EXPECT_EQ(WEXITSTATUS(status), 2);
+      EXPECT_EQ(printed.str(), "") << "the program ran on the block";
+      EXPECT_NE(complained.str().find("DASK0702: the shared block arrived in a memory file that is not sealed"),
+                std::string::npos)
+          << complained.str();
+    }
+  }
+  fs::remove_all(dir);
 }
 
 }  // namespace

@@ -6,14 +6,13 @@
 // reads the entry found; a step reads one entry per list; a page of the
 // browse window one entry per row, plus the searches that position it.
 #include <benchmark/benchmark.h>
-#include <unistd.h>
 
 #include <cstdio>
-#include <filesystem>
 #include <fstream>
 #include <string>
 #include <vector>
 
+#include "bench/scratch_directory.h"
 #include "lib/common/shared_common.h"
 #include "lib/index/index_entry.h"
 #include "lib/index/index_records.h"
@@ -45,8 +44,7 @@ std::string Code(int n) {
 struct FullIndex {
   std::string dir;
   FullIndex() {
-    char dirTemplate[] = "/tmp/hal_lookup_bench_XXXXXX";
-    dir = mkdtemp(dirTemplate);
+    dir = hal::bench::ScratchDirectory();
     std::string index, data(350, ' ');
     std::string header(8, ' ');
     index::EncodeTwoListCounts({kOverflowCount, kMainCount}, header);
@@ -69,10 +67,7 @@ struct FullIndex {
     files::OpenRecordNumber(kIndexFile, "C:\\ARINDEX.RND", 8);
     files::OpenRecordNumber(kDataFile, "C:\\ARCUSTS.RND", 350);
   }
-  ~FullIndex() {
-    files::CloseEveryFile();
-    std::filesystem::remove_all(dir);
-  }
+  ~FullIndex() { files::CloseEveryFile(); }
 };
 
 FullIndex& Index() {

@@ -1,7 +1,6 @@
 #include "lib/windows/dos_shell_popup.h"
 
 #include <gtest/gtest.h>
-#include <fcntl.h>
 #include <unistd.h>
 
 #include <cstdlib>
@@ -15,6 +14,7 @@
 #include "platform/keyboard/keyboard.h"
 #include "platform/keyboard/keycodes.h"
 #include "platform/screen/screen.h"
+#include "platform/shell/own_terminal_test_support.h"
 
 namespace hal {
 namespace {
@@ -117,38 +117,27 @@ TEST_F(DosShellPopupTest, BatchFileRoundTripComesBackToTheSameScreen) {
 }
 
 TEST_F(DosShellPopupTest, PromptRoundTripComesBackToTheSameScreen) {
-  PaintBusyScreen();
-  const auto before = WholeScreen();
-  // What the user types at the prompt.
-  // A run without a standard input gets an empty one first, so that the
-  // pipe below never lands on descriptor 0.
-  if (fcntl(0, F_GETFD) < 0) open("/dev/null", O_RDONLY);
-  int fds[2];
-  ASSERT_EQ(pipe(fds), 0);
-  const std::string typed = "echo typed > prompt.txt\nEXIT\n";
-  ASSERT_EQ(write(fds[1], typed.data(), typed.size()), static_cast<ssize_t>(typed.size()));
-  close(fds[1]);
-  const int savedIn = dup(0);
-  dup2(fds[0], 0);
-  close(fds[0]);
-  const char* shell = std::getenv("SHELL");
-  const std::string savedShell = shell ? shell : "";
-  setenv("SHELL", "/bin/sh", 1);
-
-  keyboard::ScriptKeys({"1"});
-  DosShellPopup();
-
-  dup2(savedIn, 0);
-  close(savedIn);
-  if (shell) {
-    setenv("SHELL", savedShell.c_str(), 1);
-  } else {
-    unsetenv("SHELL");
-  }
-  EXPECT_TRUE(fs::exists("prompt.txt"));
-  EXPECT_TRUE(WholeScreen() == before);
-  EXPECT_EQ(screen::CursorRow(), 12);
-  EXPECT_EQ(screen::CursorCol(), 34);
+  // The prompt runs on a terminal of its own; what the user types comes
+  // from a pipe, and the screen is checked where the pop-up ran.
+  const auto seen = hal::testing::InOwnTerminal([] {
+    PaintBusyScreen();
+    const auto before = WholeScreen();
+    int fds[2];
+    if (pipe(fds) != 0) return std::string("no pipe");
+    const std::string typed = "echo typed > prompt.txt\nEXIT\n";
+    if (write(fds[1], typed.data(), typed.size()) != static_cast<ssize_t>(typed.size())) return std::string("short write");
+    close(fds[1]);
+    dup2(fds[0], 0);
+    close(fds[0]);
+    setenv("SHELL", "/bin/sh", 1);
+    keyboard::ScriptKeys({"1"});
+    DosShellPopup();
+    return std::string(WholeScreen() == before ? "same screen" : "changed screen") + ", cursor " +
+           std::to_string(screen::CursorRow()) + "," + std::to_string(screen::CursorCol());
+  });
+  ASSERT_TRUE(seen.has_value()) << "the pop-up's process did not end by itself";
+  EXPECT_EQ(*seen, "same screen, cursor 12,34");
+  EXPECT_TRUE(fs::exists("prompt.txt")) << "what was typed at the prompt ran";
 }
 
 TEST_F(DosShellPopupTest, CancelAndEscapeRunNothing) {

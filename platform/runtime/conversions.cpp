@@ -1,9 +1,8 @@
 #include "platform/runtime/conversions.h"
 
+#include <charconv>
 #include <cmath>
-#include <cstdlib>
 #include <limits>
-#include <string>
 
 #include "platform/core/dos_error.h"
 
@@ -12,24 +11,33 @@ namespace hal::runtime {
 double Val(std::string_view text) {
   size_t i = 0;
   while (i < text.size() && text[i] == ' ') ++i;
-  std::string number;
-  if (i < text.size() && (text[i] == '+' || text[i] == '-')) number.push_back(text[i++]);
+  bool negative = false;
+  if (i < text.size() && (text[i] == '+' || text[i] == '-')) negative = text[i++] == '-';
+  const size_t start = i;
   bool point = false;
   bool digits = false;
   for (; i < text.size(); ++i) {
     char c = text[i];
     if (c >= '0' && c <= '9') {
-      number.push_back(c);
       digits = true;
     } else if (c == '.' && !point) {
-      number.push_back(c);
       point = true;
     } else {
       break;
     }
   }
   if (!digits) return 0.0;
-  return std::strtod(number.c_str(), nullptr);
+  // The decimal point is always ".", whatever the host's locale says.
+  const std::string_view number = text.substr(start, i - start);
+  double value = 0.0;
+  const auto result = std::from_chars(number.data(), number.data() + number.size(), value,
+                                      std::chars_format::fixed);
+  if (result.ec == std::errc::result_out_of_range) {
+    // Too many whole digits for a double, or a fraction too small for one.
+    const bool wholeDigits = number.substr(0, number.find('.')).find_first_not_of('0') != std::string_view::npos;
+    value = wholeDigits ? std::numeric_limits<double>::infinity() : 0.0;
+  }
+  return negative ? -value : value;
 }
 
 double RoundHalfEven(double value) { return std::nearbyint(value); }

@@ -2,7 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include "platform/core/dos_error.h"
+#include "platform/runtime/comma_locale_test_support.h"
 
 namespace hal::runtime {
 namespace {
@@ -18,6 +21,28 @@ TEST(Val, TakesLeadingNumberOnly) {
       {"007", 7},          {"-.25x", -0.25}, {"12 34", 12}, {"-", 0},      {".", 0},
   };
   for (const Case& c : cases) EXPECT_DOUBLE_EQ(Val(c.text), c.value) << '"' << c.text << '"';
+}
+
+TEST(Val, ReadsThePointWhateverTheLocale) {
+  hal::testing::CommaLocale comma;
+  if (!comma.found()) GTEST_SKIP() << "no locale with a decimal comma is installed";
+  struct Case {
+    const char* text;
+    double value;
+  };
+  const Case cases[] = {
+      {"12.75", 12.75}, {"-0.5", -0.5}, {" +3.25x", 3.25}, {".125", 0.125},
+      {"12,75", 12},    {"1.234,5", 1.234},
+  };
+  for (const Case& c : cases) EXPECT_DOUBLE_EQ(Val(c.text), c.value) << '"' << c.text << "\" under " << comma.name();
+}
+
+TEST(Val, NumbersBeyondADouble) {
+  const std::string manyDigits(400, '9');
+  EXPECT_EQ(Val(manyDigits), std::numeric_limits<double>::infinity());
+  EXPECT_EQ(Val("-" + manyDigits + ".5"), -std::numeric_limits<double>::infinity());
+  EXPECT_EQ(Val("." + std::string(400, '0') + "1"), 0.0);
+  EXPECT_EQ(Val("000" + std::string(400, '0') + ".5"), 0.5);
 }
 
 TEST(WholeNumbers, HalvesGoToEven) {

@@ -1,8 +1,8 @@
 #include "platform/runtime/decimal_digits.h"
 
+#include <charconv>
 #include <cmath>
-#include <cstdio>
-#include <cstdlib>
+#include <string_view>
 
 namespace hal::runtime {
 
@@ -45,14 +45,18 @@ DecimalDigits KeepDigits(const DecimalDigits& d, int keep) {
 DecimalDigits ToDecimalDigits(double value, int precision) {
   value = std::fabs(value);
   if (value == 0.0 || !std::isfinite(value)) return {};
+  // d.ddddde[+-]XX, with "." for the point whatever the host's locale says.
   char buf[64];
-  std::snprintf(buf, sizeof buf, "%.*e", precision - 1, value);
-  // buf: d.ddddde[+-]XX
+  const auto written = std::to_chars(buf, buf + sizeof buf, value, std::chars_format::scientific, precision - 1);
+  const std::string_view text(buf, static_cast<size_t>(written.ptr - buf));
+  const size_t e = text.find('e');
   DecimalDigits d;
-  const char* p = buf;
-  for (; *p != 'e'; ++p)
-    if (*p >= '0' && *p <= '9') d.digits.push_back(*p);
-  d.exponent = std::atoi(p + 1) + 1;
+  for (char c : text.substr(0, e))
+    if (c >= '0' && c <= '9') d.digits.push_back(c);
+  const std::string_view exponent = text.substr(e + 1);
+  int power = 0;
+  std::from_chars(exponent.data() + (exponent.front() == '+' ? 1 : 0), exponent.data() + exponent.size(), power);
+  d.exponent = power + 1;
   StripTrailingZeros(d);
   return d;
 }

@@ -2,8 +2,22 @@
 
 #include <gtest/gtest.h>
 
+#include "platform/runtime/comma_locale_test_support.h"
+#include "platform/runtime/print_using.h"
+
 namespace hal::runtime {
 namespace {
+
+// Numbers are shown with "." and "," in their places whatever the locale.
+TEST(GeneralNumberForm, SameUnderACommaLocale) {
+  hal::testing::CommaLocale comma;
+  if (!comma.found()) GTEST_SKIP() << "no locale with a decimal comma is installed";
+  EXPECT_EQ(Str(12.75), " 12.75");
+  EXPECT_EQ(Str(-0.5f), "-.5");
+  EXPECT_EQ(Str(12345678.0f), " 1.234568E+07");
+  EXPECT_EQ(Using("#,###,###.##", {1234567.891}), "1,234,567.89");
+  EXPECT_EQ(Using("##.##^^^^", {12345.0}), " 1.23E+04");
+}
 
 TEST(GeneralNumberForm, Singles) {
   struct Case {

@@ -1,12 +1,16 @@
 #include "platform/shell/shell.h"
 
 #include <gtest/gtest.h>
-#include <fcntl.h>
+#include <signal.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
+#include <charconv>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+
+#include "platform/shell/own_terminal_test_support.h"
 
 namespace hal::shell {
 namespace {
@@ -38,22 +42,24 @@ class ShellTest : public ::testing::Test {
     std::ofstream(name, std::ios::binary) << content;
   }
 
-  // Runs the interactive prompt with `typed` as what the user types.
+  // Runs the interactive prompt with `typed` as what the user types, on a
+  // terminal of its own; the prompt's exit status, or -99 when that could
+  // not be had.
   static int TypeIntoShell(const std::string& typed) {
-    // A run without a standard input gets an empty one first, so that the
-    // pipe below never lands on descriptor 0.
-    if (fcntl(0, F_GETFD) < 0) open("/dev/null", O_RDONLY);
-    int fds[2];
-    if (pipe(fds) != 0) return -99;
-    EXPECT_EQ(write(fds[1], typed.data(), typed.size()), static_cast<ssize_t>(typed.size()));
-    close(fds[1]);
-    const int savedIn = dup(0);
-    dup2(fds[0], 0);
-    close(fds[0]);
-    const int status = RunInteractiveShell();
-    dup2(savedIn, 0);
-    close(savedIn);
-    return status;
+    const auto status = hal::testing::InOwnTerminal([&] {
+      int fds[2];
+      if (pipe(fds) != 0) return std::string("no pipe");
+      if (write(fds[1], typed.data(), typed.size()) != static_cast<ssize_t>(typed.size())) return std::string("short write");
+      close(fds[1]);
+      dup2(fds[0], 0);
+      close(fds[0]);
+      return std::to_string(RunInteractiveShell());
+    });
+    int value = -99;
+    if (!status) return value;
+    const auto [end, ec] = std::from_chars(status->data(), status->data() + status->size(), value);
+    if (ec != std::errc() || end != status->data() + status->size()) ADD_FAILURE() << *status;
+    return value;
   }
 
   fs::path old_, dir_;
@@ -101,6 +107,32 @@ TEST_F(ShellTest, PromptLeavesWithExitInEitherCase) {
     EXPECT_TRUE(fs::exists("typed.txt")) << "commands typed before EXIT ran";
     fs::remove("typed.txt");
   }
+}
+
+// The prompt tests run as a job of whoever runs them: in a process group of
+// their own on the caller's terminal, as a test runner started from a shell
+// runs them. The prompt must neither stop that job nor take the terminal.
+TEST_F(ShellTest, PromptLeavesTheCallersTerminalAlone) {
+  setenv("SHELL", "/bin/sh", 1);
+  const auto seen = hal::testing::InOwnTerminal([] {
+    const pid_t job = fork();
+    if (job == 0) {
+      setpgid(0, 0);
+      _exit(TypeIntoShell("EXIT 3\n"));
+    }
+    setpgid(job, job);
+    int status = 0;
+    waitpid(job, &status, WUNTRACED);
+    std::string what = WIFSTOPPED(status)   ? "job stopped"
+                       : WIFEXITED(status) ? "exit " + std::to_string(WEXITSTATUS(status))
+                                           : "job killed";
+    if (WIFSTOPPED(status)) {
+      killpg(job, SIGKILL);
+      waitpid(job, &status, 0);
+    }
+    return what + (tcgetpgrp(0) == getpgrp() ? ", terminal kept" : ", terminal taken");
+  });
+  EXPECT_EQ(seen, "exit 3, terminal kept");
 }
 
 TEST_F(ShellTest, StartUpFilesAreRemovedAfterwards) {

@@ -1,13 +1,12 @@
 #include "platform/transfer/transfer.h"
 
 #include <fcntl.h>
-#include <sys/mman.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <cerrno>
-#include <climits>
+#include <charconv>
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
@@ -15,6 +14,7 @@
 #include "platform/core/bytes.h"
 #include "platform/core/dos_error.h"
 #include "platform/screen/screen.h"
+#include "platform/transfer/block_file.h"
 
 extern char** environ;
 
@@ -23,7 +23,6 @@ namespace hal::transfer {
 namespace {
 
 constexpr char kFdVariable[] = "HALDOREN_BLOCK_FD";
-constexpr char kMemoryFileName[] = "haldoren-block";
 constexpr char kPayloadMarker[] = "HXFR";
 constexpr size_t kMaxPayload = 4u << 20;
 
@@ -44,27 +43,39 @@ std::string BuildPayload(const std::string& block) {
   return p;
 }
 
+// What arrived from the program that chained here: the payload, or why a
+// block that arrived is refused.
+struct Inherited {
+  std::optional<std::string> payload;
+  std::string refusal;
+};
+
 // Reads the inherited memory file once, before main, and closes it. Only a
 // descriptor that really is our memory file is read: a stray variable must
-// not make the program read a terminal or another file.
-std::optional<std::string> TakeInheritedPayload() {
+// not make the program read a terminal or another file. A memory file that
+// is not sealed could have been changed after it was handed on: it is
+// refused, not read.
+Inherited TakeInheritedPayload() {
   const char* var = std::getenv(kFdVariable);
-  if (!var) return std::nullopt;
+  if (!var) return {};
   std::string text(var);
   unsetenv(kFdVariable);
-  char* end = nullptr;
-  long fd = std::strtol(text.c_str(), &end, 10);
-  if (text.empty() || *end != '\0' || fd < 3 || fd > INT_MAX) return std::nullopt;
-  int n = static_cast<int>(fd);
+  int n = -1;
+  const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), n);
+  if (ec != std::errc() || end != text.data() + text.size() || n < 3) return {};
   char link[64];
   std::string fdPath = "/proc/self/fd/" + std::to_string(n);
   ssize_t len = readlink(fdPath.c_str(), link, sizeof link - 1);
-  if (len <= 0) return std::nullopt;
+  if (len <= 0) return {};
   link[len] = '\0';
-  if (std::strncmp(link, "/memfd:", 7) != 0 || std::strstr(link, kMemoryFileName) == nullptr) {
-    return std::nullopt;  // not ours: leave the descriptor alone
+  if (std::strncmp(link, "/memfd:", 7) != 0 || std::strstr(link, kBlockFileName) == nullptr) {
+    return {};  // not ours: leave the descriptor alone
   }
   fcntl(n, F_SETFD, FD_CLOEXEC);
+  if (!IsSealedBlockFile(n)) {
+    close(n);
+    return {std::nullopt, "the shared block arrived in a memory file that is not sealed against changes"};
+  }
   std::string payload;
   char buf[8192];
   off_t pos = 0;
@@ -80,12 +91,12 @@ std::optional<std::string> TakeInheritedPayload() {
     }
   }
   close(n);
-  return payload;
+  return {payload, ""};
 }
 
-std::optional<std::string>& InheritedPayload() {
-  static std::optional<std::string> payload = TakeInheritedPayload();
-  return payload;
+Inherited& InheritedPayload() {
+  static Inherited inherited = TakeInheritedPayload();
+  return inherited;
 }
 
 // Take the descriptor at load time, before main can start anything.
@@ -171,22 +182,8 @@ void Chain(const std::string& programName, const std::string& block) {
     throw TransferRequested{programName, block, false, {}};
   }
   if (!IsInstalled(programName)) throw ProgramNotInstalled(programName);
-  int fd = memfd_create(kMemoryFileName, MFD_ALLOW_SEALING);
-  if (fd < 0) throw DosError(err::kOutOfMemory, std::string("memory file: ") + std::strerror(errno));
-  std::string payload = BuildPayload(block);
-  size_t done = 0;
-  while (done < payload.size()) {
-    ssize_t n = write(fd, payload.data() + done, payload.size() - done);
-    if (n < 0 && errno == EINTR) continue;
-    if (n <= 0) {
-      int e = errno;
-      close(fd);
-      throw DosError(err::kOutOfMemory, std::string("memory file: ") + std::strerror(e));
-    }
-    done += static_cast<size_t>(n);
-  }
   // Nobody may change the block once it is handed on.
-  fcntl(fd, F_ADD_SEALS, F_SEAL_SHRINK | F_SEAL_GROW | F_SEAL_WRITE | F_SEAL_SEAL);
+  int fd = MakeSealedBlockFile(BuildPayload(block));
   Exec(programName, {}, fd);
 }
 
@@ -204,7 +201,9 @@ void StartAnew(const std::string& programName, const std::vector<std::string>& a
 
 std::optional<std::string> ReceiveBlock() {
   static bool screenRestored = false;
-  auto& payload = InheritedPayload();
+  const Inherited& inherited = InheritedPayload();
+  if (!inherited.refusal.empty()) throw BlockRefused(inherited.refusal);
+  const auto& payload = inherited.payload;
   if (!payload) return std::nullopt;
   const std::string& p = *payload;
   if (p.size() < 8 || p.compare(0, 4, kPayloadMarker) != 0) return std::nullopt;

@@ -29,8 +29,15 @@ namespace hal::transfer {
 
 // The block this program was started with, read once (its descriptor is
 // closed after reading); nothing when started without one. The screen that
-// came with it is put back into the video memory on the first call.
+// came with it is put back into the video memory on the first call. A block
+// whose memory file is not sealed raises BlockRefused on every call: the
+// program must not run on it.
 std::optional<std::string> ReceiveBlock();
+
+class BlockRefused : public std::runtime_error {
+ public:
+  explicit BlockRefused(const std::string& why) : std::runtime_error(why) {}
+};
 
 // The program names this module starts or is started by: the 22 programs
 // of the module and the suite programs around it.

@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
+#include <optional>
 #include <string>
 
 #include "platform/screen/screen.h"
@@ -45,7 +46,13 @@ std::string Hex(const std::string& s) {
 
 int main(int argc, char** argv) {
   int leakedBeforeMain = OpenMemoryFiles();
-  auto block = hal::transfer::ReceiveBlock();
+  std::optional<std::string> block;
+  std::string refused;
+  try {
+    block = hal::transfer::ReceiveBlock();
+  } catch (const hal::transfer::BlockRefused& e) {
+    refused = e.what();
+  }
   const char* out = std::getenv("HAL_TRANSFER_PROBE_OUT");
   if (!out) return 3;
   std::ofstream f(out);
@@ -53,7 +60,8 @@ int main(int argc, char** argv) {
   for (int i = 1; i < argc; ++i) f << "arg=" << argv[i] << "\n";
   f << "memory_files=" << leakedBeforeMain << "\n";
   f << "fd_variable=" << (std::getenv("HALDOREN_BLOCK_FD") ? "set" : "unset") << "\n";
-  f << "block=" << (block ? Hex(*block) : std::string("none")) << "\n";
+  f << "block=" << (!refused.empty() ? std::string("refused") : block ? Hex(*block) : std::string("none")) << "\n";
+  if (!refused.empty()) f << "refusal=" << refused << "\n";
   f << "row1=" << hal::screen::RowText(1) << "\n";
   f << "cursor=" << hal::screen::CursorRow() << "," << hal::screen::CursorCol() << "\n";
   return 0;

@@ -1,6 +1,7 @@
 #include "platform/transfer/transfer.h"
 
 #include <fcntl.h>
+#include <sys/mman.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -14,6 +15,7 @@
 
 #include "platform/core/dos_error.h"
 #include "platform/screen/screen.h"
+#include "platform/transfer/block_file.h"
 
 namespace hal::transfer {
 namespace {
@@ -195,6 +197,70 @@ TEST(ProgramTransfer, DescriptorThatIsNotABlockIsNotRead) {
     });
     ASSERT_EQ(status, 0) << value;
     EXPECT_EQ(ReadProbe(dir.out())["block"], "none") << value;
+  }
+}
+
+TEST(BlockFile, SealsThatCannotBeSetAreAFailure) {
+  // A memory file made without sealing allowed refuses every seal.
+  int fd = memfd_create(kBlockFileName, 0);
+  ASSERT_GE(fd, 0);
+  try {
+    SealBlockFile(fd);
+    ADD_FAILURE() << "an unsealable file passed as sealed";
+  } catch (const DosError& e) {
+    EXPECT_EQ(e.code(), err::kOutOfMemory);
+  }
+  EXPECT_FALSE(IsSealedBlockFile(fd));
+  close(fd);
+
+  fd = MakeSealedBlockFile("payload");
+  EXPECT_TRUE(IsSealedBlockFile(fd));
+  EXPECT_LT(write(fd, "x", 1), 0) << "a sealed block cannot be written";
+  EXPECT_NE(ftruncate(fd, 0), 0) << "nor cut";
+  close(fd);
+}
+
+TEST(ProgramTransfer, BlockThatIsNotSealedIsRefused) {
+  ProgramDir dir{"MENU0702"};
+  std::string block = "HSCB-block";
+  std::string payload = "HXFR";
+  for (int shift = 0; shift < 32; shift += 8) payload += static_cast<char>((block.size() >> shift) & 0xFF);
+  payload += block;
+  const struct {
+    const char* what;
+    int seals;
+    bool accepted;
+  } cases[] = {
+      {"no seals", 0, false},
+      {"only against writing", F_SEAL_WRITE, false},
+      {"against resizing, not writing", F_SEAL_SHRINK | F_SEAL_GROW | F_SEAL_SEAL, false},
+      {"against writing and growing, not cutting", F_SEAL_WRITE | F_SEAL_GROW | F_SEAL_SEAL, false},
+      {"every seal but the seal on seals", F_SEAL_WRITE | F_SEAL_GROW | F_SEAL_SHRINK, false},
+      {"every seal", F_SEAL_WRITE | F_SEAL_GROW | F_SEAL_SHRINK | F_SEAL_SEAL, true},
+  };
+  for (const auto& c : cases) {
+    fs::remove(dir.out());
+    int status = InChild([&] {
+      setenv("HAL_TRANSFER_PROBE_OUT", dir.out().c_str(), 1);
+      int fd = memfd_create(kBlockFileName, MFD_ALLOW_SEALING);
+      if (fd < 0 || write(fd, payload.data(), payload.size()) != static_cast<ssize_t>(payload.size())) _exit(45);
+      if (c.seals != 0 && fcntl(fd, F_ADD_SEALS, c.seals) != 0) _exit(46);
+      if (fd != 5) {
+        dup2(fd, 5);
+        close(fd);
+      }
+      setenv("HALDOREN_BLOCK_FD", "5", 1);
+      std::string probe = dir.path() + "/MENU0702";
+      execl(probe.c_str(), "MENU0702", static_cast<char*>(nullptr));
+      _exit(44);
+    });
+    ASSERT_EQ(status, 0) << c.what;
+    auto got = ReadProbe(dir.out());
+    EXPECT_EQ(got["block"], c.accepted ? Hex(block) : "refused") << c.what;
+    EXPECT_EQ(got["memory_files"], "0") << c.what << ": the descriptor is closed either way";
+    if (!c.accepted) {
+      EXPECT_NE(got["refusal"].find("not sealed"), std::string::npos) << c.what;
+    }
   }
 }
 

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "bench/scratch_directory.h"
 #include "lib/common/shared_common.h"
 #include "lib/index/index_records.h"
 #include "platform/files/dos_names.h"
@@ -33,8 +34,7 @@ struct FullIndex {
   std::string indexBytes;
   std::vector<std::string> codes;
   FullIndex() {
-    char templ[] = "/tmp/hal_index_bench_XXXXXX";
-    dir = mkdtemp(templ);
+    dir = hal::bench::ScratchDirectory();
     hal::files::ClearDriveMap();
     hal::files::SetDriveMap('C', dir);
     hal::files::SetCurrentDrive('C');
