@@ -7,6 +7,7 @@
 #include "lib/windows/dos_shell_popup.h"
 #include "lib/windows/popups.h"
 #include "lib/windows/window_frame.h"
+#include "lib/screen_io/messages.h"
 #include "lib/screen_io/screen_area.h"
 #include "platform/keyboard/keyboard.h"
 #include "platform/runtime/conversions.h"
@@ -88,7 +89,7 @@ void DrawWindow(const Layout& lay, const std::string& title, const std::vector<s
   }
   DrawFrameRow(lay.BottomRow(), lay.left, c.DoubleBottomLeft, c.DoubleHorizontal, c.DoubleBottomRight, w);
 
-  const int leading = std::max(0, runtime::CInt((w - static_cast<int>(title.size()) - 1) / 2.0));
+  const int leading = std::max(0, CentredOffset(w - 1, static_cast<int>(title.size())));
   std::string titleLine = std::string(static_cast<size_t>(leading), ' ') + title;
   titleLine.resize(static_cast<size_t>(w - 2), ' ');
   screen::Color(c.HighlightFore, c.HighlightBack);
