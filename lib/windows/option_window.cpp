@@ -130,8 +130,10 @@ Layout MakeLayout(int top, int left, const std::string& title, int& optionCount,
   size_t longest = title.size();
   for (int i = 1; i <= count; ++i) longest = std::max(longest, options[static_cast<size_t>(i)].size());
   lay.width = static_cast<int>(longest) + (lay.prefix == Prefix::kNone ? 5 : 8);
-  // Frames, title and options; the shadow lies on the row below.
-  lay.height = count + lay.Separators() + 4;
+  // Frames, title and options, and a row for the separator that the
+  // numbered style and a lettered check list may draw: placement and the
+  // saved area count it whether or not a separator is drawn.
+  lay.height = count + 4 + (lay.numbered || letteredCheckList ? 1 : 0);
   lay.top = top;
   lay.left = left;
   windows::PlaceWindow(lay.top, lay.left, lay.width, lay.height);
@@ -180,7 +182,7 @@ void OptionWindow(int& windowTop, int& windowLeft, const std::string& title, int
   // The window with its shadow, as far as it lies on the screen.
   const int saveTop = lay.top, saveLeft = lay.left;
   std::string saved;
-  SaveScreenArea(saveTop, saveLeft, std::min(lay.BottomRow() + 1, screen::kRows),
+  SaveScreenArea(saveTop, saveLeft, std::min(lay.top + lay.height, screen::kRows),
                  std::min(lay.left + lay.width, screen::kCols), saved);
   c.BackColour = kWindowBackground;
   int current = std::clamp(choice, 1, lay.count);
