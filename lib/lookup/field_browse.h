@@ -48,15 +48,19 @@ BrowseWindowArgs BrowseArgsFor(const FieldArgs& a, const std::string& startKey) 
 }
 
 // Takes the window's results into the field's arguments; ExitKey stays
-// only when it is KeyEsc. True when the window returned a selection.
+// only when it is KeyEsc. True when the window returned a selection. A
+// window that refused to open hands back the flags it was given: with a
+// blank code they are a former lookup's, never a selection, and are
+// cleared so that the field goes on at its prompt.
 template <class FieldArgs>
 bool TakeBrowseResults(const BrowseWindowArgs& b, FieldArgs& a) {
   a.windowTop = b.windowTop;
   a.windowLeft = b.windowLeft;
   a.windowRows = b.windowRows;
   a.layout.promptText = b.layout.promptText;
-  a.fromMain = b.fromMain;
-  a.fromOverflow = b.fromOverflow;
+  const bool blank = b.currentKey.find_first_not_of(' ') == std::string::npos;
+  a.fromMain = blank ? 0 : b.fromMain;
+  a.fromOverflow = blank ? 0 : b.fromOverflow;
   a.mainPosition = b.mainPosition;
   a.overflowPosition = b.overflowPosition;
   a.recordNumber = b.recordNumber;

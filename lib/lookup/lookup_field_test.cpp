@@ -206,5 +206,23 @@ TEST_F(LookupFieldTest, WithTooFewEntriesTheWindowOnlyShowsItsMessage) {
   EXPECT_EQ(out.args.fromOverflow, -1);
 }
 
+TEST_F(LookupFieldTest, ARefusedWindowOnABlankFieldIsNoSelection) {
+  // The flags of a customer looked up before stand in the arguments; the
+  // field is blank. The refused window leaves the field at its prompt,
+  // which steps on to the first code, and the input goes on.
+  BuildCustomers(CustomerCodes(6));
+  LookupFieldArgs a = Customers();
+  a.blankAllowed = -1;
+  a.fromMain = -1;
+  a.mainPosition = 2;
+  a.recordNumber = RecordOf("C003  ");
+  a.codeText = "      ";
+  const Outcome out = Run(a, {kF2, " ", k::kEnter});
+  EXPECT_EQ(out.args.codeText, "C002  ");
+  EXPECT_EQ(out.args.recordNumber, RecordOf("C002  "));
+  EXPECT_NE(out.args.fromMain + out.args.fromOverflow, 0);
+  EXPECT_EQ(out.args.exitKey, "");
+}
+
 }  // namespace
 }  // namespace hal

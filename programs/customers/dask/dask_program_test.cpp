@@ -237,6 +237,23 @@ TEST_F(DaskProgramTest, SelectionPathsAndTheWaysOut) {
   EXPECT_TRUE(betaShown);
 }
 
+TEST_F(DaskProgramTest, LookupKeyOnASmallFileAfterACustomerStaysAtThePrompt) {
+  PutCustomers();  // six index entries: too few for the window
+  StartUpDask(Catalogue(), session);
+  keys.Type("BETA");
+  keys.Add(keys::kEnter);
+  keys.Add(keys::kEnter);
+  keys.Add("3");  // no change
+  keys.Add(Common().KeyLookup);
+  keys.Add(" ");  // "Not enough data to use window."
+  keys.Add(keys::kEsc);
+  SelectionLoop(session);
+  // The prompt took the key after the message: the program did not leave.
+  EXPECT_EQ(keys.Left(), 0u);
+  ASSERT_FALSE(keys.row24.empty());
+  EXPECT_NE(keys.row24.back().find("ACME"), std::string::npos) << keys.row24.back();
+}
+
 TEST_F(DaskProgramTest, ExitMergesAFullOverflowListThenReturnsToMenu) {
   const struct {
     int overflow;
