@@ -17,6 +17,9 @@ BrowseWindowArgs BrowseArgsFor(const FieldArgs& a, const std::string& startKey) 
   b.windowLeft = a.windowLeft;
   b.windowRows = a.windowRows;
   b.contextCode = a.contextCode;
+  if constexpr (requires { a.browseContext; }) {
+    if (!a.browseContext.empty()) b.contextCode = a.browseContext;
+  }
   b.filterPattern = a.filterPattern;
   b.spareText = a.spareText;
   b.mainEntries = a.mainEntries;

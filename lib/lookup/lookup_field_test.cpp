@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "lib/common/texts.h"
+#include "lib/lookup/field_search_window.h"
 #include "lib/lookup/lookup_test_fixture.h"
 
 namespace hal {
@@ -21,7 +22,11 @@ class LookupFieldTest : public lookup::testing::LookupFixture {
  protected:
   void BuildCustomers(const std::vector<FixtureEntry>& entries) {
     Build(entries, 6, 0, 350,
-          [](const FixtureEntry& e, int) { return NamedRecord("NAME " + e.key, "1A"); });
+          [](const FixtureEntry& e, int) {
+            std::string customer = NamedRecord("NAME " + e.key, "1A");
+            bytes::PutText(customer, 0, 6, e.key);  // the ship-to code, as the record holds it
+            return customer;
+          });
   }
 
   LookupFieldArgs Customers() const {
@@ -222,6 +227,35 @@ TEST_F(LookupFieldTest, ARefusedWindowOnABlankFieldIsNoSelection) {
   EXPECT_EQ(out.args.recordNumber, RecordOf("C002  "));
   EXPECT_NE(out.args.fromMain + out.args.fromOverflow, 0);
   EXPECT_EQ(out.args.exitKey, "");
+}
+
+TEST_F(LookupFieldTest, ARoutineContextBrowsesWithTheLedgerItNames) {
+  // A maintenance program passes its routine code for the rule on new
+  // codes and the ledger code for the browse window: F5 there opens the
+  // field search over the customer layout.
+  BuildCustomers(CustomerCodes(40));
+  ForgetSearchPatterns();
+  LookupFieldArgs a = Customers();
+  a.contextCode = "DASK";
+  a.browseContext = "AR";
+  std::vector<std::string> keys = {kF2, k::kF5};
+  for (const auto& key : Typed("C031", {k::kEnter})) keys.push_back(key);
+  for (int i = 2; i <= 14; ++i) keys.push_back(k::kEnter);
+  keys.push_back("Y");
+  keys.push_back(k::kEnter);  // the result list: the key under the pointer
+  keys.push_back(k::kEnter);  // the browse window: the key moved to
+  const int beepsBefore = screen::BeepCount();
+  WatchedKeys watch(keys);
+  LookupField(a);
+  EXPECT_EQ(watch.KeysLeft(), 0u);
+  ASSERT_GE(watch.screens.size(), 3u);
+  // The selection window of the 14 customer fields, its message on row 19.
+  EXPECT_EQ(watch.screens[2][18].substr(6, 56), "Select maximum of 3 search fields. Use '?' as wild card.");
+  EXPECT_EQ(watch.screens[2][3].substr(6, 4), "Name");
+  EXPECT_EQ(a.codeText, "C031  ");
+  EXPECT_EQ(a.recordNumber, RecordOf("C031  "));
+  EXPECT_EQ(a.contextCode, "DASK");
+  EXPECT_EQ(screen::BeepCount(), beepsBefore);
 }
 
 }  // namespace

@@ -254,6 +254,18 @@ TEST_F(DaskProgramTest, LookupKeyOnASmallFileAfterACustomerStaysAtThePrompt) {
   EXPECT_NE(keys.row24.back().find("ACME"), std::string::npos) << keys.row24.back();
 }
 
+TEST_F(DaskProgramTest, FieldSearchOpensFromTheBrowseWindowOverTheCustomerFields) {
+  PutCustomers(4);  // ten index entries: the window opens
+  StartUpDask(Catalogue(), session);
+  keys.Add(Common().KeyLookup);
+  keys.Add(Common().KeySearch);
+  // The script ends inside the field search's selection window.
+  EXPECT_THROW(SelectionLoop(session), keyboard::ScriptExhausted);
+  EXPECT_EQ(screen::TextAt(4, 7, 4), "Name");
+  EXPECT_EQ(screen::TextAt(5, 7, 12), "Bill To Code");
+  EXPECT_EQ(screen::TextAt(19, 7, 56), "Select maximum of 3 search fields. Use '?' as wild card.");
+}
+
 TEST_F(DaskProgramTest, ExitMergesAFullOverflowListThenReturnsToMenu) {
   const struct {
     int overflow;
