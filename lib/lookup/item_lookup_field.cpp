@@ -44,6 +44,24 @@ class ItemField {
   void Run();
 
  private:
+  // What one look-up left: code, record and positions of one entry.
+  struct LookupState {
+    std::string codeText;
+    int recordNumber = 0;
+    float mainPosition = 0, overflowPosition = 0;
+    int fromMain = 0, fromOverflow = 0;
+  };
+  LookupState Current() const {
+    return {a_.codeText, a_.recordNumber, a_.mainPosition, a_.overflowPosition, a_.fromMain, a_.fromOverflow};
+  }
+  void Restore(const LookupState& c) {
+    a_.codeText = c.codeText;
+    a_.recordNumber = c.recordNumber;
+    a_.mainPosition = c.mainPosition;
+    a_.overflowPosition = c.overflowPosition;
+    a_.fromMain = c.fromMain;
+    a_.fromOverflow = c.fromOverflow;
+  }
   bool Found() const { return a_.fromMain != 0 || a_.fromOverflow != 0; }
   void Lookup(const std::string& wanted);
   void Check();
@@ -111,14 +129,19 @@ void ItemField::Check() {
       (AcceptsNonItem(a_.contextCode) && CodeOf(typed) == kNoItemCode);
   std::string lookedUp = typed;
   if (!Found() && IsBarCode(CodeOf(typed))) {
-    // A scanned 12-digit code: the item code is its digits 2 to 11.
-    const std::string candidate = a_.codeText;
-    const std::string division =
-        IsBlank(DivisionOf(candidate)) ? DivisionOf(typed) : DivisionOf(candidate);
-    lookedUp = Fit(typed.substr(1, 10), kItemCodeWidth) + division;
+    // A scanned 12-digit code: the item code is its digits 2 to 11, looked
+    // up in the field's division (the nearest entry may be another
+    // division's). Not on file either way: the first look-up's candidate
+    // stays, with its own record and positions.
+    const LookupState first = Current();
+    lookedUp = Fit(typed.substr(1, 10), kItemCodeWidth) + DivisionOf(typed);
     Lookup(lookedUp);
     if (!Found()) {
-      a_.codeText = IsBlank(candidate) ? typed : candidate;
+      Restore(first);
+      if (IsBlank(first.codeText)) {
+        a_.codeText = typed;
+        a_.recordNumber = 0;
+      }
       if (accepts) a_.codeText = lookedUp;
     }
   } else if (!Found()) {
