@@ -229,9 +229,7 @@ void ItemField::StepToDivisionItem(bool forward) {
   if (chosen.position == 0) {
     a_.codeText = std::string(kItemCodeWidth, ' ') + division;
     a_.recordNumber = 0;
-    screen::SetForeground(c_.InputColour);
-    screen::PrintAt(a_.fieldRow, a_.fieldColumn, Fit("", a_.fieldDisplayWidth));
-    screen::SetForeground(c_.NormalColour);
+    ShowItem();
     return;
   }
   a_.codeText = Fit(chosen.entry.key, kItemKeyWidth);
@@ -241,15 +239,18 @@ void ItemField::StepToDivisionItem(bool forward) {
   ShowItem();
 }
 
+// The item's code and description; without a record (a step past either
+// end of the division) both are blanked.
 void ItemField::ShowItem() {
   screen::SetForeground(c_.InputColour);
   screen::PrintAt(a_.fieldRow, a_.fieldColumn, Fit(CodeOf(a_.codeText), a_.fieldDisplayWidth));
   screen::SetForeground(c_.NormalColour);
-  if (a_.dataFile <= 0 || a_.recordNumber <= 0) return;
-  const std::string record = lookup::ReadDataRecord(a_.dataFile, a_.recordNumber);
-  if (a_.descriptionRow >= 1)
-    screen::PrintAt(a_.descriptionRow, a_.descriptionColumn,
-                    lookup::FieldText(record, a_.descriptionOffset, kItemDescriptionWidth));
+  if (a_.dataFile <= 0 || a_.descriptionRow < 1) return;
+  const std::string description =
+      a_.recordNumber > 0 ? lookup::FieldText(lookup::ReadDataRecord(a_.dataFile, a_.recordNumber),
+                                              a_.descriptionOffset, kItemDescriptionWidth)
+                          : std::string(kItemDescriptionWidth, ' ');
+  screen::PrintAt(a_.descriptionRow, a_.descriptionColumn, description);
 }
 
 bool ItemField::OpenBrowse() {

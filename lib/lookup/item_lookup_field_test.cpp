@@ -164,13 +164,27 @@ TEST_F(ItemLookupFieldTest, PreviousAndNextStayInTheDivision) {
 }
 
 TEST_F(ItemLookupFieldTest, SteppingPastTheDivisionsEndsLeavesTheFieldBlank) {
-  ItemLookupFieldArgs a = Items();
-  a.codeText = "WASHER";
-  a.blankAllowed = -1;
-  const Outcome out = Run(a, {kF4, k::kEnter});
-  EXPECT_EQ(out.args.codeText, std::string(12, ' '));
-  EXPECT_EQ(out.args.recordNumber, 0);
-  EXPECT_EQ(out.args.fromMain + out.args.fromOverflow, 0);
+  // F4 from the division's last item, F3 from its first: the field and the
+  // former item's description beside it are blanked.
+  const struct {
+    std::string start, key;
+  } cases[] = {{"WASHER", kF4}, {"2345678901", kF3}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.start);
+    screen::Reset();
+    ItemLookupFieldArgs a = Items();
+    a.codeText = c.start;
+    a.blankAllowed = -1;
+    WatchedKeys watch({k::kEnter});  // the start item checked and shown
+    ItemLookupField(a);
+    EXPECT_EQ(screen::TextAt(6, 30, 11), Item("DESC " + c.start, "").substr(0, 11));
+    const Outcome out = Run(a, {c.key, k::kEnter});
+    EXPECT_EQ(out.args.codeText, std::string(12, ' '));
+    EXPECT_EQ(out.args.recordNumber, 0);
+    EXPECT_EQ(out.args.fromMain + out.args.fromOverflow, 0);
+    EXPECT_EQ(screen::TextAt(6, 10, 12), std::string(12, ' '));
+    EXPECT_EQ(screen::TextAt(6, 30, 35), std::string(35, ' '));
+  }
 }
 
 TEST_F(ItemLookupFieldTest, TheBrowseWindowListsTheDivisionsItems) {

@@ -159,13 +159,27 @@ TEST_F(LookupFieldTest, PreviousAndNextStepThroughTheMergedCodes) {
 
 TEST_F(LookupFieldTest, SteppingPastTheFirstCodeLeavesTheFieldBlank) {
   BuildCustomers(CustomerCodes(40));
-  LookupFieldArgs a = Customers();
-  a.codeText = "C002";
-  a.blankAllowed = -1;
-  const Outcome out = Run(a, {kF3, k::kEnter});
-  EXPECT_EQ(out.args.codeText, "      ");
-  EXPECT_EQ(out.args.recordNumber, 0);
-  EXPECT_EQ(out.args.fromMain + out.args.fromOverflow, 0);
+  // F3 from the first code, F4 from the last: the field and the former
+  // code's description beside it are blanked.
+  const struct {
+    std::string start, key;
+  } cases[] = {{"C002", kF3}, {"C040", kF4}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.start);
+    screen::Reset();
+    LookupFieldArgs a = Customers();
+    a.codeText = c.start;
+    a.blankAllowed = -1;
+    WatchedKeys watch({k::kEnter});  // the start code checked and shown
+    LookupField(a);
+    EXPECT_EQ(screen::TextAt(5, 30, 9), "NAME " + c.start);
+    const Outcome out = Run(a, {c.key, k::kEnter});
+    EXPECT_EQ(out.args.codeText, "      ");
+    EXPECT_EQ(out.args.recordNumber, 0);
+    EXPECT_EQ(out.args.fromMain + out.args.fromOverflow, 0);
+    EXPECT_EQ(screen::TextAt(5, 20, 6), "      ");
+    EXPECT_EQ(screen::TextAt(5, 30, 30), std::string(30, ' '));
+  }
 }
 
 TEST_F(LookupFieldTest, EnterOnABlankFieldThatNeedsACodeOffersANeighbour) {
