@@ -122,6 +122,15 @@ TEST_F(FormEndToEnd, BillToAndTwoShipTosAddedAreFoundAfterReenteringDask) {
     }
     Expect(f.name);
     Expect("Do you wish to");
+    {
+      // The numbered choice window of three options counts 8 rows with its
+      // separator row, so asked for at row 0 its top frame is on row 15 and
+      // its title on row 16.
+      const std::vector<std::string> screen = s().Screen();
+      size_t titleRow = 0;
+      while (titleRow < screen.size() && screen[titleRow].find("Do you wish to") == std::string::npos) ++titleRow;
+      EXPECT_EQ(titleRow + 1, 16u) << s().ScreenText();
+    }
     EXPECT_NE(s().Screen()[0].find("ACME"), std::string::npos) << s().ScreenText();
     s().TypeText("3");  // no change
   }
