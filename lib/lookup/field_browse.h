@@ -3,6 +3,7 @@
 // carry these members.
 #pragma once
 
+#include <algorithm>
 #include <string>
 
 #include "lib/common/shared_common.h"
@@ -61,7 +62,9 @@ bool TakeBrowseResults(const BrowseWindowArgs& b, FieldArgs& a) {
   a.windowLeft = b.windowLeft;
   a.windowRows = b.windowRows;
   a.layout.promptText = b.layout.promptText;
-  const bool blank = b.currentKey.find_first_not_of(' ') == std::string::npos;
+  // The code part only: an item field's key carries its division behind.
+  const std::string code = b.currentKey.substr(0, static_cast<size_t>(std::max(b.keyWidth, 0)));
+  const bool blank = code.find_first_not_of(' ') == std::string::npos;
   a.fromMain = blank ? 0 : b.fromMain;
   a.fromOverflow = blank ? 0 : b.fromOverflow;
   a.mainPosition = b.mainPosition;

@@ -256,5 +256,30 @@ TEST_F(ItemLookupFieldTest, AScannedCodeStaysInTheFieldsDivisionAndShowsOneItem)
   }
 }
 
+TEST_F(ItemLookupFieldTest, ARefusedWindowOnABlankFieldIsNoSelection) {
+  // Five items: too few for the window. The flags of an item looked up
+  // before stand in the arguments; the field is blank. After the window's
+  // message the field steps on to the division's first item and goes on.
+  Build({{Item("BOLT", "01")}, {Item("BOLT", "02")}, {Item("GEAR", "01")}, {Item("NUT", "01"), true},
+         {Item("NUT", "02")}},
+        12, 2, 254, [](const FixtureEntry& e, int) {
+          std::string record(254, ' ');
+          bytes::PutText(record, 0, 14, e.key);
+          bytes::PutText(record, 14, 35, "DESC " + e.key.substr(0, 6));
+          return record;
+        });
+  ItemLookupFieldArgs a = Items();
+  a.mainLast = a.mainEntries = mainCount_;
+  a.overflowLast = a.overflowEntries = overflowCount_;
+  a.fromOverflow = -1;
+  a.recordNumber = RecordOf(Item("NUT", "01"));
+  a.blankAllowed = -1;
+  a.codeText = "";
+  const Outcome out = Run(a, {k::kF2, " ", k::kEnter});
+  EXPECT_EQ(out.args.codeText, Item("BOLT", "").substr(0, 12));
+  EXPECT_EQ(out.args.recordNumber, RecordOf(Item("BOLT", "01")));
+  EXPECT_NE(out.args.fromMain + out.args.fromOverflow, 0);
+}
+
 }  // namespace
 }  // namespace hal
