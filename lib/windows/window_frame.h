@@ -1,7 +1,7 @@
 // Placement and shadows of the library's pop-up windows. A window's top row
 // and left column come from the caller and are corrected when the window
-// would leave the screen; a window moved is put with its shadow on row 23
-// and in column 76.
+// would leave the screen; a window moved ends its counted height on row 23
+// and its width in column 76.
 #pragma once
 
 #include <string>
@@ -18,15 +18,14 @@ inline constexpr int kLowestKeptRow = 24;
 inline constexpr int kRightmostKeptColumn = 79;
 
 // `width` is the window's width in columns (its shadow lies in column
-// left + width); `height` its height in rows (the row of its shadow below
-// top, counted as the window's own rules count it).
+// left + width); `height` its height in rows as the window's own rules
+// count it (from its top row to the row of its shadow, or one more).
 // A top below 1, or one with top + height above 24, becomes
 // 23 - height; a left of 1 becomes 2; a left below 1, or one with
 // left + width above 79, becomes 76 - width. So a window asked for near an
-// edge stays where it was asked for as long as it and its shadow fit, and
-// one moved has its shadow on row 23 and in column 76. A window too big
-// for the screen keeps its top row 1 and left column 2 and is cut at the
-// screen's edges.
+// edge stays where it was asked for as long as it and its shadow fit. A
+// window too big for the screen keeps its top row 1 and left column 2 and
+// is cut at the screen's edges.
 void PlaceWindow(int& top, int& left, int width, int height);
 
 // One-character shadow of the window from (top, left), `width` columns
