@@ -87,7 +87,7 @@ void DrawFrame(const SharedCommon& c, const Colours& colours) {
     const int row = 18 + static_cast<int>(i);
     screen::PrintAt(row, kCalendarLeft + 1, std::string(kInnerWidth, ' '));
     const int length = static_cast<int>(kHelpLines[i].size());
-    screen::PrintAt(row, kCalendarLeft - 1 + CentredColumn(28, length), kHelpLines[i]);
+    screen::PrintAt(row, kCalendarLeft + CentredOffset(28, length), kHelpLines[i]);
   }
 
   screen::Color(c.ShadowColour, 0);

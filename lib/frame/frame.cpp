@@ -5,6 +5,7 @@
 
 #include "lib/common/shared_common.h"
 #include "lib/common/shared_common_codec.h"
+#include "lib/common/texts.h"
 #include "lib/catalogue/catalogue_error.h"
 #include "lib/catalogue/program_catalogue.h"
 #include "lib/errors/error_handler.h"
@@ -72,12 +73,7 @@ void ShowOnRow24(const std::string& message) {
   const SharedCommon& c = Common();
   screen::Color(c.StatusColour, c.BackColour);
   screen::PrintAt(24, 1, std::string(79, ' '));
-  std::string text = message.substr(0, 79);
-  // (79 - length) / 2 blanks in front, halves to the even neighbour.
-  int spare = 79 - static_cast<int>(text.size());
-  int blanks = spare / 2;
-  if (spare % 2 != 0 && blanks % 2 != 0) ++blanks;
-  screen::PrintAt(24, 1 + blanks, text);
+  screen::PrintAt(24, 1, CenterText(message.substr(0, 79)));
   screen::Refresh();
 }
 

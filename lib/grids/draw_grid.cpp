@@ -4,6 +4,7 @@
 
 #include "lib/common/shared_common.h"
 #include "lib/grids/title_bar.h"
+#include "lib/screen_io/messages.h"
 #include "platform/runtime/conversions.h"
 #include "platform/runtime/string_functions.h"
 #include "platform/screen/screen.h"
@@ -36,7 +37,7 @@ std::string CellTitle(std::string& title, int width) {
   if (2 * static_cast<int>(title.size()) < width) title = runtime::LetterSpaced(title);
   std::string shown = title.substr(0, static_cast<size_t>(width));
   int length = static_cast<int>(shown.size());
-  int leftPad = runtime::CInt((width - length) / 2.0);
+  int leftPad = CentredOffset(width, length);
   int rightPad = width - length - leftPad;
   return std::string(static_cast<size_t>(leftPad), ' ') + shown +
          std::string(static_cast<size_t>(rightPad), ' ');
@@ -48,7 +49,7 @@ int GridLeftColumn(int cols, const std::vector<int>& widths) {
   int sum = 0;
   for (int c = 1; c <= cols; ++c) sum += WidthOf(widths, c) + 1;
   sum = std::min(sum, 78);
-  return runtime::CInt((78 - sum) / 2.0 + 1);
+  return CentredColumn(78, sum);
 }
 
 void DrawGrid(int topRow, int bodyRows, int optCount, const std::vector<std::string>& opts,

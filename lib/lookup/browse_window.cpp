@@ -56,7 +56,7 @@ std::string PrepareHeading(std::string heading, int width) {
     }
     heading = spaced;
   }
-  const int lead = runtime::CInt((width - static_cast<int>(heading.size())) / 2.0);
+  const int lead = CentredOffset(width, static_cast<int>(heading.size()));
   return Fit(std::string(static_cast<size_t>(std::max(lead, 0)), ' ') + heading, width);
 }
 

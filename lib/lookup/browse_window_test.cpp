@@ -452,5 +452,33 @@ TEST_F(BrowseWindowTest, FrameHeadingsAndPromptAreDrawnAndTheScreenPutBack) {
   EXPECT_EQ(Common().BackColour, 1);
 }
 
+TEST_F(BrowseWindowTest, PlacementKeepsTheCallersPlaceWhileTheWindowFits) {
+  // Twelve customers: 5 rows, so 11 rows with frames and shadow; width
+  // 6 + 30 + 1 + 6 = 43. A window moved has its top on row 17 - 5 and its
+  // shadow in column 76.
+  BuildCustomers(12);
+  struct Case {
+    int top, left, expectTop, expectLeft;
+  } cases[] = {
+      {0, 0, 12, 33},  {1, 2, 1, 2},     {13, 10, 13, 10},  // top + 11 = 24: kept
+      {14, 10, 12, 10}, {5, 1, 5, 2},    {5, 36, 5, 36},    // left + 43 = 79: kept
+      {5, 37, 5, 33},   {-2, -2, 12, 33},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(::testing::Message() << c.top << "," << c.left);
+    BrowseWindowArgs a = Customers();
+    a.windowTop = c.top;
+    a.windowLeft = c.left;
+    WatchedKeys watch({k::kEsc});
+    BrowseWindow(a);
+    EXPECT_EQ(a.windowRows, 5);
+    EXPECT_EQ(a.windowTop, c.expectTop);
+    EXPECT_EQ(a.windowLeft, c.expectLeft);
+    // The shadow below the window's bottom line, from the column after its left frame.
+    const Screen& s = watch.screens[0];
+    EXPECT_EQ(s[static_cast<size_t>(a.windowTop + 5 + 6) - 1][static_cast<size_t>(a.windowLeft)], '\xB0');
+  }
+}
+
 }  // namespace
 }  // namespace hal

@@ -3,6 +3,7 @@
 // carry these members.
 #pragma once
 
+#include <algorithm>
 #include <string>
 
 #include "lib/common/shared_common.h"
@@ -17,6 +18,9 @@ BrowseWindowArgs BrowseArgsFor(const FieldArgs& a, const std::string& startKey) 
   b.windowLeft = a.windowLeft;
   b.windowRows = a.windowRows;
   b.contextCode = a.contextCode;
+  if constexpr (requires { a.browseContext; }) {
+    if (!a.browseContext.empty()) b.contextCode = a.browseContext;
+  }
   b.filterPattern = a.filterPattern;
   b.spareText = a.spareText;
   b.mainEntries = a.mainEntries;
@@ -48,15 +52,21 @@ BrowseWindowArgs BrowseArgsFor(const FieldArgs& a, const std::string& startKey) 
 }
 
 // Takes the window's results into the field's arguments; ExitKey stays
-// only when it is KeyEsc. True when the window returned a selection.
+// only when it is KeyEsc. True when the window returned a selection. A
+// window that refused to open hands back the flags it was given: with a
+// blank code they are a former lookup's, never a selection, and are
+// cleared so that the field goes on at its prompt.
 template <class FieldArgs>
 bool TakeBrowseResults(const BrowseWindowArgs& b, FieldArgs& a) {
   a.windowTop = b.windowTop;
   a.windowLeft = b.windowLeft;
   a.windowRows = b.windowRows;
   a.layout.promptText = b.layout.promptText;
-  a.fromMain = b.fromMain;
-  a.fromOverflow = b.fromOverflow;
+  // The code part only: an item field's key carries its division behind.
+  const std::string code = b.currentKey.substr(0, static_cast<size_t>(std::max(b.keyWidth, 0)));
+  const bool blank = code.find_first_not_of(' ') == std::string::npos;
+  a.fromMain = blank ? 0 : b.fromMain;
+  a.fromOverflow = blank ? 0 : b.fromOverflow;
   a.mainPosition = b.mainPosition;
   a.overflowPosition = b.overflowPosition;
   a.recordNumber = b.recordNumber;

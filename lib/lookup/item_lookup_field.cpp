@@ -44,6 +44,24 @@ class ItemField {
   void Run();
 
  private:
+  // What one look-up left: code, record and positions of one entry.
+  struct LookupState {
+    std::string codeText;
+    int recordNumber = 0;
+    float mainPosition = 0, overflowPosition = 0;
+    int fromMain = 0, fromOverflow = 0;
+  };
+  LookupState Current() const {
+    return {a_.codeText, a_.recordNumber, a_.mainPosition, a_.overflowPosition, a_.fromMain, a_.fromOverflow};
+  }
+  void Restore(const LookupState& c) {
+    a_.codeText = c.codeText;
+    a_.recordNumber = c.recordNumber;
+    a_.mainPosition = c.mainPosition;
+    a_.overflowPosition = c.overflowPosition;
+    a_.fromMain = c.fromMain;
+    a_.fromOverflow = c.fromOverflow;
+  }
   bool Found() const { return a_.fromMain != 0 || a_.fromOverflow != 0; }
   void Lookup(const std::string& wanted);
   void Check();
@@ -111,14 +129,19 @@ void ItemField::Check() {
       (AcceptsNonItem(a_.contextCode) && CodeOf(typed) == kNoItemCode);
   std::string lookedUp = typed;
   if (!Found() && IsBarCode(CodeOf(typed))) {
-    // A scanned 12-digit code: the item code is its digits 2 to 11.
-    const std::string candidate = a_.codeText;
-    const std::string division =
-        IsBlank(DivisionOf(candidate)) ? DivisionOf(typed) : DivisionOf(candidate);
-    lookedUp = Fit(typed.substr(1, 10), kItemCodeWidth) + division;
+    // A scanned 12-digit code: the item code is its digits 2 to 11, looked
+    // up in the field's division (the nearest entry may be another
+    // division's). Not on file either way: the first look-up's candidate
+    // stays, with its own record and positions.
+    const LookupState first = Current();
+    lookedUp = Fit(typed.substr(1, 10), kItemCodeWidth) + DivisionOf(typed);
     Lookup(lookedUp);
     if (!Found()) {
-      a_.codeText = IsBlank(candidate) ? typed : candidate;
+      Restore(first);
+      if (IsBlank(first.codeText)) {
+        a_.codeText = typed;
+        a_.recordNumber = 0;
+      }
       if (accepts) a_.codeText = lookedUp;
     }
   } else if (!Found()) {
@@ -206,9 +229,7 @@ void ItemField::StepToDivisionItem(bool forward) {
   if (chosen.position == 0) {
     a_.codeText = std::string(kItemCodeWidth, ' ') + division;
     a_.recordNumber = 0;
-    screen::SetForeground(c_.InputColour);
-    screen::PrintAt(a_.fieldRow, a_.fieldColumn, Fit("", a_.fieldDisplayWidth));
-    screen::SetForeground(c_.NormalColour);
+    ShowItem();
     return;
   }
   a_.codeText = Fit(chosen.entry.key, kItemKeyWidth);
@@ -218,15 +239,18 @@ void ItemField::StepToDivisionItem(bool forward) {
   ShowItem();
 }
 
+// The item's code and description; without a record (a step past either
+// end of the division) both are blanked.
 void ItemField::ShowItem() {
   screen::SetForeground(c_.InputColour);
   screen::PrintAt(a_.fieldRow, a_.fieldColumn, Fit(CodeOf(a_.codeText), a_.fieldDisplayWidth));
   screen::SetForeground(c_.NormalColour);
-  if (a_.dataFile <= 0 || a_.recordNumber <= 0) return;
-  const std::string record = lookup::ReadDataRecord(a_.dataFile, a_.recordNumber);
-  if (a_.descriptionRow >= 1)
-    screen::PrintAt(a_.descriptionRow, a_.descriptionColumn,
-                    lookup::FieldText(record, a_.descriptionOffset, kItemDescriptionWidth));
+  if (a_.dataFile <= 0 || a_.descriptionRow < 1) return;
+  const std::string description =
+      a_.recordNumber > 0 ? lookup::FieldText(lookup::ReadDataRecord(a_.dataFile, a_.recordNumber),
+                                              a_.descriptionOffset, kItemDescriptionWidth)
+                          : std::string(kItemDescriptionWidth, ' ');
+  screen::PrintAt(a_.descriptionRow, a_.descriptionColumn, description);
 }
 
 bool ItemField::OpenBrowse() {

@@ -164,13 +164,27 @@ TEST_F(ItemLookupFieldTest, PreviousAndNextStayInTheDivision) {
 }
 
 TEST_F(ItemLookupFieldTest, SteppingPastTheDivisionsEndsLeavesTheFieldBlank) {
-  ItemLookupFieldArgs a = Items();
-  a.codeText = "WASHER";
-  a.blankAllowed = -1;
-  const Outcome out = Run(a, {kF4, k::kEnter});
-  EXPECT_EQ(out.args.codeText, std::string(12, ' '));
-  EXPECT_EQ(out.args.recordNumber, 0);
-  EXPECT_EQ(out.args.fromMain + out.args.fromOverflow, 0);
+  // F4 from the division's last item, F3 from its first: the field and the
+  // former item's description beside it are blanked.
+  const struct {
+    std::string start, key;
+  } cases[] = {{"WASHER", kF4}, {"2345678901", kF3}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.start);
+    screen::Reset();
+    ItemLookupFieldArgs a = Items();
+    a.codeText = c.start;
+    a.blankAllowed = -1;
+    WatchedKeys watch({k::kEnter});  // the start item checked and shown
+    ItemLookupField(a);
+    EXPECT_EQ(screen::TextAt(6, 30, 11), Item("DESC " + c.start, "").substr(0, 11));
+    const Outcome out = Run(a, {c.key, k::kEnter});
+    EXPECT_EQ(out.args.codeText, std::string(12, ' '));
+    EXPECT_EQ(out.args.recordNumber, 0);
+    EXPECT_EQ(out.args.fromMain + out.args.fromOverflow, 0);
+    EXPECT_EQ(screen::TextAt(6, 10, 12), std::string(12, ' '));
+    EXPECT_EQ(screen::TextAt(6, 30, 35), std::string(35, ' '));
+  }
 }
 
 TEST_F(ItemLookupFieldTest, TheBrowseWindowListsTheDivisionsItems) {
@@ -188,6 +202,83 @@ TEST_F(ItemLookupFieldTest, TheBrowseWindowListsTheDivisionsItems) {
   EXPECT_EQ(s[static_cast<size_t>(top + 3) - 1].substr(static_cast<size_t>(left + 3), 12), "GEAR        ");
   EXPECT_EQ(s[static_cast<size_t>(top + 4) - 1].substr(static_cast<size_t>(left + 3), 12), "NUT         ");
   EXPECT_EQ(s[static_cast<size_t>(top + 5) - 1].substr(static_cast<size_t>(left + 3), 12), "OLDPIN      ");
+}
+
+TEST_F(ItemLookupFieldTest, AScannedCodeStaysInTheFieldsDivisionAndShowsOneItem) {
+  // One item code in two divisions, and a code that sorts between a
+  // scanned code and its digits 2 to 11.
+  Build({{Item("2345678901", "01")}, {Item("2345678901", "02"), true}, {Item("99999999995", "01")},
+         {Item("BOLT", "01"), true}, {Item("BOLT", "02")}, {Item("GEAR", "01")},
+         {Item("NUT", "01"), true}, {Item("NUT", "02")}, {Item("SCREW", "01")}},
+        12, 2, 254, [](const FixtureEntry& e, int) {
+          std::string record(254, ' ');
+          bytes::PutText(record, 0, 14, e.key);
+          bytes::PutText(record, 14, 35, "D " + e.key);
+          return record;
+        });
+  struct Case {
+    const char* name;
+    std::string division, scanned;
+    int enters;            // a code not on file is shown, the next Enter takes it
+    std::string shown;     // the item shown after the first Enter, code and division
+    int beeps;
+  } cases[] = {
+      {"the item of the field's division", "02", "123456789012", 1, Item("2345678901", "02"), 0},
+      {"the same code in the other division", "01", "123456789012", 1, Item("2345678901", "01"), 0},
+      {"not on file: the nearest item, its own record", "01", "999999999999", 2,
+       Item("99999999995", "01"), 2},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    ItemLookupFieldArgs a = Items();
+    a.mainLast = a.mainEntries = mainCount_;
+    a.overflowLast = a.overflowEntries = overflowCount_;
+    a.division = c.division;
+    a.filterPattern = c.division;
+    std::vector<std::string> keys = Typed(c.scanned, {k::kEnter});
+    if (c.enters > 1) keys.push_back(k::kEnter);
+    const int before = screen::BeepCount();
+    WatchedKeys watch(keys);
+    ItemLookupField(a);
+    EXPECT_EQ(watch.KeysLeft(), 0u);
+    // Code and description on the screen belong to one item, after the
+    // first Enter and on leaving.
+    const lookup::testing::Screen& afterFirst =
+        c.enters > 1 ? watch.screens.back() : lookup::testing::TakeScreen();
+    const std::string code = c.shown.substr(0, c.shown.substr(0, 12).find_last_not_of(' ') + 1);
+    EXPECT_EQ(afterFirst[5].substr(9, code.size()), code);
+    EXPECT_EQ(afterFirst[5].substr(29, 16), "D " + c.shown);
+    EXPECT_EQ(screen::TextAt(6, 30, 16), "D " + c.shown);
+    EXPECT_EQ(a.codeText, c.shown.substr(0, 12));
+    EXPECT_EQ(a.recordNumber, RecordOf(c.shown));
+    EXPECT_NE(a.fromMain + a.fromOverflow, 0);
+    EXPECT_EQ(screen::BeepCount() - before, c.beeps);
+  }
+}
+
+TEST_F(ItemLookupFieldTest, ARefusedWindowOnABlankFieldIsNoSelection) {
+  // Five items: too few for the window. The flags of an item looked up
+  // before stand in the arguments; the field is blank. After the window's
+  // message the field steps on to the division's first item and goes on.
+  Build({{Item("BOLT", "01")}, {Item("BOLT", "02")}, {Item("GEAR", "01")}, {Item("NUT", "01"), true},
+         {Item("NUT", "02")}},
+        12, 2, 254, [](const FixtureEntry& e, int) {
+          std::string record(254, ' ');
+          bytes::PutText(record, 0, 14, e.key);
+          bytes::PutText(record, 14, 35, "DESC " + e.key.substr(0, 6));
+          return record;
+        });
+  ItemLookupFieldArgs a = Items();
+  a.mainLast = a.mainEntries = mainCount_;
+  a.overflowLast = a.overflowEntries = overflowCount_;
+  a.fromOverflow = -1;
+  a.recordNumber = RecordOf(Item("NUT", "01"));
+  a.blankAllowed = -1;
+  a.codeText = "";
+  const Outcome out = Run(a, {k::kF2, " ", k::kEnter});
+  EXPECT_EQ(out.args.codeText, Item("BOLT", "").substr(0, 12));
+  EXPECT_EQ(out.args.recordNumber, RecordOf(Item("BOLT", "01")));
+  EXPECT_NE(out.args.fromMain + out.args.fromOverflow, 0);
 }
 
 }  // namespace

@@ -70,13 +70,17 @@ void Field::ShowCode() {
   screen::SetForeground(c_.NormalColour);
 }
 
+// The code and its description; without a record (a step past either end
+// of the index) the field and the description beside it are blanked, so
+// that no former code's description stays.
 void Field::ShowDescription(int recordNumber) {
-  if (recordNumber <= 0 || a_.dataFile <= 0) return;
-  const std::string record = lookup::ReadDataRecord(a_.dataFile, recordNumber);
+  if (a_.dataFile <= 0) return;
+  const std::string description =
+      recordNumber > 0 ? lookup::FieldText(lookup::ReadDataRecord(a_.dataFile, recordNumber),
+                                           a_.descriptionOffset, a_.descriptionWidth)
+                       : std::string(static_cast<size_t>(std::max(a_.descriptionWidth, 0)), ' ');
   ShowCode();
-  if (a_.descriptionRow >= 1)
-    screen::PrintAt(a_.descriptionRow, a_.descriptionColumn,
-                    lookup::FieldText(record, a_.descriptionOffset, a_.descriptionWidth));
+  if (a_.descriptionRow >= 1) screen::PrintAt(a_.descriptionRow, a_.descriptionColumn, description);
 }
 
 // Both lists searched for `code`: found flags and the positions of the

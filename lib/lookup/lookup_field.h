@@ -52,6 +52,10 @@ struct LookupFieldArgs {
   int overflowEntries = 0;   // 34 add up to more than 0
   int spareValue = 0;        // 35 not read
   BrowseLayout layout;       // 36-55
+  // The ledger code the browse window and its field search work with when
+  // contextCode is a routine code (for the rule on new codes); empty: the
+  // browse window gets contextCode.
+  std::string browseContext;
 };
 
 // Contexts in which a code not on file is accepted (new records).

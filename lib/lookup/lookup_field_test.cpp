@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "lib/common/texts.h"
+#include "lib/lookup/field_search_window.h"
 #include "lib/lookup/lookup_test_fixture.h"
 
 namespace hal {
@@ -21,7 +22,11 @@ class LookupFieldTest : public lookup::testing::LookupFixture {
  protected:
   void BuildCustomers(const std::vector<FixtureEntry>& entries) {
     Build(entries, 6, 0, 350,
-          [](const FixtureEntry& e, int) { return NamedRecord("NAME " + e.key, "1A"); });
+          [](const FixtureEntry& e, int) {
+            std::string customer = NamedRecord("NAME " + e.key, "1A");
+            bytes::PutText(customer, 0, 6, e.key);  // the ship-to code, as the record holds it
+            return customer;
+          });
   }
 
   LookupFieldArgs Customers() const {
@@ -154,13 +159,27 @@ TEST_F(LookupFieldTest, PreviousAndNextStepThroughTheMergedCodes) {
 
 TEST_F(LookupFieldTest, SteppingPastTheFirstCodeLeavesTheFieldBlank) {
   BuildCustomers(CustomerCodes(40));
-  LookupFieldArgs a = Customers();
-  a.codeText = "C002";
-  a.blankAllowed = -1;
-  const Outcome out = Run(a, {kF3, k::kEnter});
-  EXPECT_EQ(out.args.codeText, "      ");
-  EXPECT_EQ(out.args.recordNumber, 0);
-  EXPECT_EQ(out.args.fromMain + out.args.fromOverflow, 0);
+  // F3 from the first code, F4 from the last: the field and the former
+  // code's description beside it are blanked.
+  const struct {
+    std::string start, key;
+  } cases[] = {{"C002", kF3}, {"C040", kF4}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.start);
+    screen::Reset();
+    LookupFieldArgs a = Customers();
+    a.codeText = c.start;
+    a.blankAllowed = -1;
+    WatchedKeys watch({k::kEnter});  // the start code checked and shown
+    LookupField(a);
+    EXPECT_EQ(screen::TextAt(5, 30, 9), "NAME " + c.start);
+    const Outcome out = Run(a, {c.key, k::kEnter});
+    EXPECT_EQ(out.args.codeText, "      ");
+    EXPECT_EQ(out.args.recordNumber, 0);
+    EXPECT_EQ(out.args.fromMain + out.args.fromOverflow, 0);
+    EXPECT_EQ(screen::TextAt(5, 20, 6), "      ");
+    EXPECT_EQ(screen::TextAt(5, 30, 30), std::string(30, ' '));
+  }
 }
 
 TEST_F(LookupFieldTest, EnterOnABlankFieldThatNeedsACodeOffersANeighbour) {
@@ -204,6 +223,53 @@ TEST_F(LookupFieldTest, WithTooFewEntriesTheWindowOnlyShowsItsMessage) {
   const Outcome out = Run(a, {kF2, " ", k::kEnter});
   EXPECT_EQ(out.args.codeText, "C003  ");
   EXPECT_EQ(out.args.fromOverflow, -1);
+}
+
+TEST_F(LookupFieldTest, ARefusedWindowOnABlankFieldIsNoSelection) {
+  // The flags of a customer looked up before stand in the arguments; the
+  // field is blank. The refused window leaves the field at its prompt,
+  // which steps on to the first code, and the input goes on.
+  BuildCustomers(CustomerCodes(6));
+  LookupFieldArgs a = Customers();
+  a.blankAllowed = -1;
+  a.fromMain = -1;
+  a.mainPosition = 2;
+  a.recordNumber = RecordOf("C003  ");
+  a.codeText = "      ";
+  const Outcome out = Run(a, {kF2, " ", k::kEnter});
+  EXPECT_EQ(out.args.codeText, "C002  ");
+  EXPECT_EQ(out.args.recordNumber, RecordOf("C002  "));
+  EXPECT_NE(out.args.fromMain + out.args.fromOverflow, 0);
+  EXPECT_EQ(out.args.exitKey, "");
+}
+
+TEST_F(LookupFieldTest, ARoutineContextBrowsesWithTheLedgerItNames) {
+  // A maintenance program passes its routine code for the rule on new
+  // codes and the ledger code for the browse window: F5 there opens the
+  // field search over the customer layout.
+  BuildCustomers(CustomerCodes(40));
+  ForgetSearchPatterns();
+  LookupFieldArgs a = Customers();
+  a.contextCode = "DASK";
+  a.browseContext = "AR";
+  std::vector<std::string> keys = {kF2, k::kF5};
+  for (const auto& key : Typed("C031", {k::kEnter})) keys.push_back(key);
+  for (int i = 2; i <= 14; ++i) keys.push_back(k::kEnter);
+  keys.push_back("Y");
+  keys.push_back(k::kEnter);  // the result list: the key under the pointer
+  keys.push_back(k::kEnter);  // the browse window: the key moved to
+  const int beepsBefore = screen::BeepCount();
+  WatchedKeys watch(keys);
+  LookupField(a);
+  EXPECT_EQ(watch.KeysLeft(), 0u);
+  ASSERT_GE(watch.screens.size(), 3u);
+  // The selection window of the 14 customer fields, its message on row 19.
+  EXPECT_EQ(watch.screens[2][18].substr(6, 56), "Select maximum of 3 search fields. Use '?' as wild card.");
+  EXPECT_EQ(watch.screens[2][3].substr(6, 4), "Name");
+  EXPECT_EQ(a.codeText, "C031  ");
+  EXPECT_EQ(a.recordNumber, RecordOf("C031  "));
+  EXPECT_EQ(a.contextCode, "DASK");
+  EXPECT_EQ(screen::BeepCount(), beepsBefore);
 }
 
 }  // namespace

@@ -104,6 +104,9 @@ class LookupFixture : public ::testing::Test {
   template <class RecordFor>
   void Build(const std::vector<FixtureEntry>& entries, int keyWidth, int key2Width,
              int recordLength, RecordFor recordFor) {
+    // A second build replaces the first: its keys and records alone count.
+    live_.clear();
+    recordOf_.clear();
     std::vector<index::testing::Entry> mainList, overflowList;
     std::vector<std::string> records(entries.size() + 2, std::string());
     for (size_t i = 0; i < entries.size(); ++i) {

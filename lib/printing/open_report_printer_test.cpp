@@ -202,9 +202,9 @@ TEST_F(OpenReportPrinterTest, UserDefinedPrinterIsRefusedOutsideSetUp) {
   StoreForm(1, 5, 1);
   keys_.Key(F9)
       .Key("P")
-      .Key("x", [] { EXPECT_EQ(screen::TextAt(24, 15, 53), "Set up in initialization. Press <space> to continue. "); })
+      .Key("x", [] { EXPECT_EQ(screen::TextAt(24, 14, 53), "Set up in initialization. Press <space> to continue. "); })
       .Key(" ")
-      .Key("Q", [] { EXPECT_EQ(screen::TextAt(24, 15, 53), std::string(53, ' ')); })  // No change: settings of model 5
+      .Key("Q", [] { EXPECT_EQ(screen::TextAt(24, 14, 53), std::string(53, ' ')); })  // No change: settings of model 5
       .Key("\x1B")
       .Key("Y")
       .Key(" ");

@@ -80,7 +80,7 @@ void DrawSettingsWindow(int model) {
   screen::PrintAt(24, 4, std::string(70, '\xB0'));
   std::string name = PrinterListName(model);
   if (name.size() < 24) name = runtime::LetterSpaced(name);
-  int col = static_cast<int>(runtime::RoundHalfEven((80.0 - static_cast<double>(name.size())) / 2));
+  int col = CentredOffset(80, static_cast<int>(name.size()));
   screen::PrintAt(15, col, name);
 }
 

@@ -44,7 +44,11 @@ void BlankRow(int row) {
 }  // namespace
 
 int CentredColumn(int span, int length) {
-  return static_cast<int>(runtime::RoundHalfEven((span - length) / 2.0)) + 1;
+  return static_cast<int>(runtime::RoundHalfEven((span - length) / 2.0 + 1));
+}
+
+int CentredOffset(int span, int length) {
+  return static_cast<int>(runtime::RoundHalfEven((span - length) / 2.0));
 }
 
 void PressSpace(const std::string& message, int row, int colour) {

@@ -23,8 +23,12 @@ void PressSpace(const std::string& message, int row, int colour);
 void YesNoPrompt(const std::string& question, int row, int& column, int erase,
                  std::string& answer, int colour);
 
-// Column that centres a text: (span - length) / 2 + 1, halves to the even
-// neighbour.
+// Column that centres a text: (span - length) / 2 + 1 as a whole, rounded
+// with halves to the even neighbour; every centred dialogue text uses it.
 int CentredColumn(int span, int length);
+
+// Blanks that put a text in the middle of a span: (span - length) / 2,
+// halves to the even neighbour (texts placed from a fixed left edge).
+int CentredOffset(int span, int length);
 
 }  // namespace hal

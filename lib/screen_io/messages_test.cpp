@@ -69,9 +69,11 @@ TEST_F(DialogueTest, PressSpaceLaysOutOneOrTwoLines) {
     int messageColumn;
     bool twoLines;
   };
-  const Case cases[] = {{50, 2, false}, {51, 15, true}, {49, 3, false},  // 1.5 -> 2
-                        {47, 3, false},                                   // 2.5 -> 2
-                        {0, 27, false}, {53, 14, true}};                  // 13.0 + 1
+  // The column is (span - length) / 2 + 1 rounded as a whole, halves to
+  // the even neighbour: 2.5 -> 2, 3.5 -> 4.
+  const Case cases[] = {{50, 2, false},  {49, 2, false},  {48, 3, false}, {47, 4, false},
+                        {46, 4, false},  {0, 27, false},  {51, 15, true}, {52, 14, true},
+                        {53, 14, true},  {54, 14, true},  {56, 12, true}};
   for (const Case& c : cases) {
     screen::Reset();
     const std::string message(static_cast<size_t>(c.length), 'm');
@@ -182,8 +184,8 @@ TEST_F(DialogueTest, YesNoCentresAndReturnsTheColumn) {
   struct Case {
     int length, column;
   };
-  const Case cases[] = {{20, 25}, {21, 25} /* 23.5 -> 24 */, {23, 23} /* 22.5 -> 22 */,
-                        {25, 23} /* 21.5 -> 22 */};
+  // (68 - length) / 2 + 1: 24.5 -> 24, 23.5 -> 24, 22.5 -> 22, 21.5 -> 22.
+  const Case cases[] = {{20, 25}, {21, 24}, {22, 24}, {23, 24}, {25, 22}, {27, 22}, {68, 1}};
   for (const Case& c : cases) {
     Keys({"y"});
     int column = 0;
@@ -237,11 +239,20 @@ TEST_F(DialogueTest, YesNoColours) {
   EXPECT_EQ(screen::At(5, 1).attr, 0x10 | 2);
 }
 
-TEST(CentredColumnTest, HalvesGoToTheEvenNeighbour) {
-  EXPECT_EQ(CentredColumn(79, 51), 15);
-  EXPECT_EQ(CentredColumn(52, 47), 3);   // 2.5 -> 2, + 1
-  EXPECT_EQ(CentredColumn(52, 49), 3);   // 1.5 -> 2, + 1
-  EXPECT_EQ(CentredColumn(68, 20), 25);
+TEST(CentredColumnTest, TheWholeColumnIsRoundedHalvesToEven) {
+  struct Case {
+    int span, length, column, offset;
+  };
+  const Case cases[] = {
+      {79, 51, 15, 14}, {79, 50, 16, 14},  // 15.5 -> 16; offset 14.5 -> 14
+      {79, 48, 16, 16},                    // 16.5 -> 16; offset 15.5 -> 16
+      {52, 47, 4, 2},   {52, 49, 2, 2},  {52, 50, 2, 1}, {68, 20, 25, 24},
+      {79, 79, 1, 0},   {28, 15, 8, 6},  {28, 17, 6, 6}, {80, 29, 26, 26},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(CentredColumn(c.span, c.length), c.column) << c.span << " " << c.length;
+    EXPECT_EQ(CentredOffset(c.span, c.length), c.offset) << c.span << " " << c.length;
+  }
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include "lib/windows/dos_shell_popup.h"
 #include "lib/windows/popups.h"
 #include "lib/windows/window_frame.h"
+#include "lib/screen_io/messages.h"
 #include "lib/screen_io/screen_area.h"
 #include "platform/keyboard/keyboard.h"
 #include "platform/runtime/conversions.h"
@@ -88,7 +89,7 @@ void DrawWindow(const Layout& lay, const std::string& title, const std::vector<s
   }
   DrawFrameRow(lay.BottomRow(), lay.left, c.DoubleBottomLeft, c.DoubleHorizontal, c.DoubleBottomRight, w);
 
-  const int leading = std::max(0, runtime::CInt((w - static_cast<int>(title.size()) - 1) / 2.0));
+  const int leading = std::max(0, CentredOffset(w - 1, static_cast<int>(title.size())));
   std::string titleLine = std::string(static_cast<size_t>(leading), ' ') + title;
   titleLine.resize(static_cast<size_t>(w - 2), ' ');
   screen::Color(c.HighlightFore, c.HighlightBack);
@@ -129,8 +130,10 @@ Layout MakeLayout(int top, int left, const std::string& title, int& optionCount,
   size_t longest = title.size();
   for (int i = 1; i <= count; ++i) longest = std::max(longest, options[static_cast<size_t>(i)].size());
   lay.width = static_cast<int>(longest) + (lay.prefix == Prefix::kNone ? 5 : 8);
-  // Frames, title and options; the shadow lies on the row below.
-  lay.height = count + lay.Separators() + 4;
+  // Frames, title and options, and a row for the separator that the
+  // numbered style and a lettered check list may draw: placement and the
+  // saved area count it whether or not a separator is drawn.
+  lay.height = count + 4 + (lay.numbered || letteredCheckList ? 1 : 0);
   lay.top = top;
   lay.left = left;
   windows::PlaceWindow(lay.top, lay.left, lay.width, lay.height);
@@ -179,7 +182,7 @@ void OptionWindow(int& windowTop, int& windowLeft, const std::string& title, int
   // The window with its shadow, as far as it lies on the screen.
   const int saveTop = lay.top, saveLeft = lay.left;
   std::string saved;
-  SaveScreenArea(saveTop, saveLeft, std::min(lay.BottomRow() + 1, screen::kRows),
+  SaveScreenArea(saveTop, saveLeft, std::min(lay.top + lay.height, screen::kRows),
                  std::min(lay.left + lay.width, screen::kCols), saved);
   c.BackColour = kWindowBackground;
   int current = std::clamp(choice, 1, lay.count);

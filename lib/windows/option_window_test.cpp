@@ -279,17 +279,21 @@ TEST_F(OptionWindowTest, PlacementKeepsWindowAndShadowOnTheScreen) {
     std::string title;
     int expectTop, expectLeft;
   };
-  // Two numbered options: the shadow 6 rows below the top, 12 columns
-  // right of the left frame.
+  // Two numbered options: 12 columns wide and counted 7 rows high (a row
+  // for a separator included), so a moved window has its top on row 16 and
+  // its left frame in column 64; one asked for at the edges stays while
+  // top + 7 is at most 24 and left + 12 at most 79.
   const std::vector<Case> cases = {
       {"fits as asked", 5, 10, "Pick", 5, 10},
-      {"top below 1", 0, 10, "Pick", 17, 10},
-      {"shadow below row 23", 18, 10, "Pick", 17, 10},
-      {"shadow on row 23", 17, 10, "Pick", 17, 10},
+      {"top below 1", 0, 10, "Pick", 16, 10},
+      {"top row 1 kept", 1, 10, "Pick", 1, 10},
+      {"top + height 25", 18, 10, "Pick", 16, 10},
+      {"top + height 24 kept", 17, 10, "Pick", 17, 10},
       {"left 1 becomes 2", 5, 1, "Pick", 5, 2},
       {"left below 1", 5, 0, "Pick", 5, 64},
-      {"shadow beyond column 76", 5, 65, "Pick", 5, 64},
-      {"shadow in column 76", 5, 64, "Pick", 5, 64},
+      {"left + width 80", 5, 68, "Pick", 5, 64},
+      {"left + width 79 kept", 5, 67, "Pick", 5, 67},
+      {"shadow in column 77 kept", 5, 65, "Pick", 5, 65},
       {"wider than the screen allows", 5, 30, std::string(66, 'T'), 5, 2},
   };
   for (const Case& c : cases) {
@@ -307,6 +311,37 @@ TEST_F(OptionWindowTest, PlacementKeepsWindowAndShadowOnTheScreen) {
   Picked low = Open(Win(30, 10, "Pick", Names(3), "X"), {kEnter});
   EXPECT_EQ(static_cast<unsigned char>(low.screenWhileOpen[22][12]), 0xB0);
   EXPECT_EQ(low.screenWhileOpen[23][12], ' ');
+}
+
+TEST_F(OptionWindowTest, MovedWindowsCountASeparatorRowByStyle) {
+  // Asked for at row 30, a window goes to 23 - H: H is the option count + 4,
+  // plus 1 in the numbered style and in a lettered check list.
+  struct Case {
+    const char* name;
+    std::vector<std::string> options;
+    std::string mode;
+    int expectTop;
+    int shadowRow;  // the row of the bottom shadow
+    std::vector<std::string> keys = {kEnter};
+  };
+  // A check list ends on its last option: two marks switched, then Enter.
+  const std::vector<std::string> threeEnters = {kEnter, kEnter, kEnter};
+  const std::vector<Case> cases = {
+      {"numbered", Names(3), "", 15, 22},
+      {"numbered with a separator", Names(3), "2", 15, 23},
+      {"lettered", Names(3), "X", 16, 23},
+      {"no prefix", Names(3), "XXX)", 16, 23},
+      {"lettered check list", {"Alpha [ ]", "Beta [ ]", "Done [ ]"}, "X", 15, 22, threeEnters},
+      {"lettered check list with a separator", {"Alpha [ ]", "Beta [ ]", "Done [ ]"}, "B", 15, 23, threeEnters},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Picked p = Open(Win(30, 10, "Pick", c.options, c.mode), c.keys);
+    EXPECT_EQ(p.top, c.expectTop);
+    const size_t column = static_cast<size_t>(p.left);  // 0-based: the column after the left frame
+    EXPECT_EQ(static_cast<unsigned char>(p.screenWhileOpen[static_cast<size_t>(c.shadowRow) - 1][column]), 0xB0);
+    EXPECT_EQ(p.screenWhileOpen[static_cast<size_t>(c.shadowRow)][column], ' ');
+  }
 }
 
 }  // namespace

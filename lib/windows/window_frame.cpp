@@ -9,10 +9,10 @@
 namespace hal::windows {
 
 void PlaceWindow(int& top, int& left, int width, int height) {
-  if (top < 1 || top + height > kLowestShadowRow) top = kLowestShadowRow - height;
+  if (top < 1 || top + height > kLowestKeptRow) top = kLowestShadowRow - height;
   if (top < 1) top = 1;
   if (left == 1) left = 2;
-  if (left < 1 || left + width > kRightmostShadowColumn) left = kRightmostShadowColumn - width;
+  if (left < 1 || left + width > kRightmostKeptColumn) left = kRightmostShadowColumn - width;
   if (left < 2) left = 2;
 }
 

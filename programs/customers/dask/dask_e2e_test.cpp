@@ -47,6 +47,19 @@ TEST(DaskEndToEnd, FirstUseThenFindTheCashCustomerAndLeave) {
   EXPECT_NE(s.Screen()[0].find("CASH"), std::string::npos) << s.ScreenText();
   s.TypeText("3");  // no change
   ASSERT_TRUE(s.WaitFor("Enter bill to code:")) << s.ScreenText();
+  // Two customers are too few for the browse window: its message, and the
+  // prompt stays, now at the first code, which Enter takes.
+  s.SendKeys("F2");
+  ASSERT_TRUE(s.WaitFor("Not enough data to use window.")) << s.ScreenText();
+  EXPECT_EQ(s.Screen()[24].find("Not enough data to use window. Press <space> to continue."), 11u)
+      << s.ScreenText();
+  s.TypeText(" ");
+  s.SendKeys("Enter");
+  ASSERT_TRUE(s.WaitFor("Enter ship to code:")) << s.ScreenText();
+  s.SendKeys("Enter");
+  ASSERT_TRUE(s.WaitFor("This is a cash customer.")) << s.ScreenText();
+  s.TypeText("3");  // no change
+  ASSERT_TRUE(s.WaitFor("Enter bill to code:")) << s.ScreenText();
   s.SendKeys("Escape");
   ASSERT_TRUE(s.WaitFor("Customer file maintenance")) << s.ScreenText();
   s.SendKeys("Escape");

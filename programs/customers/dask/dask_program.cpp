@@ -89,6 +89,8 @@ void PromptCode(Session& session, Message prompt, Message heading, std::string& 
   a.recordNumber = session.recordNumber;
   a.codeText = code;
   a.contextCode = "DASK";
+  // The browse window lists customers: its field search uses their layout.
+  a.browseContext = "AR";
   a.mainEntries = counts.sortedCount;
   a.overflowEntries = counts.overflowCount;
   a.layout.column2 = {customers::kCustomerFile, 6, 6, "", 6, ""};

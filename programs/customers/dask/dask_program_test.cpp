@@ -237,6 +237,35 @@ TEST_F(DaskProgramTest, SelectionPathsAndTheWaysOut) {
   EXPECT_TRUE(betaShown);
 }
 
+TEST_F(DaskProgramTest, LookupKeyOnASmallFileAfterACustomerStaysAtThePrompt) {
+  PutCustomers();  // six index entries: too few for the window
+  StartUpDask(Catalogue(), session);
+  keys.Type("BETA");
+  keys.Add(keys::kEnter);
+  keys.Add(keys::kEnter);
+  keys.Add("3");  // no change
+  keys.Add(Common().KeyLookup);
+  keys.Add(" ");  // "Not enough data to use window."
+  keys.Add(keys::kEsc);
+  SelectionLoop(session);
+  // The prompt took the key after the message: the program did not leave.
+  EXPECT_EQ(keys.Left(), 0u);
+  ASSERT_FALSE(keys.row24.empty());
+  EXPECT_NE(keys.row24.back().find("ACME"), std::string::npos) << keys.row24.back();
+}
+
+TEST_F(DaskProgramTest, FieldSearchOpensFromTheBrowseWindowOverTheCustomerFields) {
+  PutCustomers(4);  // ten index entries: the window opens
+  StartUpDask(Catalogue(), session);
+  keys.Add(Common().KeyLookup);
+  keys.Add(Common().KeySearch);
+  // The script ends inside the field search's selection window.
+  EXPECT_THROW(SelectionLoop(session), keyboard::ScriptExhausted);
+  EXPECT_EQ(screen::TextAt(4, 7, 4), "Name");
+  EXPECT_EQ(screen::TextAt(5, 7, 12), "Bill To Code");
+  EXPECT_EQ(screen::TextAt(19, 7, 56), "Select maximum of 3 search fields. Use '?' as wild card.");
+}
+
 TEST_F(DaskProgramTest, ExitMergesAFullOverflowListThenReturnsToMenu) {
   const struct {
     int overflow;

@@ -39,6 +39,15 @@ class FormEndToEnd : public ::testing::Test {
   }
   e2e::TmuxSession& s() { return *session_; }
   void Expect(const std::string& text) { ASSERT_TRUE(s().WaitFor(text)) << s().ScreenText(); }
+  // `text` shown on `row` from `column`: centred texts whose span minus
+  // length is odd stand on the column rounded to the even neighbour.
+  void ExpectAt(const std::string& text, int row, int column) {
+    Expect(text);
+    const std::vector<std::string> screen = s().Screen();
+    ASSERT_GE(screen.size(), static_cast<size_t>(row)) << s().ScreenText();
+    EXPECT_EQ(screen[static_cast<size_t>(row) - 1].find(text), static_cast<size_t>(column) - 1)
+        << text << "\n" << s().ScreenText();
+  }
 
   // At the ship-to prompt: the bill-to code offered as default is erased and
   // `code` typed.
@@ -52,9 +61,9 @@ class FormEndToEnd : public ::testing::Test {
   void NameAndSave(const std::string& name) {
     s().TypeText(name);
     s().SendKeys("Escape");
-    Expect("Are the entries correct");
+    ExpectAt("Are the entries correct", 24, 24);  // (68 - 23) / 2 + 1 = 23.5
     s().TypeText("y");
-    Expect("Are you sure you want to save the changes");
+    ExpectAt("Are you sure you want to save the changes", 24, 14);  // 14.5
     s().TypeText("y");
     Expect("Enter bill to code:");
   }
@@ -72,9 +81,17 @@ TEST_F(FormEndToEnd, BillToAndTwoShipTosAddedAreFoundAfterReenteringDask) {
   Expect("Enter bill to code:");
   s().TypeText("acme");
   s().SendKeys("Enter");
-  Expect("Bill to code not on file, do you wish to add it");
+  ExpectAt("Bill to code not on file, do you wish to add it", 24, 12);  // 12.5
   s().TypeText("y");
   Expect("Customer Name");
+  // Down the form to the first field with a help line: (79 - 28) / 2 + 1
+  // = 26.5 puts it in column 26 of row 24.
+  for (int i = 0; i < 12 && s().Screen()[23].find("Use <f3> and <f4> to scroll.") == std::string::npos; ++i) {
+    s().SendKeys("Enter");
+    s().WaitFor("Use <f3> and <f4> to scroll.", std::chrono::milliseconds(300));
+  }
+  ExpectAt("Use <f3> and <f4> to scroll.", 24, 26);
+  s().SendKeys("Home");
   NameAndSave("Acme Tools");
   for (const char* shipTo : {"acme02", "acme01"}) {
     s().TypeText("acme");
@@ -105,6 +122,15 @@ TEST_F(FormEndToEnd, BillToAndTwoShipTosAddedAreFoundAfterReenteringDask) {
     }
     Expect(f.name);
     Expect("Do you wish to");
+    {
+      // The numbered choice window of three options counts 8 rows with its
+      // separator row, so asked for at row 0 its top frame is on row 15 and
+      // its title on row 16.
+      const std::vector<std::string> screen = s().Screen();
+      size_t titleRow = 0;
+      while (titleRow < screen.size() && screen[titleRow].find("Do you wish to") == std::string::npos) ++titleRow;
+      EXPECT_EQ(titleRow + 1, 16u) << s().ScreenText();
+    }
     EXPECT_NE(s().Screen()[0].find("ACME"), std::string::npos) << s().ScreenText();
     s().TypeText("3");  // no change
   }

@@ -48,9 +48,13 @@ TEST(RumbEndToEnd, SetUpATermPrintItToTheScreenAndReturnToMenu) {
   s.SendKeys("Enter");
   ASSERT_TRUE(s.WaitFor("  2.00")) << s.ScreenText();
   s.SendKeys("Escape");
-  ASSERT_TRUE(s.WaitFor("Are the entries correct")) << s.ScreenText();
+  ASSERT_TRUE(s.WaitFor("Are the entries correct (y/n)?")) << s.ScreenText();
+  // Centred questions: (68 - 23) / 2 + 1 = 23.5 gives column 24.
+  EXPECT_EQ(s.Screen()[23].find("Are the entries correct (y/n)?"), 23u) << s.ScreenText();
   s.TypeText("Y");
-  ASSERT_TRUE(s.WaitFor("Do you wish to print a report")) << s.ScreenText();
+  ASSERT_TRUE(s.WaitFor("Do you wish to print a report (y/n)?")) << s.ScreenText();
+  // (68 - 29) / 2 + 1 = 20.5 gives column 20.
+  EXPECT_EQ(s.Screen()[23].find("Do you wish to print a report (y/n)?"), 19u) << s.ScreenText();
   s.TypeText("Y");
   // The screen report viewer shows the list.
   ASSERT_TRUE(s.WaitFor("Customer Terms")) << s.ScreenText();

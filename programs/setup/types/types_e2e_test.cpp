@@ -52,7 +52,9 @@ TEST(TypesEndToEnd, Base7TypeSavedHandsOverToTheSpecialPricingTable) {
   ASSERT_TRUE(s.WaitFor("Remember to set up special customer prices.")) << s.ScreenText();
   s.SendKeys("Space");
   s.SendKeys("Escape");
-  ASSERT_TRUE(s.WaitFor("Are the entries correct")) << s.ScreenText();
+  ASSERT_TRUE(s.WaitFor("Are the entries correct (y/n)?")) << s.ScreenText();
+  // (68 - 23) / 2 + 1 = 23.5 gives column 24.
+  EXPECT_EQ(s.Screen()[23].find("Are the entries correct (y/n)?"), 23u) << s.ScreenText();
   s.TypeText("Y");
   ASSERT_TRUE(s.WaitFor("Special customer pricing table")) << s.ScreenText();
   ASSERT_TRUE(s.WaitFor("Type 01")) << s.ScreenText();
