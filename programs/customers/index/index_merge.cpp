@@ -30,6 +30,11 @@ constexpr int kProgressColumn = 19;
 // without an update for every one of up to 32,766 entries.
 constexpr int kCodesPerRefresh = 64;
 
+MergeStepHook gStepHook = nullptr;
+void Step(const char* name) {
+  if (gStepHook != nullptr) gStepHook(name);
+}
+
 files::RecordFile& Index() { return files::RecordNumber(kCustomerIndexFile); }
 files::RecordFile& IndexNew() { return files::RecordNumber(kCustomerIndexNewFile); }
 
@@ -97,11 +102,9 @@ std::vector<std::string> LiveEntries(int listFile, int count, Progress& progress
   return live;
 }
 
-// A complete work file: its total, and the header ARINDEX had when the
-// merge began (kept behind the mark; absent in work files written without it).
+// A complete work file: its total.
 struct WorkFile {
   int total = 0;
-  std::optional<std::string> indexHeaderBefore;
 };
 
 // The complete work file, or nothing when it is not complete.
@@ -113,11 +116,10 @@ std::optional<WorkFile> CompleteWorkFile() {
       index::DecodeTwoListCounts(Read(&IndexNew, 1, steps::kMergeRead));
   if (counts.overflowCount != 0 || counts.sortedCount < 0) return std::nullopt;
   const int64_t markRecord = int64_t{counts.sortedCount} + index::kMainListFirstRecord;
+  // Earlier merges kept ARINDEX's old header in one more record.
   if (records != markRecord && records != markRecord + 1) return std::nullopt;
   if (Read(&IndexNew, markRecord, steps::kMergeRead) != kMergeCompleteMark) return std::nullopt;
-  WorkFile work{counts.sortedCount, std::nullopt};
-  if (records == markRecord + 1) work.indexHeaderBefore = Read(&IndexNew, markRecord + 1, steps::kMergeRead);
-  return work;
+  return WorkFile{counts.sortedCount};
 }
 
 // Copies the complete work file of `total` entries over ARINDEX (its header
@@ -129,12 +131,15 @@ void ApplyWorkFile(int total) {
       Index().LengthBytes() == 0 ? std::string() : Read(&Index, 1, steps::kMergeCopyBack);
   const int oldSorted = index::DecodeTwoListCounts(oldHeader).sortedCount;
   const int64_t lastNew = int64_t{total} + index::kMainListFirstRecord - 1;
-  for (int64_t r = 2; r <= lastNew; ++r)
+  for (int64_t r = 2; r <= lastNew; ++r) {
+    if (r == lastNew / 2) Step("copy-back half");
     Write(&Index, r, Read(&IndexNew, r, steps::kMergeCopyBack), steps::kMergeCopyBack);
+  }
   const std::string blank = BlankEntry();
   for (int64_t r = lastNew + 1; r <= int64_t{oldSorted} + index::kMainListFirstRecord - 1; ++r)
     Write(&Index, r, blank, steps::kMergeCopyBack);
   Guard(steps::kMergeCopyBack, [] { Index().Flush(); });
+  Step("copy-back entries");
   CustomerFileHeader header = ReadCustomerFileHeader();
   header.ActiveCount = total;
   WriteCustomerFileHeader(header);
@@ -151,7 +156,10 @@ void DeleteWorkFile() {
 }
 
 // With ARINDEX locked: a complete work file left behind is finished.
-// Returns whether there was one.
+// Returns whether there was one. Every program that writes ARINDEX locks it
+// through here first, so nothing can have changed the index since the merge
+// stopped: copying the work file again is always right, also when only its
+// delete had been missed.
 bool FinishCompleteWorkFile() {
   if (!Guard(steps::kMergeDeleteNew, [] { return files::FileExists(CustomerIndexNewName()); }))
     return false;
@@ -161,19 +169,6 @@ bool FinishCompleteWorkFile() {
     files::CloseNumber(kCustomerIndexNewFile);
     return false;
   }
-  // ARINDEX keeps the header it had before the merge until the copy-back
-  // ends. Any other header means the copy-back finished and only the delete
-  // was missed: the index may have changed since (codes added, customers
-  // deleted), and copying the work file again would undo that.
-  if (work->indexHeaderBefore) {
-    const std::string now = Index().LengthBytes() == 0
-                                ? std::string(kCustomerIndexRecordLength, '\0')
-                                : Read(&Index, 1, steps::kMergeCopyBack);
-    if (now != *work->indexHeaderBefore) {
-      DeleteWorkFile();
-      return false;
-    }
-  }
   OpenCustomerFile();
   LockCustomerFile();
   ApplyWorkFile(work->total);
@@ -182,18 +177,30 @@ bool FinishCompleteWorkFile() {
   return true;
 }
 
+// Set while the work file is being finished, so that the opens and locks
+// of the finishing itself do not start it again.
+bool gFinishing = false;
+
+bool FinishWhileLocked() {
+  if (gFinishing) return false;
+  gFinishing = true;
+  const bool finished = FinishCompleteWorkFile();
+  gFinishing = false;
+  return finished;
+}
+
 std::optional<MergeResult> Merge(const std::string& progressMessage, bool onlyWhenDue) {
   files::CloseNumber(kCustomerFile);
   files::CloseNumber(kCustomerIndexNewFile);
-  OpenCustomerIndex();
-  LockCustomerIndex();
+  OpenCustomerIndexAsItIs();
+  LockCustomerIndexAsItIs();
   // While ARINDEX is locked no merge of another workstation runs: a work
   // file left behind is finished when complete, otherwise overwritten.
-  if (!FinishCompleteWorkFile()) DeleteWorkFile();
+  if (!FinishWhileLocked()) DeleteWorkFile();
   const TwoListCounts counts = ReadIndexCounts();
   if (onlyWhenDue && counts.overflowCount < kMergeThreshold) {
     UnlockCustomerIndex();
-    OpenCustomerIndex();
+    OpenCustomerIndexAsItIs();
     OpenCustomerFile();
     return std::nullopt;
   }
@@ -203,13 +210,16 @@ std::optional<MergeResult> Merge(const std::string& progressMessage, bool onlyWh
   LockCustomerFile();
 
   Progress progress(progressMessage);
+  Step("pass 1");
   progress.Pass('1');
   const std::vector<std::string> main = LiveEntries(kMainList, counts.sortedCount, progress);
+  Step("pass 2");
   progress.Pass('2');
   const std::vector<std::string> overflow =
       LiveEntries(kOverflowList, counts.overflowCount, progress);
 
   // Pass 3: both sorted lists merged from their ends into the new main list.
+  Step("pass 3");
   progress.Pass('3');
   size_t a = overflow.size(), b = main.size();
   const int total = static_cast<int>(a + b);
@@ -237,15 +247,11 @@ std::optional<MergeResult> Merge(const std::string& progressMessage, bool onlyWh
   const std::string blank = BlankEntry();
   for (int64_t r = index::kOverflowListFirstRecord; r < index::kMainListFirstRecord; ++r)
     Write(&IndexNew, r, blank, steps::kMergeWrite);
-  const std::string headerBefore = Read(&Index, 1, steps::kMergeRead);
-  std::string header = headerBefore;
+  std::string header = Read(&Index, 1, steps::kMergeRead);
   header.resize(kCustomerIndexRecordLength, ' ');
   index::EncodeTwoListCounts({0, total}, header);
   Write(&IndexNew, 1, header, steps::kMergeWrite);
-  // Behind the mark: ARINDEX's header as it was, which tells a repair
-  // whether the copy-back had finished.
-  Write(&IndexNew, int64_t{total} + index::kMainListFirstRecord + 1, headerBefore,
-        steps::kMergeWrite);
+  Step("work file written");
   // Everything on disk before the mark that says so.
   Guard(steps::kMergeSyncNew, [] {
     IndexNew().Flush();
@@ -254,13 +260,15 @@ std::optional<MergeResult> Merge(const std::string& progressMessage, bool onlyWh
   Write(&IndexNew, int64_t{total} + index::kMainListFirstRecord, kMergeCompleteMark,
         steps::kMergeWrite);
   Guard(steps::kMergeSyncNew, [] { IndexNew().Flush(); });
+  Step("work file complete");
 
   ApplyWorkFile(total);
+  Step("copy-back done");
 
   UnlockCustomerFile();
   DeleteWorkFile();
   UnlockCustomerIndex();
-  OpenCustomerIndex();
+  OpenCustomerIndexAsItIs();
   OpenCustomerFile();
   ReadIndexCounts();
   progress.Clear();
@@ -283,14 +291,35 @@ bool RepairInterruptedMerge() {
   // the file utilities rebuild the index through the same work file name
   // and, between their delete and rename, ARINDEX itself is missing.
   if (files::FileExists(CustomerIndexNewName()) && files::FileExists(CustomerIndexName())) {
-    OpenCustomerIndex();
-    LockCustomerIndex();
-    repaired = FinishCompleteWorkFile();
+    OpenCustomerIndexAsItIs();
+    LockCustomerIndexAsItIs();
+    repaired = FinishWhileLocked();
     UnlockCustomerIndex();
   }
-  OpenCustomerIndex();
+  OpenCustomerIndexAsItIs();
   OpenCustomerFile();
   return repaired;
+}
+
+void SetMergeStepHook(MergeStepHook hook) { gStepHook = hook; }
+
+void FinishPendingMergeLocked() { FinishWhileLocked(); }
+
+void FinishPendingMerge() {
+  if (gFinishing) return;
+  // Without the lock only a cheap look: a work file long enough to hold a
+  // main list. Whether it is complete is read under the lock, which also
+  // waits for a merge that another workstation is running.
+  const bool pending = Guard(steps::kMergeDeleteNew, [] {
+    const std::string work = CustomerIndexNewName();
+    return files::FileExists(work) &&
+           files::FileLength(work) >= int64_t{index::kMainListFirstRecord} *
+                                           kCustomerIndexRecordLength;
+  });
+  if (!pending) return;
+  LockCustomerIndexAsItIs();
+  FinishWhileLocked();
+  UnlockCustomerIndex();
 }
 
 }  // namespace hal::customers

@@ -42,6 +42,17 @@ std::optional<MergeResult> ShuffleIndicesIfDue(const std::string& progressMessag
 // from the work file. Files 2 and 4 are open afterwards.
 bool RepairInterruptedMerge();
 
+// Finishing a stopped merge, as OpenCustomerIndex and LockCustomerIndex do:
+// the first with file 2 open and not locked, the second with it locked.
+void FinishPendingMerge();
+void FinishPendingMergeLocked();
+
+// Tests: called with the name of each step of the merge as it is reached:
+// "pass 1", "pass 2", "pass 3", "work file written", "work file complete",
+// "copy-back half", "copy-back entries", "copy-back done". nullptr: none.
+using MergeStepHook = void (*)(const char* step);
+void SetMergeStepHook(MergeStepHook hook);
+
 // The 8-byte record written behind the merged entries of ARINDEX.NEW once
 // everything before it is on disk: it marks the work file complete. The
 // record after it holds ARINDEX's header as it was before the merge.
