@@ -110,6 +110,34 @@ TwoListCounts ReadIndexCounts() {
 
 int LastOverflowCount() { return gLastOverflowCount; }
 
+bool IndexCountsFit(const TwoListCounts& counts) {
+  if (counts.overflowCount < 0 || counts.overflowCount > index::kOverflowListCapacity ||
+      counts.sortedCount < 0)
+    return false;
+  const int64_t records =
+      Guard(steps::kReadIndexHeader, [] { return files::RecordNumber(kCustomerIndexFile).RecordCount(); });
+  const bool overflowFits =
+      counts.overflowCount == 0 || index::ListRecord(kOverflowList, counts.overflowCount) <= records;
+  const bool mainFits =
+      counts.sortedCount == 0 || index::ListRecord(kMainList, counts.sortedCount) <= records;
+  return overflowFits && mainFits;
+}
+
+bool IndexIsSound() {
+  const TwoListCounts counts = ReadIndexCounts();
+  if (!IndexCountsFit(counts)) return false;
+  for (int list : {kMainList, kOverflowList}) {
+    const int count = list == kMainList ? counts.sortedCount : counts.overflowCount;
+    std::string previous;
+    for (int i = 1; i <= count; ++i) {
+      std::string key = index::EntryKey(ReadIndexRecord(index::ListRecord(list, i)), kCustomerCodeWidth);
+      if (i > 1 && index::CompareKeys(previous, key) >= 0) return false;
+      previous = std::move(key);
+    }
+  }
+  return true;
+}
+
 IndexFind FindShipTo(const std::string& code) {
   const std::string key = CustomerCode(code);
   TwoListCounts counts = ReadIndexCounts();
@@ -132,42 +160,64 @@ BillToFind FindBillTo(const std::string& code) {
   return b;
 }
 
-AddResult AddIndexEntry(const std::string& code, int recordNumber) {
+namespace {
+
+// The add under the lock held by the caller; `entryNumber` is the record
+// number to store (negative for an entry reserved for a customer not yet
+// live).
+AddResult AddEntryLocked(const std::string& code, int recordNumber, int entryNumber) {
   if (recordNumber < 2 || recordNumber > kLastCustomerRecord) return AddResult::kRecordOutOfRange;
   const std::string key = CustomerCode(code);
-  LockCustomerIndex();
   TwoListCounts counts = ReadIndexCounts();
+  if (!IndexCountsFit(counts)) return AddResult::kIndexDamaged;
   RawPlace place = RawSearch(key, counts);
-  AddResult result = AddResult::kAdded;
-  if (place.found && place.recordNumber >= 1) {
-    result = AddResult::kAlreadyLive;
-  } else if (place.found) {
-    WriteEntry(place.listFile, place.position, key, recordNumber);
-    result = AddResult::kReused;
-  } else if (counts.overflowCount >= index::kOverflowListCapacity) {
-    result = AddResult::kOverflowFull;
-  } else {
-    const int overflow = counts.overflowCount + 1;
-    WriteEntry(kOverflowList, overflow, key, recordNumber);
-    WriteOverflowCount(overflow);
-    // Keep the overflow list sorted: load it (sorted when out of order) and
-    // write it back in order.
-    int loaded = overflow;
-    std::vector<std::string> list;
-    LoadIndexList(kCustomerCodeWidth, 0, kOverflowList, loaded, list);
-    for (int i = 1; i <= loaded; ++i)
-      WriteIndexRecord(index::ListRecord(kOverflowList, i), list[static_cast<size_t>(i)]);
-    if (loaded != overflow) {
-      // Entries the loader dropped (a repeated code): the list shrinks.
-      for (int i = loaded + 1; i <= overflow; ++i)
-        WriteEntry(kOverflowList, i, std::string(kCustomerCodeWidth, ' '), 0);
-      WriteOverflowCount(loaded);
-    }
-    gLastOverflowCount = loaded;
+  if (place.found && place.recordNumber >= 1) return AddResult::kAlreadyLive;
+  if (place.found) {
+    WriteEntry(place.listFile, place.position, key, entryNumber);
+    return AddResult::kReused;
   }
+  if (counts.overflowCount >= index::kOverflowListCapacity) return AddResult::kOverflowFull;
+  const int overflow = counts.overflowCount + 1;
+  WriteEntry(kOverflowList, overflow, key, entryNumber);
+  WriteOverflowCount(overflow);
+  // Keep the overflow list sorted: load it (sorted when out of order) and
+  // write it back in order.
+  int loaded = overflow;
+  std::vector<std::string> list;
+  LoadIndexList(kCustomerCodeWidth, 0, kOverflowList, loaded, list);
+  for (int i = 1; i <= loaded; ++i)
+    WriteIndexRecord(index::ListRecord(kOverflowList, i), list[static_cast<size_t>(i)]);
+  if (loaded != overflow) {
+    // Entries the loader dropped (a repeated code): the list shrinks.
+    for (int i = loaded + 1; i <= overflow; ++i)
+      WriteEntry(kOverflowList, i, std::string(kCustomerCodeWidth, ' '), 0);
+    WriteOverflowCount(loaded);
+  }
+  gLastOverflowCount = loaded;
+  return AddResult::kAdded;
+}
+
+AddResult LockedAdd(const std::string& code, int recordNumber, int entryNumber) {
+  if (recordNumber < 2 || recordNumber > kLastCustomerRecord) return AddResult::kRecordOutOfRange;
+  LockCustomerIndex();
+  const AddResult result = AddEntryLocked(code, recordNumber, entryNumber);
   UnlockCustomerIndex();
   OpenCustomerIndex();
   return result;
+}
+
+}  // namespace
+
+AddResult AddIndexEntry(const std::string& code, int recordNumber) {
+  return LockedAdd(code, recordNumber, recordNumber);
+}
+
+AddResult ReserveIndexEntry(const std::string& code, int recordNumber) {
+  return LockedAdd(code, recordNumber, -recordNumber);
+}
+
+AddResult AddIndexEntryLocked(const std::string& code, int recordNumber) {
+  return AddEntryLocked(code, recordNumber, recordNumber);
 }
 
 bool DeleteIndexEntry(const std::string& code) {

@@ -89,17 +89,22 @@ class Progress {
   int shown_ = 0;
 };
 
-// The live entries of one list, in list order.
-std::vector<std::string> LiveEntries(int listFile, int count, Progress& progress) {
-  std::vector<std::string> live;
+// The live entries of one list, in list order, into `live`. Returns false,
+// having read no further, when the list is not in strict code order: a
+// damaged index, which the merge must not write from.
+bool LiveEntries(int listFile, int count, Progress& progress, std::vector<std::string>& live) {
   live.reserve(static_cast<size_t>(count));
+  std::string previous;
   for (int i = 1; i <= count; ++i) {
     std::string record = Read(&Index, index::ListRecord(listFile, i), steps::kMergeRead);
+    std::string key = index::EntryKey(record, kCustomerCodeWidth);
+    if (i > 1 && index::CompareKeys(previous, key) >= 0) return false;
+    previous = key;
     if (index::EntryRecordNumber(record, kCustomerCodeWidth, 0) < 1) continue;
-    progress.Code(index::EntryKey(record, kCustomerCodeWidth));
+    progress.Code(key);
     live.push_back(record);
   }
-  return live;
+  return true;
 }
 
 // A complete work file: its total.
@@ -198,10 +203,12 @@ std::optional<MergeResult> Merge(const std::string& progressMessage, bool onlyWh
   // file left behind is finished when complete, otherwise overwritten.
   if (!FinishWhileLocked()) DeleteWorkFile();
   const TwoListCounts counts = ReadIndexCounts();
-  if (onlyWhenDue && counts.overflowCount < kMergeThreshold) {
+  const bool damaged = !IndexCountsFit(counts);
+  if (damaged || (onlyWhenDue && counts.overflowCount < kMergeThreshold)) {
     UnlockCustomerIndex();
     OpenCustomerIndexAsItIs();
     OpenCustomerFile();
+    if (damaged) return MergeResult{0, 0, true};
     return std::nullopt;
   }
   OpenCustomerIndexNew();
@@ -212,11 +219,20 @@ std::optional<MergeResult> Merge(const std::string& progressMessage, bool onlyWh
   Progress progress(progressMessage);
   Step("pass 1");
   progress.Pass('1');
-  const std::vector<std::string> main = LiveEntries(kMainList, counts.sortedCount, progress);
+  std::vector<std::string> main, overflow;
+  bool inOrder = LiveEntries(kMainList, counts.sortedCount, progress, main);
   Step("pass 2");
   progress.Pass('2');
-  const std::vector<std::string> overflow =
-      LiveEntries(kOverflowList, counts.overflowCount, progress);
+  inOrder = inOrder && LiveEntries(kOverflowList, counts.overflowCount, progress, overflow);
+  if (!inOrder) {
+    UnlockCustomerFile();
+    DeleteWorkFile();
+    UnlockCustomerIndex();
+    OpenCustomerIndexAsItIs();
+    OpenCustomerFile();
+    progress.Clear();
+    return MergeResult{0, 0, true};
+  }
 
   // Pass 3: both sorted lists merged from their ends into the new main list.
   Step("pass 3");

@@ -24,6 +24,9 @@ namespace hal::customers {
 struct MergeResult {
   int liveEntries = 0;     // the new main list, and ActiveCount
   int droppedEntries = 0;  // deleted entries left out
+  // The counts did not fit the file, or a list was out of order: nothing
+  // was written.
+  bool indexDamaged = false;
 };
 
 // Merges now. `progressMessage` ("Shuffling indices, pass [ ] index [      ]")
