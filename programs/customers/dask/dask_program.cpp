@@ -176,6 +176,8 @@ void StartUpDask(const catalogue::Catalogue& catalogue, Session& session) {
       Common().PopupContext = "";
       frame::Leave("MENU", session.messages(kLeaving));
     case CustomerFilesState::kInUse:
+      customers::RepairInterruptedSaves();
+      break;
     case CustomerFilesState::kAllDeleted:
       break;
   }

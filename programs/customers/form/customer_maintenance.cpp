@@ -104,8 +104,9 @@ int LiveBillToRecord(const std::string& billToCode) {
 // values and its place in the chain; the link to it in the chain (a deleted
 // ship-to in a chain is allowed); its index entry; its bill-to code, which
 // makes it live; ActiveCount. Between the entry and ActiveCount the count
-// is one short of the live entries, which DASK's start-up repairs (see
-// RepairInterruptedSaves).
+// is one short of the live entries, which DASK's start-up repairs
+// (RepairInterruptedSaves): an entry naming a record not yet live is marked
+// deleted again, a live one is counted.
 AddOutcome SaveNewCustomer(CustomerForm& form, int recordNumber) {
   const bool isShipTo = form.shipToCode != form.billToCode;
   const std::string code = CustomerCode(form.shipToCode);
@@ -332,13 +333,15 @@ DeleteOutcome DeleteCustomer(CustomerForm& form) {
     } else if (now.refusal != 0) {
       outcome = DeleteOutcome::kRefused;
     } else {
-      // The record first: a stop before the entry is negated leaves a live
-      // entry naming a deleted record, which the start-up repair negates.
+      // The count first, then the record, then the entry: a stop between
+      // them leaves ActiveCount apart from the live entries, and the
+      // start-up repair (RepairInterruptedSaves) either keeps the customer
+      // (its record still live) or finishes the deletion.
+      AddToActiveCount(-1);
       CustomerRecord deleted = now.customer;
       deleted.BillToCode = std::string(kDeletedCustomerMarker);
       WriteCustomer(now.found.recordNumber, deleted);
       DeleteIndexEntry(code);
-      AddToActiveCount(-1);
       if (form.deletionLog) LogDeletedCustomer(code);
       outcome = DeleteOutcome::kDeleted;
     }

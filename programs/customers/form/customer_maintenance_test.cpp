@@ -320,6 +320,42 @@ TEST_F(MaintenanceTest, AddRefusals) {
   EXPECT_EQ(Index(), indexBefore);
 }
 
+// Counts that do not fit the index file (written meanwhile by something
+// else): the add refuses before it writes anything, and no merge runs.
+TEST_F(MaintenanceTest, AddOnDamagedIndexCountsWritesNothing) {
+  const struct {
+    const char* what;
+    int overflow, sorted;
+  } cases[] = {
+      {"overflow count 32767", 32767, 5},
+      {"negative overflow count", -3, 5},
+      {"negative sorted count", 0, -1},
+      {"sorted count beyond the file", 0, 6},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    Put(Customers(), kMain, {});
+    files::CloseEveryFile();
+    std::string index = Index();
+    bytes::PutI16(index, 0, c.overflow);
+    bytes::PutI16(index, 2, c.sorted);
+    dir.Put("ARINDEX.RND", index);
+    OpenCustomerIndex();
+    OpenCustomerFile();
+    const std::string customersBefore = dir.Contents("ARCUSTS.RND");
+    std::string shown;
+    Choose("NEWCO", "NEWCO");
+    ObservedKeys keys;
+    keys.Key(" ", [&] { shown = screen::RowText(24); });
+    keyboard::SetKeySource(&keys);
+    EXPECT_EQ(AddCustomer(form), AddOutcome::kIndexDamaged);
+    keyboard::SetKeySource(nullptr);
+    EXPECT_NE(shown.find("Customer index is missing or damaged."), std::string::npos) << shown;
+    EXPECT_EQ(dir.Contents("ARCUSTS.RND"), customersBefore);
+    EXPECT_EQ(Index(), index);
+  }
+}
+
 TEST_F(MaintenanceTest, FullOverflowListIsMergedBeforeTheAdd) {
   std::vector<Entry> overflow;
   for (int i = 0; i < 200; ++i) {

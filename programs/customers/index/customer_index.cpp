@@ -220,6 +220,57 @@ AddResult AddIndexEntryLocked(const std::string& code, int recordNumber) {
   return AddEntryLocked(code, recordNumber, recordNumber);
 }
 
+bool RepairInterruptedSaves() {
+  LockCustomerIndex();
+  LockCustomerFile();
+  const TwoListCounts counts = ReadIndexCounts();
+  bool repaired = false;
+  if (IndexCountsFit(counts)) {
+    struct Live {
+      int listFile, position, recordNumber;
+      std::string key;
+    };
+    std::vector<Live> live;
+    for (int list : {kMainList, kOverflowList}) {
+      const int count = list == kMainList ? counts.sortedCount : counts.overflowCount;
+      for (int i = 1; i <= count; ++i) {
+        const std::string entry = ReadIndexRecord(index::ListRecord(list, i));
+        const int recordNumber = index::EntryRecordNumber(entry, kCustomerCodeWidth, 0);
+        if (recordNumber >= 1)
+          live.push_back({list, i, recordNumber, index::EntryKey(entry, kCustomerCodeWidth)});
+      }
+    }
+    CustomerFileHeader header = ReadCustomerFileHeader();
+    // Every save keeps ActiveCount equal to the live entries once it is
+    // done; a save stopped part-way leaves them apart.
+    if (header.ActiveCount != static_cast<int>(live.size())) {
+      const int64_t records =
+          Guard(steps::kReadCustomer, [] { return files::RecordNumber(kCustomerFile).RecordCount(); });
+      int stillLive = 0;
+      for (const Live& e : live) {
+        bool named = e.recordNumber <= records;
+        if (named) {
+          const CustomerRecord customer = ReadCustomer(e.recordNumber);
+          named = !customer.IsDeleted() && customer.ShipToCode == CustomerCode(e.key);
+        }
+        if (named) {
+          ++stillLive;
+        } else {
+          WriteEntry(e.listFile, e.position, e.key, -e.recordNumber);
+        }
+      }
+      header.ActiveCount = stillLive;
+      WriteCustomerFileHeader(header);
+      repaired = true;
+    }
+  }
+  UnlockCustomerFile();
+  OpenCustomerFile();
+  UnlockCustomerIndex();
+  OpenCustomerIndex();
+  return repaired;
+}
+
 bool DeleteIndexEntry(const std::string& code) {
   const std::string key = CustomerCode(code);
   TwoListCounts counts = ReadIndexCounts();

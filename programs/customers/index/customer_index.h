@@ -76,6 +76,13 @@ AddResult AddIndexEntryLocked(const std::string& code, int recordNumber);
 // The caller holds the lock on ARINDEX. Returns whether an entry was marked.
 bool DeleteIndexEntry(const std::string& code);
 
+// At start-up, under the locks on ARINDEX and ARCUSTS: finishes what a
+// save stopped part-way left. A save keeps ActiveCount equal to the live
+// entries once it is done; when they differ, every live entry whose record
+// is not a live customer of its code is marked deleted, and ActiveCount
+// becomes the number of live entries. Returns whether it changed anything.
+bool RepairInterruptedSaves();
+
 // The overflow count last read by a find, add or merge of this program.
 int LastOverflowCount();
 

@@ -293,6 +293,42 @@ TEST_F(IndexMergeTest, AStoppedMergeIsFinishedByTheNextOpenOrLockAnywhere) {
   }
 }
 
+// A merge over counts that do not fit the file, or over a list out of
+// order, would write codes twice or lose them: it writes nothing.
+TEST_F(IndexMergeTest, DamagedIndexIsNotMerged) {
+  const std::vector<Entry> main = {{"ALFA", 2}, {"CHARLY", -3}, {"DELTA", 4}};
+  const std::vector<Entry> overflow = {{"BRAVO", 6}};
+  auto withCounts = [&](int o, int m) {
+    std::string file = IndexBytes(overflow, main, "KEPT");
+    bytes::PutI16(file, 0, o);
+    bytes::PutI16(file, 2, m);
+    return file;
+  };
+  const struct {
+    const char* what;
+    std::string index;
+  } cases[] = {
+      {"overflow count 32767", withCounts(32767, 3)},
+      {"negative counts", withCounts(-1, -2)},
+      {"sorted count beyond the file", withCounts(1, 4)},
+      {"main list out of order", IndexBytes(overflow, {{"DELTA", 4}, {"ALFA", 2}}, "KEPT")},
+      {"overflow list out of order", IndexBytes({{"BRAVO", 6}, {"ABLE", 5}}, main, "KEPT")},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    Write(overflow, main);
+    files::CloseEveryFile();
+    dir.Put("ARINDEX.RND", c.index);
+    const std::string customers = dir.Contents("ARCUSTS.RND");
+    OpenCustomerIndex();
+    OpenCustomerFile();
+    EXPECT_TRUE(ShuffleIndices("").indexDamaged);
+    EXPECT_EQ(Contents("ARINDEX.RND"), c.index);
+    EXPECT_EQ(Contents("ARCUSTS.RND"), customers);
+    EXPECT_FALSE(dir.Has("ARINDEX.NEW"));
+  }
+}
+
 TEST_F(IndexMergeTest, MergeFinishesALeftoverWorkFileBeforeItStarts) {
   Write({{"BRAVO", 6}}, {{"ALFA", 2}, {"CHARLY", -3}});
   files::CloseEveryFile();
