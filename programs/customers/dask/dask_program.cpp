@@ -166,6 +166,7 @@ void StartUpDask(const catalogue::Catalogue& catalogue, Session& session) {
 
   // Opens the index (file 2) and the customer file (file 4).
   customers::RepairInterruptedMerge();
+  customers::RepairRepeatedOverflowEntry();
   switch (ExamineCustomerFiles()) {
     case CustomerFilesState::kNew:
       session.firstUseRan = RunFirstUseSetUp(session.tables, session.messages);

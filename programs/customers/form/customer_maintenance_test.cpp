@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 #include <map>
 #include <set>
 
@@ -13,7 +14,9 @@
 
 #include "lib/common/shared_common.h"
 #include "lib/common/texts.h"
+#include "lib/errors/error_handler.h"
 #include "platform/core/bytes.h"
+#include "platform/files/fault_seam.h"
 #include "platform/files/files_test_support.h"
 #include "programs/customers/form/customer_fields.h"
 #include "programs/customers/form/form_values.h"
@@ -34,6 +37,7 @@ using testing::Join;
 using testing::ObservedKeys;
 using testing::Typed;
 namespace k = hal::keys;
+namespace fault = hal::files::fault;
 
 // Bill-to ACME (record 2) with ship-tos ACME10 (3) and ACME30 (4); bill-to
 // BETA (5) without ship-tos; the deleted GONE (6).
@@ -713,6 +717,177 @@ TEST_F(MaintenanceTest, TwoStationsAddingAtOnceLoseNothingAndCountTrue) {
   EXPECT_EQ(liveRecords, liveEntries);
   EXPECT_EQ(h.ActiveCount, liveEntries);
   EXPECT_EQ(liveEntries, 4 + kPerStation * 3 / 2);
+}
+
+// The sweep: each changing file call of an add, a deletion and a merge in
+// turn fails (EIO, ENOSPC) or stops the process just before it. After the
+// stop, and after the next start's repairs, the customers are those before
+// the operation or those after it, whole, and ActiveCount counts each live
+// customer once.
+class SweepTest : public DeleteTest {
+ protected:
+  // The customers as the programs see them: each live code's record (its
+  // ship-to link left out, as the chain is compared on its own) and the
+  // live ship-tos reached through each bill-to's chain, in order.
+  struct LiveCustomers {
+    std::map<std::string, std::string> records;
+    std::map<std::string, std::vector<std::string>> chains;
+    bool operator==(const LiveCustomers&) const = default;
+  };
+  struct Files {
+    LiveCustomers live;
+    std::vector<std::string> problems;  // what does not hold together
+  };
+
+  Files Look() {
+    Files f;
+    const std::string index = Index();
+    const std::string file = dir.Contents("ARCUSTS.RND");
+    const int records = static_cast<int>(file.size() / 350);
+    const int overflow = bytes::GetI16(index, 0), sorted = bytes::GetI16(index, 2);
+    std::set<std::string> codes;
+    std::set<int> named;
+    int liveEntries = 0;
+    auto entry = [&](int at) {
+      const std::string e = IndexRecord(index, at);
+      const std::string code = e.substr(0, 6);
+      const int rec = bytes::GetI16(e, 6);
+      if (code != "      " && !codes.insert(code).second) f.problems.push_back("twice: " + code);
+      if (rec < 1) return;
+      if (rec > records) {
+        f.problems.push_back("entry past the file: " + code);
+        return;
+      }
+      CustomerRecord c = Record(rec);
+      // A live entry naming a record that is not that live customer.
+      if (c.IsDeleted() || c.ShipToCode != code) {
+        f.problems.push_back("entry of no live customer: " + code);
+        return;
+      }
+      ++liveEntries;
+      named.insert(rec);
+      c.ShipToLink = 0;
+      f.live.records[code] = c.Encode();
+    };
+    for (int i = 1; i <= sorted; ++i) entry(201 + i);
+    for (int i = 1; i <= overflow; ++i) entry(1 + i);
+    for (int r = 2; r <= records; ++r)
+      if (!Record(r).IsDeleted() && !named.count(r))
+        f.problems.push_back("live record no entry names: " + std::to_string(r));
+    if (Header().ActiveCount != liveEntries)
+      f.problems.push_back("ActiveCount " + std::to_string(Header().ActiveCount) + " for " +
+                           std::to_string(liveEntries) + " live entries");
+    for (int r = 2; r <= records; ++r) {
+      const CustomerRecord billTo = Record(r);
+      if (billTo.IsDeleted() || !billTo.IsBillTo() || !named.count(r)) continue;
+      std::vector<std::string>& chain = f.live.chains[billTo.ShipToCode];
+      std::set<int> seen{r};
+      for (int next = billTo.ShipToLink; next > 0 && next <= records && seen.insert(next).second;
+           next = Record(next).ShipToLink)
+        if (!Record(next).IsDeleted()) chain.push_back(Record(next).ShipToCode);
+    }
+    // Every live ship-to lies in its bill-to's chain.
+    for (const auto& [code, bytes] : f.live.records) {
+      const CustomerRecord c = CustomerRecord::Decode(bytes);
+      if (c.IsBillTo()) continue;
+      const auto& chain = f.live.chains[c.BillToCode];
+      if (std::find(chain.begin(), chain.end(), code) == chain.end())
+        f.problems.push_back("ship-to outside its chain: " + code);
+    }
+    return f;
+  }
+
+  struct Operation {
+    const char* name;
+    std::function<void()> prepare;  // the files before
+    std::function<void()> run;
+    int stride;  // every how many calls a fault is tried (the first and last 12 always)
+  };
+
+  void Sweep(const Operation& op) {
+    SCOPED_TRACE(op.name);
+    op.prepare();
+    const Files before = Look();
+    ASSERT_TRUE(before.problems.empty()) << before.problems[0];
+    fault::Arm({});
+    op.run();
+    const int calls = fault::ChangingCallsSinceArm();
+    fault::Disarm();
+    const Files after = Look();
+    ASSERT_TRUE(after.problems.empty()) << after.problems[0];
+    ASSERT_NE(before.live, after.live);
+    ASSERT_GT(calls, 0);
+
+    int stopsTried = 0;
+    for (int n = 1; n <= calls; ++n) {
+      if (n > 12 && n < calls - 12 && n % op.stride != 0) continue;
+      for (const fault::Plan plan : {fault::Plan{n, fault::Action::kStop, 0},
+                                     fault::Plan{n, fault::Action::kFail, EIO},
+                                     fault::Plan{n, fault::Action::kFail, ENOSPC}}) {
+        const std::string what = std::string(plan.action == fault::Action::kStop ? "stop"
+                                              : plan.error == EIO            ? "EIO"
+                                                                             : "ENOSPC") +
+                                 " at call " + std::to_string(n) + " of " + std::to_string(calls);
+        SCOPED_TRACE(what);
+        op.prepare();
+        files::CloseEveryFile();
+        files::testing::Child child([&](files::testing::Child&) {
+          errors::InterceptFatalForTests(true);
+          try {
+            OpenCustomerIndex();
+            OpenCustomerFile();
+            fault::Arm(plan);
+            op.run();
+          } catch (...) {
+            _exit(3);
+          }
+          _exit(0);
+        });
+        const int status = child.Wait();
+        EXPECT_NE(status, 0) << "the fault did not end the operation";
+        if (plan.action == fault::Action::kStop) ++stopsTried;
+        // As found, and as the next start leaves them.
+        const Files stopped = Look();
+        EXPECT_TRUE(stopped.live == before.live || stopped.live == after.live);
+        OpenCustomerIndex();
+        OpenCustomerFile();
+        RepairInterruptedMerge();
+        RepairRepeatedOverflowEntry();
+        RepairInterruptedSaves();
+        const Files started = Look();
+        for (const std::string& p : started.problems) ADD_FAILURE() << p;
+        EXPECT_TRUE(started.live == before.live || started.live == after.live);
+        // A merge stopped before its work file was complete leaves it for
+        // the next merge to overwrite; a complete one is always finished.
+        if (dir.Has("ARINDEX.NEW")) {
+          EXPECT_EQ(dir.Contents("ARINDEX.NEW").find(kMergeCompleteMark), std::string::npos);
+        }
+      }
+    }
+    EXPECT_GT(stopsTried, 0);
+  }
+};
+
+TEST_F(SweepTest, AddDeleteAndMergeStoppedOrFailingAtAnyFileCall) {
+  std::vector<Entry> overflow;
+  for (int i = 0; i < 99; ++i) overflow.push_back({"O" + std::to_string(100 + i), -6});
+  const Operation operations[] = {
+      {"add a bill-to", [&] { Put(Customers(), kMain, {}); },
+       [&] { Add("NEWCO", "NEWCO", "New Company"); }, 1},
+      {"add a ship-to between two others", [&] { Put(Customers(), kMain, {}); },
+       [&] { Add("ACME20", "ACME", "Twenty"); }, 1},
+      {"re-add a deleted code", [&] { Put(Customers(), kMain, {}); },
+       [&] { Add("GONE", "GONE", "Back again"); }, 1},
+      {"add that merges the index", [&] { Put(Customers(), kMain, overflow); },
+       [&] { Add("NEWCO", "NEWCO", "New Company"); }, 23},
+      {"delete", [&] { Put(Customers(), kMain, {}); },
+       [&] {
+         std::vector<std::string> shown;
+         Delete("BETA", shown, {"Y", " "});
+       },
+       1},
+  };
+  for (const Operation& op : operations) Sweep(op);
 }
 
 }  // namespace

@@ -7,7 +7,6 @@
 #include "platform/files/file_numbers.h"
 #include "programs/customers/index/customer_files.h"
 #include "programs/customers/index/customer_index_steps.h"
-#include "programs/customers/shared/load_index_list.h"
 
 namespace hal::customers {
 
@@ -96,7 +95,57 @@ void WriteOverflowCount(int overflowCount) {
   WriteIndexRecord(1, header);
 }
 
+// Inserts `code` into the sorted overflow list of `count` entries at its
+// place. The entries after it move up one from the end, the count grows
+// after the first of them is written, and the new entry comes last: a stop
+// anywhere leaves every entry there was in the list, at most one of them
+// twice side by side (which the start-up repair removes), and the new
+// entry either in its place or not at all.
+void InsertIntoOverflowList(int count, const std::string& code, int entryNumber) {
+  std::vector<std::string> list;
+  for (int i = 1; i <= count; ++i) list.push_back(ReadIndexRecord(index::ListRecord(kOverflowList, i)));
+  int place = count + 1;
+  for (int i = count; i >= 1; --i) {
+    if (index::CompareKeys(index::EntryKey(list[static_cast<size_t>(i - 1)], kCustomerCodeWidth),
+                           code) < 0)
+      break;
+    place = i;
+  }
+  for (int i = count; i >= place; --i) {
+    WriteIndexRecord(index::ListRecord(kOverflowList, i + 1), list[static_cast<size_t>(i - 1)]);
+    if (i == count) WriteOverflowCount(count + 1);
+  }
+  WriteEntry(kOverflowList, place, code, entryNumber);
+  if (place == count + 1) WriteOverflowCount(count + 1);
+}
+
+// Removes an entry that a stopped insertion left twice side by side in the
+// overflow list, moving the entries after it down one and the count last.
+// The caller holds the lock on ARINDEX. Returns whether there was one.
+bool RemoveRepeatedOverflowEntry(int count) {
+  std::vector<std::string> list;
+  for (int i = 1; i <= count; ++i) list.push_back(ReadIndexRecord(index::ListRecord(kOverflowList, i)));
+  for (int i = 1; i < count; ++i) {
+    if (list[static_cast<size_t>(i - 1)] != list[static_cast<size_t>(i)]) continue;
+    for (int j = i + 1; j < count; ++j)
+      WriteIndexRecord(index::ListRecord(kOverflowList, j), list[static_cast<size_t>(j)]);
+    WriteEntry(kOverflowList, count, std::string(kCustomerCodeWidth, ' '), 0);
+    WriteOverflowCount(count - 1);
+    return true;
+  }
+  return false;
+}
+
 }  // namespace
+
+bool RepairRepeatedOverflowEntry() {
+  LockCustomerIndex();
+  const TwoListCounts counts = ReadIndexCounts();
+  const bool repaired = IndexCountsFit(counts) && RemoveRepeatedOverflowEntry(counts.overflowCount);
+  UnlockCustomerIndex();
+  OpenCustomerIndex();
+  return repaired;
+}
 
 TwoListCounts ReadIndexCounts() {
   TwoListCounts counts = Guard(steps::kReadIndexHeader, [] {
@@ -177,23 +226,8 @@ AddResult AddEntryLocked(const std::string& code, int recordNumber, int entryNum
     return AddResult::kReused;
   }
   if (counts.overflowCount >= index::kOverflowListCapacity) return AddResult::kOverflowFull;
-  const int overflow = counts.overflowCount + 1;
-  WriteEntry(kOverflowList, overflow, key, entryNumber);
-  WriteOverflowCount(overflow);
-  // Keep the overflow list sorted: load it (sorted when out of order) and
-  // write it back in order.
-  int loaded = overflow;
-  std::vector<std::string> list;
-  LoadIndexList(kCustomerCodeWidth, 0, kOverflowList, loaded, list);
-  for (int i = 1; i <= loaded; ++i)
-    WriteIndexRecord(index::ListRecord(kOverflowList, i), list[static_cast<size_t>(i)]);
-  if (loaded != overflow) {
-    // Entries the loader dropped (a repeated code): the list shrinks.
-    for (int i = loaded + 1; i <= overflow; ++i)
-      WriteEntry(kOverflowList, i, std::string(kCustomerCodeWidth, ' '), 0);
-    WriteOverflowCount(loaded);
-  }
-  gLastOverflowCount = loaded;
+  InsertIntoOverflowList(counts.overflowCount, key, entryNumber);
+  gLastOverflowCount = counts.overflowCount + 1;
   return AddResult::kAdded;
 }
 

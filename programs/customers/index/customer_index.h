@@ -83,6 +83,11 @@ bool DeleteIndexEntry(const std::string& code);
 // becomes the number of live entries. Returns whether it changed anything.
 bool RepairInterruptedSaves();
 
+// At start-up, before the index is checked: an entry that an insertion
+// into the overflow list, stopped part-way, left twice side by side is
+// left there once. Returns whether there was one.
+bool RepairRepeatedOverflowEntry();
+
 // The overflow count last read by a find, add or merge of this program.
 int LastOverflowCount();
 
