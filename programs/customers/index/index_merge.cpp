@@ -6,6 +6,7 @@
 #include "lib/common/shared_common.h"
 #include "lib/errors/error_handler.h"
 #include "lib/index/index_entry.h"
+#include "platform/clock/clock.h"
 #include "platform/files/dos_files.h"
 #include "platform/files/file_numbers.h"
 #include "platform/files/share_locks.h"
@@ -26,9 +27,10 @@ constexpr int kMainList = -kCustomerIndexFile;
 constexpr int kOverflowList = kCustomerIndexFile;
 constexpr int kProgressRow = 24;
 constexpr int kProgressColumn = 19;
-// Codes shown between two screen updates: the screen shows the merge moving
-// without an update for every one of up to 32,766 entries.
-constexpr int kCodesPerRefresh = 64;
+// The screen is brought up to date at most this often while codes move:
+// as fast as a person can read, without sending every one of up to 32,766
+// codes to the terminal.
+constexpr double kRefreshSeconds = 0.15;
 
 MergeStepHook gStepHook = nullptr;
 void Step(const char* name) {
@@ -64,15 +66,18 @@ class Progress {
   void Pass(char pass) {
     if (message_.empty()) return;
     Put(passColumn_, std::string(1, pass));
-    screen::Refresh();
+    Show();
   }
   void Code(const std::string& code) {
     if (message_.empty()) return;
     Put(codeColumn_, code);
-    if (++shown_ % kCodesPerRefresh == 0) screen::Refresh();
+    pending_ = true;
+    if (clock::MonotonicSeconds() - shownAt_ >= kRefreshSeconds) Show();
   }
+  // The last code moved, then the row cleared.
   void Clear() {
     if (message_.empty()) return;
+    if (pending_) Show();
     screen::PrintAt(kProgressRow, 1, std::string(79, ' '));
   }
 
@@ -83,10 +88,16 @@ class Progress {
       screen::Put(kProgressRow, column + static_cast<int>(i),
                   {static_cast<uint8_t>(text[i]), attr});
   }
+  void Show() {
+    shownAt_ = clock::MonotonicSeconds();
+    pending_ = false;
+    screen::Refresh();
+  }
   std::string message_;
   int passColumn_ = 0;
   int codeColumn_ = 0;
-  int shown_ = 0;
+  double shownAt_ = clock::MonotonicSeconds();
+  bool pending_ = false;
 };
 
 // The live entries of one list, in list order, into `live`. Returns false,

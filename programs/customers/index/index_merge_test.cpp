@@ -12,6 +12,7 @@
 #include <thread>
 
 #include "lib/errors/error_handler.h"
+#include "platform/clock/clock.h"
 #include "platform/files/file_numbers.h"
 #include "platform/screen/screen.h"
 #include "programs/customers/index/customer_files.h"
@@ -180,6 +181,55 @@ TEST_F(IndexMergeTest, ProgressShowsPassAndCodeInsideTheBrackets) {
   EXPECT_EQ(passes, (std::set<std::string>{"1", "2", "3"}));
   EXPECT_TRUE(codeShown);
   EXPECT_EQ(screen::RowText(24), std::string(80, ' '));  // cleared at the end
+}
+
+// The progress reaches the terminal at a pace a person can read, whatever
+// the number of codes: with the clock standing still only the row itself,
+// the passes and the final figure are sent; when time passes between the
+// updates, each code moved is shown.
+class PacedRecorder : public Row24Recorder {
+ public:
+  explicit PacedRecorder(clock::FakeClock& fake, double secondsPerUpdate)
+      : fake_(fake), secondsPerUpdate_(secondsPerUpdate) {}
+  void Present(const uint8_t* v, int r, int c, bool on) override {
+    Row24Recorder::Present(v, r, c, on);
+    fake_.Advance(secondsPerUpdate_);
+  }
+
+ private:
+  clock::FakeClock& fake_;
+  double secondsPerUpdate_;
+};
+
+TEST_F(IndexMergeTest, ProgressIsSentAtAReadablePaceWithTheFinalFigure) {
+  std::vector<Entry> main;
+  for (int i = 0; i < 3000; ++i) main.push_back({"C" + std::to_string(10000 + i), 2 + i});
+  const struct {
+    double secondsPerUpdate;
+    size_t fewest, most;
+  } paces[] = {
+      {0.0, 4, 8},        // the row, three passes, the final figure, the clearing
+      {0.05, 4, 8},       // updates quicker than the pace: none between them
+      {1.0, 6000, 6010},  // every code of passes 1 and 3 (pass 2 moves only ZULU)
+  };
+  for (const auto& pace : paces) {
+    SCOPED_TRACE(pace.secondsPerUpdate);
+    Write({{"ZULU", 9000}}, main);
+    clock::FakeClock fake;
+    clock::ScopedFakeClock useFake(fake);
+    PacedRecorder recorder(fake, pace.secondsPerUpdate);
+    screen::SetFrontEnd(&recorder);
+    ShuffleIndices(kProgress);
+    screen::SetFrontEnd(nullptr);
+    EXPECT_GE(recorder.rows.size(), pace.fewest);
+    EXPECT_LE(recorder.rows.size(), pace.most);
+    ASSERT_GE(recorder.rows.size(), 2u);
+    // The final figure: pass 3 and the last code it moved, before the row is cleared.
+    const std::string& last = recorder.rows[recorder.rows.size() - 2];
+    EXPECT_EQ(last.substr(43, 1), "3") << last;
+    EXPECT_EQ(last.substr(53, 6), "C10000") << last;
+    EXPECT_EQ(recorder.rows.back(), std::string(80, ' '));
+  }
 }
 
 // A merge stopped during its copy-back leaves ARINDEX part old, part new,
