@@ -600,6 +600,47 @@ TEST_F(DeleteTest, DeletionMarksRecordAndEntryAndCountsDown) {
   EXPECT_FALSE(dir.Has("ARDELETE.RND"));
 }
 
+// No lock is held while the deletion waits for a key: another station
+// adds a customer while the first one's confirmation question, and then its
+// "has been deleted." message, wait.
+TEST_F(DeleteTest, AnotherStationSavesWhileTheDeletionWaitsForAKey) {
+  files::CloseEveryFile();
+  files::testing::Child deleting([&](files::testing::Child& self) {
+    OpenCustomerIndex();
+    OpenCustomerFile();
+    Load("BETA");
+    ObservedKeys keys;
+    auto waitHere = [&self](char where) {
+      return [&self, where] {
+        self.Send(where);
+        if (self.Receive() != 'G') _exit(4);
+      };
+    };
+    keys.Key("Y", waitHere('Q')).Key(" ", waitHere('M'));
+    keyboard::SetKeySource(&keys);
+    const DeleteOutcome outcome = DeleteCustomer(form);
+    _exit(outcome == DeleteOutcome::kDeleted && keys.Left() == 0 ? 0 : 5);
+  });
+  Common().WaitSeconds = 1;
+  OpenCustomerIndex();
+  OpenCustomerFile();
+  const struct {
+    char waiting;
+    const char* code;
+  } saves[] = {{'Q', "NEW1"}, {'M', "NEW2"}};
+  for (const auto& save : saves) {
+    SCOPED_TRACE(save.code);
+    ASSERT_EQ(deleting.Receive(), save.waiting);
+    EXPECT_EQ(Add(save.code, save.code, "Added meanwhile"), AddOutcome::kSaved);
+    deleting.Send('G');
+  }
+  EXPECT_EQ(deleting.Wait(), 0);
+  EXPECT_TRUE(FindShipTo("NEW1").Found());
+  EXPECT_TRUE(FindShipTo("NEW2").Found());
+  EXPECT_FALSE(FindShipTo("BETA").Found());
+  EXPECT_EQ(Header().ActiveCount, 5);
+}
+
 TEST_F(DeleteTest, DeclinedOrGoneChangesNothing) {
   const std::string before = dir.Contents("ARCUSTS.RND");
   std::vector<std::string> shown;
