@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <csignal>
 #include <functional>
 #include <map>
 #include <set>
@@ -256,6 +257,41 @@ TEST_F(MaintenanceTest, CancelledAddLeavesOnlyItsOwnRecordDeleted) {
   EXPECT_EQ(Header().ActiveCount, 4);
   EXPECT_EQ(IndexRecord(Index(), 2), testing::EntryBytes({"ACME20", -7}));
   EXPECT_FALSE(FindShipTo("ACME20").Found());
+}
+
+// The line hangs up (the process ends) while a new customer's form waits
+// for a key: no blank customer is left live, indexed or counted, and the
+// code can be added again as one customer.
+TEST_F(MaintenanceTest, HangUpDuringANewCustomersFormLeavesNoCustomer) {
+  for (const char* billTo : {"NEWCO", "ACME"}) {
+    SCOPED_TRACE(billTo);
+    Put(Customers(), kMain, {});
+    const std::string code = billTo == std::string("ACME") ? "ACME20" : "NEWCO";
+    files::CloseEveryFile();
+    files::testing::Child station([&](files::testing::Child&) {
+      OpenCustomerIndex();
+      OpenCustomerFile();
+      Choose(code, billTo);
+      ObservedKeys keys;
+      keys.Key(k::kTab, [] { raise(SIGHUP); });
+      keyboard::SetKeySource(&keys);
+      AddCustomer(form);
+      _exit(0);
+    });
+    EXPECT_EQ(station.Wait(), 128 + SIGHUP);
+    OpenCustomerIndex();
+    OpenCustomerFile();
+    EXPECT_FALSE(FindShipTo(code).Found());
+    EXPECT_TRUE(Record(7).IsDeleted());
+    EXPECT_EQ(Header().ActiveCount, 4);
+    EXPECT_EQ(Chain(2), (std::vector<std::string>{"ACME10", "ACME30"}));
+    ASSERT_EQ(Add(code, billTo, "Added again"), AddOutcome::kSaved);
+    EXPECT_EQ(FindShipTo(code).recordNumber, 8);
+    EXPECT_EQ(Header().ActiveCount, 5);
+    int live = 0;
+    for (int r = 2; r <= 8; ++r) live += Record(r).ShipToCode == CustomerCode(code) && !Record(r).IsDeleted();
+    EXPECT_EQ(live, 1);
+  }
 }
 
 TEST_F(MaintenanceTest, ReAddedDeletedCodeGetsItsOldEntryBack) {
