@@ -432,7 +432,7 @@ TEST_F(MaintenanceTest, SaveOfANewCustomerKeepsWhatOthersWroteWhileItWasEdited) 
   Choose("ACME20", "ACME");
   ObservedKeys keys;
   keys.Key(k::kTab, [&] {
-    // A posting at another station into the new record, which is live.
+    // Another program writes into the new record while its form is open.
     auto other = files::RecordFile::Open("C:\\ARCUSTS.RND", 350);
     other->Lock();
     CustomerRecord posted = CustomerRecord::Decode(other->Read(7));
