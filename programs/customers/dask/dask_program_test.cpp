@@ -229,6 +229,31 @@ TEST_F(DaskProgramTest, DamagedIndexCountsOrOrderEndInMenuAndWriteNothing) {
   }
 }
 
+// What a save stopped part-way at another station leaves is put right at
+// start-up: an entry left twice by an insertion into the overflow list, an
+// entry naming a record that was not yet live, and ActiveCount.
+TEST_F(DaskProgramTest, StartUpFinishesWhatAStoppedSaveLeft) {
+  PutCustomers();
+  std::vector<customers::CustomerRecord> list = {
+      Customer("ACME", "", "Acme Tools"), Customer("ACME01", "ACME", "Acme Depot"),
+      Customer("ACME02", "ACME"),         Customer("BETA"),
+      Customer("BETA01", "BETA"),         Customer("GONE", "*@*@*@"),
+      Customer("NEWCO", "*@*@*@"),        Customer("ZED")};
+  // NEWCO's entry was written, its record not yet made live; ZED's record
+  // is live but not yet counted; ZED's entry was left twice.
+  dir.Put("ARCUSTS.RND", customers::testing::CustomerFileBytes(list, 5));
+  dir.Put("ARINDEX.RND",
+          customers::testing::IndexBytes({{"NEWCO", 8}, {"ZED", 9}, {"ZED", 9}},
+                                         {{"ACME", 2}, {"ACME01", 3}, {"ACME02", 4}, {"BETA", 5},
+                                          {"BETA01", 6}, {"GONE", -7}}));
+  StartUpDask(Catalogue(), session);
+  EXPECT_FALSE(keys.Saw("Customer index is missing or damaged."));
+  EXPECT_FALSE(customers::FindShipTo("NEWCO").Found());
+  EXPECT_EQ(customers::FindShipTo("ZED").recordNumber, 9);
+  EXPECT_EQ(customers::ReadIndexCounts().overflowCount, 2);
+  EXPECT_EQ(customers::ReadCustomerFileHeader().ActiveCount, 6);
+}
+
 TEST_F(DaskProgramTest, ShipToTypedAtTheBillToPromptOpensUnderItsBillTo) {
   PutCustomers();
   StartUpDask(Catalogue(), session);
