@@ -10,6 +10,7 @@
 #include <cerrno>
 
 #include "platform/core/dos_error.h"
+#include "platform/files/changing_calls.h"
 #include "platform/files/dos_names.h"
 #include "platform/files/host_errors.h"
 #include "platform/files/rebuild.h"
@@ -71,11 +72,11 @@ void DeleteFile(const std::string& dosName) {
   struct stat st = StatOrThrow(host, Action::kDelete);
   if (S_ISDIR(st.st_mode)) ThrowHostError(EISDIR, Action::kDelete, host);
   if (S_ISLNK(st.st_mode)) {  // a link planted under a data file's name goes, its target stays
-    if (unlink(host.c_str()) != 0) ThrowHostError(errno, Action::kDelete, host);
+    if (sys::Unlink(host.c_str()) != 0) ThrowHostError(errno, Action::kDelete, host);
     return;
   }
   ExclusiveHold hold(host);
-  if (unlink(host.c_str()) != 0) ThrowHostError(errno, Action::kDelete, host);
+  if (sys::Unlink(host.c_str()) != 0) ThrowHostError(errno, Action::kDelete, host);
 }
 
 void RenameFile(const std::string& oldDosName, const std::string& newDosName) {
@@ -87,7 +88,7 @@ void RenameFile(const std::string& oldDosName, const std::string& newDosName) {
   struct stat existing {};
   if (lstat(to.c_str(), &existing) == 0) ThrowHostError(EEXIST, Action::kRename, to);
   ExclusiveHold hold(from);
-  if (renameat2(AT_FDCWD, from.c_str(), AT_FDCWD, to.c_str(), RENAME_NOREPLACE) != 0)
+  if (sys::RenameNoReplace(from.c_str(), to.c_str()) != 0)
     ThrowHostError(errno, Action::kRename, to);
 }
 

@@ -9,6 +9,7 @@
 #include <sstream>
 
 #include "platform/core/dos_error.h"
+#include "platform/files/changing_calls.h"
 #include "platform/files/dos_names.h"
 #include "platform/files/host_errors.h"
 #include "platform/files/record_file.h"
@@ -109,7 +110,7 @@ void WriteFileDurably(const std::string& path, const std::string& text) {
   if (fd < 0) ThrowHostError(errno, Action::kWrite, temporary);
   size_t put = 0;
   while (put < text.size()) {
-    ssize_t n = write(fd, text.data() + put, text.size() - put);
+    ssize_t n = sys::Write(fd, text.data() + put, text.size() - put);
     if (n < 0 && errno == EINTR) continue;
     if (n <= 0) {
       int e = n < 0 ? errno : ENOSPC;
@@ -118,13 +119,13 @@ void WriteFileDurably(const std::string& path, const std::string& text) {
     }
     put += static_cast<size_t>(n);
   }
-  if (fsync(fd) != 0) {
+  if (sys::FSync(fd) != 0) {
     int e = errno;
     close(fd);
     ThrowHostError(e, Action::kWrite, temporary);
   }
   close(fd);
-  if (rename(temporary.c_str(), path.c_str()) != 0) ThrowHostError(errno, Action::kRename, path);
+  if (sys::Rename(temporary.c_str(), path.c_str()) != 0) ThrowHostError(errno, Action::kRename, path);
 }
 
 void CheckStorable(const std::string& path) {
@@ -197,7 +198,7 @@ Rebuild::Rebuild(const std::vector<RebuildTarget>& targets) {
       if (!m.remove) {
         m.newFd = OpenExclusive(m.newPath, /*create=*/true);
         if (m.newFd < 0) ThrowHostError(errno, Action::kOpen, m.newPath);
-        if (ftruncate(m.newFd, 0) != 0) ThrowHostError(errno, Action::kWrite, m.newPath);
+        if (sys::FTruncate(m.newFd, 0) != 0) ThrowHostError(errno, Action::kWrite, m.newPath);
       }
     }
   } catch (...) {
@@ -231,7 +232,7 @@ void Rebuild::Release() {
 void Rebuild::Commit() {
   if (done_) throw DosError(err::kIllegalFunctionCall, "rebuild already finished");
   for (Member& m : members_)
-    if (m.newFd >= 0 && fsync(m.newFd) != 0) ThrowHostError(errno, Action::kWrite, m.newPath);
+    if (m.newFd >= 0 && sys::FSync(m.newFd) != 0) ThrowHostError(errno, Action::kWrite, m.newPath);
   Step("synced");
 
   std::vector<std::string> allPaths;
@@ -257,9 +258,9 @@ void Rebuild::Commit() {
 
   for (Member& m : members_) {
     if (m.remove) {
-      if (unlink(m.targetPath.c_str()) != 0 && errno != ENOENT)
+      if (sys::Unlink(m.targetPath.c_str()) != 0 && errno != ENOENT)
         ThrowHostError(errno, Action::kDelete, m.targetPath);
-    } else if (rename(m.newPath.c_str(), m.targetPath.c_str()) != 0) {
+    } else if (sys::Rename(m.newPath.c_str(), m.targetPath.c_str()) != 0) {
       ThrowHostError(errno, Action::kRename, m.targetPath);
     }
     Step("renamed");
@@ -267,7 +268,7 @@ void Rebuild::Commit() {
   SyncDirectories(allPaths);
 
   if (recorded) {
-    for (size_t i = journals.size(); i-- > 0;) unlink(journals[i].c_str());
+    for (size_t i = journals.size(); i-- > 0;) sys::Unlink(journals[i].c_str());
     SyncDirectories(allPaths);
   }
   Step("finished");
@@ -292,7 +293,7 @@ void FinishPendingRenames(const std::string& hostPath) {
   Journal j;
   if (!ReadJournal(journalPath, j)) {
     // Not a complete record of ours: nothing is promoted on a guess.
-    if (Exists(journalPath)) unlink(journalPath.c_str());
+    if (Exists(journalPath)) sys::Unlink(journalPath.c_str());
     return;
   }
   Held held;
@@ -303,25 +304,25 @@ void FinishPendingRenames(const std::string& hostPath) {
   // Another process may have finished the set while we waited for it.
   if (!Exists(j.primary)) {
     // The set was never committed (or is finished): forget the partner's record.
-    if (journalPath != j.primary) unlink(journalPath.c_str());
+    if (journalPath != j.primary) sys::Unlink(journalPath.c_str());
     return;
   }
   std::vector<std::string> allPaths;
   for (const JournalEntry& e : j.entries) {
     allPaths.push_back(e.targetPath);
     if (e.remove) {
-      if (unlink(e.targetPath.c_str()) != 0 && errno != ENOENT)
+      if (sys::Unlink(e.targetPath.c_str()) != 0 && errno != ENOENT)
         ThrowHostError(errno, Action::kDelete, e.targetPath);
-    } else if (Exists(e.newPath) && rename(e.newPath.c_str(), e.targetPath.c_str()) != 0) {
+    } else if (Exists(e.newPath) && sys::Rename(e.newPath.c_str(), e.targetPath.c_str()) != 0) {
       ThrowHostError(errno, Action::kRename, e.targetPath);
     }
   }
   SyncDirectories(allPaths);
   for (size_t i = j.entries.size(); i-- > 0;) {
     std::string jp = JournalPathOf(j.entries[i].targetPath);
-    if (jp != j.primary) unlink(jp.c_str());
+    if (jp != j.primary) sys::Unlink(jp.c_str());
   }
-  unlink(j.primary.c_str());
+  sys::Unlink(j.primary.c_str());
   SyncDirectories(allPaths);
 }
 

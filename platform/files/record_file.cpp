@@ -9,6 +9,7 @@
 #include <ctime>
 #include <vector>
 
+#include "platform/files/changing_calls.h"
 #include "platform/files/dos_names.h"
 #include "platform/files/host_errors.h"
 #include "platform/files/rebuild.h"
@@ -156,7 +157,7 @@ void RecordFile::Write(int64_t recordNumber, std::string_view record) {
   size_t put = 0;
   int error = 0;
   while (put < record.size()) {
-    ssize_t n = pwrite(fd_, record.data() + put, record.size() - put, offset + static_cast<off_t>(put));
+    ssize_t n = sys::PWrite(fd_, record.data() + put, record.size() - put, offset + static_cast<off_t>(put));
     if (n < 0 && errno == EINTR) continue;
     if (n <= 0) {
       error = n < 0 ? errno : ENOSPC;
@@ -207,13 +208,13 @@ void RecordFile::Lock() {
 
 void RecordFile::Flush() {
   CheckOpen();
-  if (fdatasync(fd_) != 0) ThrowHostError(errno, Action::kWrite, hostPath_);
+  if (sys::FDataSync(fd_) != 0) ThrowHostError(errno, Action::kWrite, hostPath_);
 }
 
 void RecordFile::Unlock() {
   CheckOpen();
   if (!locked_) return;
-  int syncError = fdatasync(fd_) == 0 ? 0 : errno;
+  int syncError = sys::FDataSync(fd_) == 0 ? 0 : errno;
   SetLock(fd_, F_UNLCK, 0, kRecordRangeLength);
   locked_ = false;
   if (syncError != 0) ThrowHostError(syncError, Action::kWrite, hostPath_);
@@ -223,7 +224,7 @@ void RecordFile::Close() {
   if (fd_ < 0) return;
   int syncError = 0;
   if (locked_) {
-    syncError = fdatasync(fd_) == 0 ? 0 : errno;
+    syncError = sys::FDataSync(fd_) == 0 ? 0 : errno;
     locked_ = false;
   }
   ReleaseShared(id_);

@@ -9,6 +9,7 @@
 #include <map>
 #include <utility>
 
+#include "platform/files/changing_calls.h"
 #include "platform/files/host_errors.h"
 
 namespace hal::files {
@@ -165,7 +166,7 @@ int OpenNoFollow(const std::string& hostPath, int flags, bool create) {
   if (create) f |= O_CREAT;
   int fd;
   do {
-    fd = open(hostPath.c_str(), f, 0666);
+    fd = sys::Open(hostPath.c_str(), f, 0666);
   } while (fd < 0 && errno == EINTR);
   if (fd >= 0) {
     struct stat st {};
@@ -200,7 +201,7 @@ int OpenShared(const std::string& hostPath, int flags, bool create, bool followL
     int fd;
     if (followLinks && !create) {
       do {
-        fd = open(hostPath.c_str(), flags | O_CLOEXEC);
+        fd = sys::Open(hostPath.c_str(), flags | O_CLOEXEC);
       } while (fd < 0 && errno == EINTR);
     } else {
       fd = OpenNoFollow(hostPath, flags, create);
@@ -236,7 +237,7 @@ void SyncDirectoryOf(const std::string& hostPath) {
   std::string dir = slash == std::string::npos ? "." : (slash == 0 ? "/" : hostPath.substr(0, slash));
   int fd = open(dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
   if (fd < 0) ThrowHostError(errno, Action::kWrite, dir);
-  int rc = fsync(fd);
+  int rc = sys::FSync(fd);
   int e = errno;
   close(fd);
   if (rc != 0 && e != EINVAL) ThrowHostError(e, Action::kWrite, dir);

@@ -7,6 +7,7 @@
 #include <cerrno>
 
 #include "platform/core/dos_error.h"
+#include "platform/files/changing_calls.h"
 #include "platform/files/dos_names.h"
 #include "platform/files/host_errors.h"
 
@@ -40,7 +41,7 @@ std::unique_ptr<TextFile> TextFile::Open(const std::string& dosName, TextMode mo
         close(fd);
         throw DosError(err::kFileAlreadyOpen, "already open: " + host);
       }
-      if (ftruncate(fd, 0) != 0) {
+      if (sys::FTruncate(fd, 0) != 0) {
         int e = errno;
         ReleaseExclusive(id);
         close(fd);
@@ -84,7 +85,7 @@ void TextFile::WriteLine(std::string_view line) {
 void TextFile::FlushBuffer() {
   size_t put = 0;
   while (put < buffer_.size()) {
-    ssize_t n = write(fd_, buffer_.data() + put, buffer_.size() - put);
+    ssize_t n = sys::Write(fd_, buffer_.data() + put, buffer_.size() - put);
     if (n < 0 && errno == EINTR) continue;
     if (n <= 0) {
       int e = n < 0 ? errno : ENOSPC;
@@ -169,7 +170,7 @@ void TextFile::Flush() {
   CheckOpen();
   if (mode_ == TextMode::kInput) return;
   FlushBuffer();
-  if (fdatasync(fd_) != 0) ThrowHostError(errno, Action::kWrite, hostPath_);
+  if (sys::FDataSync(fd_) != 0) ThrowHostError(errno, Action::kWrite, hostPath_);
 }
 
 void TextFile::Close() {

@@ -168,6 +168,7 @@ void StartUpDask(const catalogue::Catalogue& catalogue, Session& session) {
 
   // Opens the index (file 2) and the customer file (file 4).
   customers::RepairInterruptedMerge();
+  customers::RepairRepeatedOverflowEntry();
   switch (ExamineCustomerFiles()) {
     case CustomerFilesState::kNew:
       session.firstUseRan = RunFirstUseSetUp(session.tables, session.messages);
@@ -178,6 +179,8 @@ void StartUpDask(const catalogue::Catalogue& catalogue, Session& session) {
       Common().PopupContext = "";
       frame::Leave("MENU", session.messages(kLeaving));
     case CustomerFilesState::kInUse:
+      customers::RepairInterruptedSaves();
+      break;
     case CustomerFilesState::kAllDeleted:
       break;
   }

@@ -183,6 +183,77 @@ TEST_F(DaskProgramTest, LostIndexBesideCustomersEndsInMenuAndWritesNothing) {
   EXPECT_FALSE(dir.Has("ARINVNUM.RND"));
 }
 
+// Counts that the index file cannot hold, or a list out of order, are a
+// damaged index: found at start-up, before anything is written.
+TEST_F(DaskProgramTest, DamagedIndexCountsOrOrderEndInMenuAndWriteNothing) {
+  const std::vector<Entry> main = {{"ACME", 2}, {"ACME01", 3}, {"ACME02", 4},
+                                   {"BETA", 5}, {"BETA01", 6}, {"GONE", -7}};
+  const std::vector<Entry> disordered = {{"ACME", 2}, {"BETA", 5}, {"ACME01", 3},
+                                         {"ACME02", 4}, {"BETA01", 6}, {"GONE", -7}};
+  auto withCounts = [&](int overflow, int sorted) {
+    std::string file = customers::testing::IndexBytes({}, main);
+    bytes::PutI16(file, 0, overflow);
+    bytes::PutI16(file, 2, sorted);
+    return file;
+  };
+  const struct {
+    const char* what;
+    std::string index;
+  } cases[] = {
+      {"overflow count 32767", withCounts(32767, 6)},
+      {"overflow count past its 200 slots", withCounts(201, 6)},
+      {"negative overflow count", withCounts(-1, 6)},
+      {"negative sorted count", withCounts(0, -6)},
+      {"sorted count beyond the file", withCounts(0, 7)},
+      {"main list out of order", customers::testing::IndexBytes({}, disordered)},
+      {"overflow list out of order",
+       customers::testing::IndexBytes({{"ZED", 8}, {"YAK", 9}}, main)},
+      {"a code twice in a list",
+       customers::testing::IndexBytes({}, {{"ACME", 2}, {"ACME", 3}, {"BETA", 5}})},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    files::CloseEveryFile();
+    PutCustomers();
+    dir.Put("ARINDEX.RND", c.index);
+    const std::string customersBefore = dir.Contents("ARCUSTS.RND");
+    keys = Keys();
+    keys.Add(" ");
+    auto t = Transfer([&] { StartUpDask(Catalogue(), session); });
+    ASSERT_TRUE(t);
+    EXPECT_EQ(t->program, "MENU0702");
+    EXPECT_TRUE(keys.Saw("Customer index is missing or damaged. Please restore it from a backup."));
+    files::CloseEveryFile();
+    EXPECT_EQ(dir.Contents("ARCUSTS.RND"), customersBefore);
+    EXPECT_EQ(dir.Contents("ARINDEX.RND"), c.index);
+  }
+}
+
+// What a save stopped part-way at another station leaves is put right at
+// start-up: an entry left twice by an insertion into the overflow list, an
+// entry naming a record that was not yet live, and ActiveCount.
+TEST_F(DaskProgramTest, StartUpFinishesWhatAStoppedSaveLeft) {
+  PutCustomers();
+  std::vector<customers::CustomerRecord> list = {
+      Customer("ACME", "", "Acme Tools"), Customer("ACME01", "ACME", "Acme Depot"),
+      Customer("ACME02", "ACME"),         Customer("BETA"),
+      Customer("BETA01", "BETA"),         Customer("GONE", "*@*@*@"),
+      Customer("NEWCO", "*@*@*@"),        Customer("ZED")};
+  // NEWCO's entry was written, its record not yet made live; ZED's record
+  // is live but not yet counted; ZED's entry was left twice.
+  dir.Put("ARCUSTS.RND", customers::testing::CustomerFileBytes(list, 5));
+  dir.Put("ARINDEX.RND",
+          customers::testing::IndexBytes({{"NEWCO", 8}, {"ZED", 9}, {"ZED", 9}},
+                                         {{"ACME", 2}, {"ACME01", 3}, {"ACME02", 4}, {"BETA", 5},
+                                          {"BETA01", 6}, {"GONE", -7}}));
+  StartUpDask(Catalogue(), session);
+  EXPECT_FALSE(keys.Saw("Customer index is missing or damaged."));
+  EXPECT_FALSE(customers::FindShipTo("NEWCO").Found());
+  EXPECT_EQ(customers::FindShipTo("ZED").recordNumber, 9);
+  EXPECT_EQ(customers::ReadIndexCounts().overflowCount, 2);
+  EXPECT_EQ(customers::ReadCustomerFileHeader().ActiveCount, 6);
+}
+
 TEST_F(DaskProgramTest, ShipToTypedAtTheBillToPromptOpensUnderItsBillTo) {
   PutCustomers();
   StartUpDask(Catalogue(), session);

@@ -108,7 +108,8 @@ void FirstInvoiceNumberRow() {
 }  // namespace
 
 CustomerFilesState ExamineCustomerFiles() {
-  if (!IndexIsEmpty()) return CustomerFilesState::kInUse;
+  if (!IndexIsEmpty())
+    return customers::IndexIsSound() ? CustomerFilesState::kInUse : CustomerFilesState::kIndexDamaged;
   if (RebuildLeftBehind()) return CustomerFilesState::kIndexDamaged;
   const CustomerContents c = ReadCustomerContents();
   if (c.live) return CustomerFilesState::kIndexDamaged;

@@ -15,7 +15,8 @@ enum class CustomerFilesState {
   kInUse,          // the index has entries
   kNew,            // empty index, no customers: a new installation
   kAllDeleted,     // empty index, every customer deleted: nothing to set up
-  kIndexDamaged,   // empty index beside live customers (or a rebuild left half-done)
+  kIndexDamaged,   // counts that do not fit the file, a list out of order, or an
+                   // empty index beside live customers (or a rebuild left half-done)
 };
 
 // With files 2 (ARINDEX) and 4 (ARCUSTS) open: what the files hold.

@@ -20,7 +20,8 @@ namespace {
 constexpr int kMessageRow = 24;
 // Messages of MESS.
 constexpr int kMsgShipTos = 24, kMsgLedger = 25, kMsgOrders = 26, kMsgHistory = 27,
-              kMsgConfirmDelete = 28, kMsgDeleted = 29, kMsgShuffling = 30;
+              kMsgConfirmDelete = 28, kMsgDeleted = 29, kMsgShuffling = 30,
+              kMsgIndexDamaged = 51;
 // Messages of DFMS.
 constexpr int kMsgAlreadyOnFile = 1, kMsgFileFull = 2, kMsgIndexFull = 3, kMsgBillToGone = 4,
               kMsgGoneMeanwhile = 5;
@@ -51,36 +52,18 @@ void AddToActiveCount(int change) {
   WriteCustomerFileHeader(header);
 }
 
-// Whether the index holds an entry for `code`, live or deleted (a deleted
-// one is reused by the add and needs no new place).
-bool HasEntryForCode(const std::string& code, const index::TwoListCounts& counts) {
-  for (int list : {-kCustomerIndexFile, kCustomerIndexFile}) {
-    const int count = list < 0 ? counts.sortedCount : counts.overflowCount;
-    int found = 0, position = 0, recordNumber = 0;
-    IndexBinarySearch(-kCustomerCodeWidth, 0, count, list, code, found, position, recordNumber);
-    if (found != 0) return true;
-  }
-  return false;
-}
-
-// Marks the record appended for a customer that was never indexed (or whose
-// entry was just negated) as deleted. The caller holds the index lock.
-void MarkRecordDeleted(int recordNumber) {
-  LockCustomerFile();
-  CustomerRecord customer = ReadCustomer(recordNumber);
-  customer.BillToCode = std::string(kDeletedCustomerMarker);
-  WriteCustomer(recordNumber, customer);
-  ReleaseCustomerFile();
-}
-
-// Step 2 of the add: the new customer's record appended at RecordCount + 2.
+// Step 2 of the add: the new customer's record appended at RecordCount + 2,
+// marked deleted: until its save makes it live together with its index
+// entry, a stop anywhere leaves a deleted record that no live entry names.
 // Returns its record number, 0 when the file has no record number left.
 int AppendCustomer(const WorkingValues& w) {
   LockCustomerFile();
   CustomerFileHeader header = ReadCustomerFileHeader();
   const int recordNumber = NextCustomerRecord(header);
   if (recordNumber != 0) {
-    WriteCustomer(recordNumber, StoreCustomerFields(w));
+    CustomerRecord appended = StoreCustomerFields(w);
+    appended.BillToCode = std::string(kDeletedCustomerMarker);
+    WriteCustomer(recordNumber, appended);
     header.RecordCount += 1;
     WriteCustomerFileHeader(header);
   }
@@ -88,69 +71,16 @@ int AppendCustomer(const WorkingValues& w) {
   return recordNumber;
 }
 
-// Step 3 of the add: the code indexed, searched again under the lock.
-AddOutcome IndexNewCustomer(const std::string& code, int recordNumber) {
-  LockCustomerIndex();
-  const index::TwoListCounts counts = ReadIndexCounts();
-  AddOutcome outcome = AddOutcome::kSaved;
-  if (FindShipTo(code).Found()) {
-    outcome = AddOutcome::kAlreadyOnFile;
-  } else if (counts.overflowCount >= index::kOverflowListCapacity &&
-             !HasEntryForCode(code, counts)) {
-    outcome = AddOutcome::kIndexFull;
+AddOutcome OutcomeOf(AddResult added) {
+  switch (added) {
+    case AddResult::kAdded:
+    case AddResult::kReused: return AddOutcome::kSaved;
+    case AddResult::kAlreadyLive: return AddOutcome::kAlreadyOnFile;
+    case AddResult::kIndexDamaged: return AddOutcome::kIndexDamaged;
+    case AddResult::kRecordOutOfRange: return AddOutcome::kFileFull;
+    case AddResult::kOverflowFull: break;
   }
-  if (outcome != AddOutcome::kSaved) {
-    MarkRecordDeleted(recordNumber);
-    ReleaseCustomerIndex();
-    return outcome;
-  }
-  // Counted while the index stays locked: a merge (which locks the index
-  // first) sees either neither the entry nor the count, or both.
-  LockCustomerFile();
-  AddToActiveCount(1);
-  ReleaseCustomerFile();
-  // The add runs under the lock held here; it unlocks and reopens the index.
-  const AddResult added = AddIndexEntry(code, recordNumber);
-  if (added != AddResult::kAdded && added != AddResult::kReused) {
-    // Not expected with the checks above under the same lock; undo.
-    LockCustomerIndex();
-    LockCustomerFile();
-    AddToActiveCount(-1);
-    ReleaseCustomerFile();
-    MarkRecordDeleted(recordNumber);
-    ReleaseCustomerIndex();
-    return added == AddResult::kAlreadyLive ? AddOutcome::kAlreadyOnFile : AddOutcome::kIndexFull;
-  }
-  return AddOutcome::kSaved;
-}
-
-// Step 5 of the add: the new customer marked deleted, record and entry.
-void CancelNewCustomer(const std::string& code, int recordNumber) {
-  LockCustomerIndex();
-  // Another station may have deleted it meanwhile; then nothing is left to do.
-  if (DeleteIndexEntry(code)) {
-    LockCustomerFile();
-    CustomerRecord customer = ReadCustomer(recordNumber);
-    customer.BillToCode = std::string(kDeletedCustomerMarker);
-    WriteCustomer(recordNumber, customer);
-    AddToActiveCount(-1);
-    ReleaseCustomerFile();
-  }
-  ReleaseCustomerIndex();
-}
-
-// Links the new ship-to in `recordNumber` into the bill-to's chain in code
-// order. The caller holds the lock on ARCUSTS.
-void LinkShipTo(int billToRecord, int recordNumber, const std::string& code) {
-  const ShipToInsertPoint at = FindShipToInsertPoint(billToRecord, code);
-  const int linkHolder = at.predecessor > 0 ? at.predecessor : billToRecord;
-  CustomerRecord holder = ReadCustomer(linkHolder);
-  const int next = at.predecessor > 0 ? holder.ShipToLink : at.successor;
-  holder.ShipToLink = recordNumber;
-  WriteCustomer(linkHolder, holder);
-  CustomerRecord added = ReadCustomer(recordNumber);
-  added.ShipToLink = next;
-  WriteCustomer(recordNumber, added);
+  return AddOutcome::kIndexFull;
 }
 
 // The live bill-to record of `billToCode`, 0 when it has been deleted (or
@@ -164,45 +94,65 @@ int LiveBillToRecord(const std::string& billToCode) {
   return live ? found.recordNumber : 0;
 }
 
-// Step 6 of the add: the form written into the new record, which has been
-// live since it was appended: the fields other programs keep are taken as
-// they are on disk now, so that a posting made meanwhile stays. A new
-// ship-to is saved only while its bill-to is still on file: the index is
-// locked first (as by a deletion), so that the bill-to cannot be deleted
-// between the check and the link; when it is gone, the new ship-to is
-// marked deleted as a cancelled one is.
+// Step 6 of the add: the form written into the new record, which becomes
+// live only here, under the locks on ARINDEX and ARCUSTS. The fields other
+// programs keep are taken as they are on disk now. A new ship-to is saved
+// only while its bill-to is still on file.
+//
+// The writes come in an order in which a stop after any of them leaves the
+// files readable and whole: the record (still marked deleted) with its
+// values and its place in the chain; the link to it in the chain (a deleted
+// ship-to in a chain is allowed); its index entry; its bill-to code, which
+// makes it live; ActiveCount. Between the entry and ActiveCount the count
+// is one short of the live entries, which DASK's start-up repairs
+// (RepairInterruptedSaves): an entry naming a record not yet live is marked
+// deleted again, a live one is counted.
 AddOutcome SaveNewCustomer(CustomerForm& form, int recordNumber) {
   const bool isShipTo = form.shipToCode != form.billToCode;
-  if (isShipTo) LockCustomerIndex();
+  const std::string code = CustomerCode(form.shipToCode);
+  LockCustomerIndex();
   LockCustomerFile();
-  const CustomerRecord onDisk = ReadCustomer(recordNumber);
   AddOutcome outcome = AddOutcome::kSaved;
   int billToRecord = 0;
-  if (onDisk.IsDeleted()) {
-    outcome = AddOutcome::kGone;
+  if (!IndexCountsFit(ReadIndexCounts())) {
+    outcome = AddOutcome::kIndexDamaged;
+  } else if (FindShipTo(code).Found()) {
+    // Another station added the code while the form was open.
+    outcome = AddOutcome::kAlreadyOnFile;
   } else if (isShipTo) {
     billToRecord = LiveBillToRecord(form.billToCode);
     if (billToRecord == 0) outcome = AddOutcome::kBillToGone;
   }
   if (outcome == AddOutcome::kSaved) {
-    form.w[1] = CustomerCode(form.shipToCode);
+    const CustomerRecord onDisk = ReadCustomer(recordNumber);
+    form.w[1] = code;
     form.w[2] = CustomerCode(form.billToCode);
     TakeFieldsKeptByOthers(onDisk, form.w);
     form.w[40] = std::string(kMarkAdded);
-    WriteCustomer(recordNumber, StoreCustomerFields(form.w));
-    if (isShipTo) LinkShipTo(billToRecord, recordNumber, form.shipToCode);
-  } else if (outcome == AddOutcome::kBillToGone && DeleteIndexEntry(form.shipToCode)) {
-    CustomerRecord deleted = onDisk;
-    deleted.BillToCode = std::string(kDeletedCustomerMarker);
-    WriteCustomer(recordNumber, deleted);
-    AddToActiveCount(-1);
+    CustomerRecord saved = StoreCustomerFields(form.w);
+    int linkHolder = 0;
+    if (isShipTo) {
+      const ShipToInsertPoint at = FindShipToInsertPoint(billToRecord, code);
+      linkHolder = at.predecessor > 0 ? at.predecessor : billToRecord;
+      saved.ShipToLink = at.predecessor > 0 ? ReadCustomer(linkHolder).ShipToLink : at.successor;
+    }
+    CustomerRecord notYetLive = saved;
+    notYetLive.BillToCode = std::string(kDeletedCustomerMarker);
+    WriteCustomer(recordNumber, notYetLive);
+    if (isShipTo) {
+      CustomerRecord holder = ReadCustomer(linkHolder);
+      holder.ShipToLink = recordNumber;
+      WriteCustomer(linkHolder, holder);
+    }
+    const AddResult added = AddIndexEntryLocked(code, recordNumber);
+    outcome = OutcomeOf(added);
+    if (outcome == AddOutcome::kSaved) {
+      WriteCustomer(recordNumber, saved);
+      AddToActiveCount(1);
+    }
   }
   ReleaseCustomerFile();
-  if (isShipTo) {
-    ReleaseCustomerIndex();
-  } else {
-    OpenCustomerIndex();
-  }
+  ReleaseCustomerIndex();
   return outcome;
 }
 
@@ -231,38 +181,44 @@ AddOutcome AddCustomer(CustomerForm& form) {
   const std::string shipTo = CustomerCode(form.shipToCode);
   NewCustomerValues(form, shipTo, form.billToCode, form.w);
 
+  AddOutcome outcome = AddOutcome::kSaved;
+  // Counts that do not fit the file are found before anything is written.
+  if (!IndexCountsFit(ReadIndexCounts())) outcome = AddOutcome::kIndexDamaged;
   // A full overflow list (only when merges failed to run) is merged first.
-  if (ReadIndexCounts().overflowCount >= index::kOverflowListCapacity)
+  if (outcome == AddOutcome::kSaved &&
+      ReadIndexCounts().overflowCount >= index::kOverflowListCapacity)
     ShuffleIndicesIfDue(form.Message(kMsgShuffling));
-  const int recordNumber = AppendCustomer(form.w);
-  AddOutcome outcome = AddOutcome::kFileFull;
-  if (recordNumber != 0) outcome = IndexNewCustomer(shipTo, recordNumber);
+  int recordNumber = 0;
+  if (outcome == AddOutcome::kSaved) {
+    recordNumber = AppendCustomer(form.w);
+    outcome = recordNumber == 0 ? AddOutcome::kFileFull
+                                : OutcomeOf(ReserveIndexEntry(shipTo, recordNumber));
+  }
+  if (outcome == AddOutcome::kSaved) {
+    form.recordNumber = recordNumber;
+    // Cancelled, or the program stopped while the form is open: the record
+    // and the entry stay marked deleted, and nothing is counted.
+    if (CustomerFormEditor(form) != 0) {
+      outcome = AddOutcome::kCancelled;
+    } else {
+      outcome = SaveNewCustomer(form, recordNumber);
+    }
+  }
   switch (outcome) {
-    case AddOutcome::kFileFull:
-      Refuse(form.FormMessage(kMsgFileFull));
-      break;
-    case AddOutcome::kIndexFull:
-      Refuse(form.FormMessage(kMsgIndexFull));
-      break;
+    case AddOutcome::kFileFull: Refuse(form.FormMessage(kMsgFileFull)); break;
+    case AddOutcome::kIndexFull: Refuse(form.FormMessage(kMsgIndexFull)); break;
+    case AddOutcome::kIndexDamaged: Refuse(form.Message(kMsgIndexDamaged)); break;
     case AddOutcome::kAlreadyOnFile:
       Refuse("'" + shipTo + form.FormMessage(kMsgAlreadyOnFile));
       break;
-    default:
-      form.recordNumber = recordNumber;
-      if (CustomerFormEditor(form) != 0) {
-        CancelNewCustomer(shipTo, recordNumber);
-        outcome = AddOutcome::kCancelled;
-      } else {
-        outcome = SaveNewCustomer(form, recordNumber);
-        if (outcome == AddOutcome::kBillToGone) Refuse(form.FormMessage(kMsgBillToGone));
-        // Another station deleted the new customer while it was edited.
-        if (outcome == AddOutcome::kGone) Refuse("'" + shipTo + form.FormMessage(kMsgGoneMeanwhile));
-      }
-      break;
+    case AddOutcome::kBillToGone: Refuse(form.FormMessage(kMsgBillToGone)); break;
+    case AddOutcome::kSaved:
+    case AddOutcome::kCancelled: break;
   }
   form.w[1].clear();
   form.w[2].clear();
-  if (LastOverflowCount() >= kMergeThreshold) ShuffleIndicesIfDue(form.Message(kMsgShuffling));
+  if (outcome != AddOutcome::kIndexDamaged && LastOverflowCount() >= kMergeThreshold)
+    ShuffleIndicesIfDue(form.Message(kMsgShuffling));
   return outcome;
 }
 
@@ -289,65 +245,112 @@ UpdateOutcome UpdateCustomer(CustomerForm& form) {
   return gone ? UpdateOutcome::kGone : UpdateOutcome::kSaved;
 }
 
-DeleteOutcome DeleteCustomer(CustomerForm& form) {
-  const SharedCommon& c = Common();
-  const std::string code = CustomerCode(form.shipToCode);
+namespace {
+
+// The refusal message of a deletion of `customer` (record `recordNumber`),
+// 0 when none: the last one found wins, open orders over ledger entries
+// over ship-tos. ARCUSTS and IVTOP are locked by the caller.
+int DeletionRefusal(const CustomerRecord& customer, int recordNumber) {
+  int refusal = 0;
+  if (customer.IsBillTo() && customer.ShipToLink > 0) {
+    std::set<int> seen{recordNumber};
+    for (int next = customer.ShipToLink; next > 0 && seen.insert(next).second;) {
+      const CustomerRecord shipTo = ReadCustomer(next);
+      if (!shipTo.IsDeleted()) {
+        refusal = kMsgShipTos;
+        break;
+      }
+      next = shipTo.ShipToLink;
+    }
+  }
+  if (customer.LedgerChainHead > 0) refusal = kMsgLedger;
+  if (customer.OrderChainHead > 0 && HasOpenOrders(customer.OrderChainHead)) refusal = kMsgOrders;
+  return refusal;
+}
+
+void LockForDeletion() {
   LockCustomerIndex();
   LockCustomerFile();
   OpenAndLockOrderHeaders();
-  ReadIndexCounts();
-  const CustomerFileHeader header = ReadCustomerFileHeader();
-  const IndexFind found = FindShipTo(code);
-  DeleteOutcome outcome = DeleteOutcome::kGone;
-  if (found.Found()) {
-    const CustomerRecord customer = ReadCustomer(found.recordNumber);
-    int refusal = 0;
-    if (customer.IsBillTo() && customer.ShipToLink > 0) {
-      std::set<int> seen{found.recordNumber};
-      for (int next = customer.ShipToLink; next > 0 && seen.insert(next).second;) {
-        const CustomerRecord shipTo = ReadCustomer(next);
-        if (!shipTo.IsDeleted()) {
-          refusal = kMsgShipTos;
-          break;
-        }
-        next = shipTo.ShipToLink;
-      }
-    }
-    // The last refusal found wins: open orders over ledger entries over
-    // ship-tos.
-    if (customer.LedgerChainHead > 0) refusal = kMsgLedger;
-    if (customer.OrderChainHead > 0 && HasOpenOrders(customer.OrderChainHead))
-      refusal = kMsgOrders;
-    if (refusal != 0) {
-      Refuse(form.Message(refusal));
-      outcome = DeleteOutcome::kRefused;
-    } else {
-      if (customer.SalesHistoryRec1 > 0 || customer.SalesHistoryRec2 > 0 ||
-          customer.SalesHistoryRec3 > 0)
-        PressSpace(form.Message(kMsgHistory), kMessageRow, c.ShadowColour);
-      int column = 0;
-      std::string answer;
-      YesNoPrompt(form.Message(kMsgConfirmDelete), kMessageRow, column, -1, answer,
-                  c.ShadowColour);
-      outcome = DeleteOutcome::kDeclined;
-      if (answer == "Y") {
-        DeleteIndexEntry(code);
-        CustomerRecord deleted = customer;
-        deleted.BillToCode = std::string(kDeletedCustomerMarker);
-        WriteCustomer(found.recordNumber, deleted);
-        CustomerFileHeader counted = header;
-        counted.ActiveCount -= 1;
-        WriteCustomerFileHeader(counted);
-        if (form.deletionLog) LogDeletedCustomer(code);
-        PressSpace("'" + code + form.Message(kMsgDeleted), kMessageRow, 0);
-        outcome = DeleteOutcome::kDeleted;
-      }
-      ClearMessageRow();
-    }
-  }
+}
+
+void ReleaseAfterDeletion() {
   UnlockAndCloseOrderHeaders();
   ReleaseCustomerFile();
   ReleaseCustomerIndex();
+}
+
+// What the checks under the locks found.
+struct DeletionCheck {
+  IndexFind found;
+  CustomerRecord customer;
+  int refusal = 0;
+};
+
+DeletionCheck CheckDeletion(const std::string& code) {
+  DeletionCheck check;
+  ReadIndexCounts();
+  ReadCustomerFileHeader();
+  check.found = FindShipTo(code);
+  if (check.found.Found()) {
+    check.customer = ReadCustomer(check.found.recordNumber);
+    check.refusal = DeletionRefusal(check.customer, check.found.recordNumber);
+  }
+  return check;
+}
+
+}  // namespace
+
+// The checks run under the locks on ARINDEX, ARCUSTS and IVTOP; the locks
+// are released before anything waits for the user's key, so that other
+// stations can save meanwhile. After a Y the locks are taken again and the
+// checks repeated on the files as they are then; the record, its entry and
+// the count are written, and released, before "has been deleted." is shown.
+DeleteOutcome DeleteCustomer(CustomerForm& form) {
+  const SharedCommon& c = Common();
+  const std::string code = CustomerCode(form.shipToCode);
+  LockForDeletion();
+  const DeletionCheck first = CheckDeletion(code);
+  ReleaseAfterDeletion();
+  if (!first.found.Found()) return DeleteOutcome::kGone;
+  if (first.refusal != 0) {
+    Refuse(form.Message(first.refusal));
+    return DeleteOutcome::kRefused;
+  }
+  const CustomerRecord& customer = first.customer;
+  if (customer.SalesHistoryRec1 > 0 || customer.SalesHistoryRec2 > 0 ||
+      customer.SalesHistoryRec3 > 0)
+    PressSpace(form.Message(kMsgHistory), kMessageRow, c.ShadowColour);
+  int column = 0;
+  std::string answer;
+  YesNoPrompt(form.Message(kMsgConfirmDelete), kMessageRow, column, -1, answer, c.ShadowColour);
+  DeleteOutcome outcome = DeleteOutcome::kDeclined;
+  if (answer == "Y") {
+    LockForDeletion();
+    const DeletionCheck now = CheckDeletion(code);
+    if (!now.found.Found() || now.found.recordNumber != first.found.recordNumber) {
+      outcome = DeleteOutcome::kGone;
+    } else if (now.refusal != 0) {
+      outcome = DeleteOutcome::kRefused;
+    } else {
+      // The count first, then the record, then the entry: a stop between
+      // them leaves ActiveCount apart from the live entries, and the
+      // start-up repair (RepairInterruptedSaves) either keeps the customer
+      // (its record still live) or finishes the deletion.
+      AddToActiveCount(-1);
+      CustomerRecord deleted = now.customer;
+      deleted.BillToCode = std::string(kDeletedCustomerMarker);
+      WriteCustomer(now.found.recordNumber, deleted);
+      DeleteIndexEntry(code);
+      if (form.deletionLog) LogDeletedCustomer(code);
+      outcome = DeleteOutcome::kDeleted;
+    }
+    ReleaseAfterDeletion();
+    if (outcome == DeleteOutcome::kRefused) Refuse(form.Message(now.refusal));
+    if (outcome == DeleteOutcome::kDeleted)
+      PressSpace("'" + code + form.Message(kMsgDeleted), kMessageRow, 0);
+  }
+  ClearMessageRow();
   return outcome;
 }
 

@@ -8,9 +8,10 @@
 // Locks are whole-file locks, always ARINDEX before ARCUSTS before IVTOP,
 // released in reverse order; each file is reopened after its locked writes.
 // ActiveCount counts the customers that are live in the index: it goes up
-// when a new customer's code is indexed (in the same hold of the index lock,
-// so that a merge at another station never counts a customer twice) and
-// down when a customer is deleted or a new one is cancelled.
+// when a new customer is saved (in the same hold of the index lock, so that
+// a merge at another station never counts a customer twice) and down when a
+// customer is deleted. A new customer is appended marked deleted, with its
+// code's index entry marked deleted too, and becomes live only at its save.
 #pragma once
 
 #include <string>
@@ -20,13 +21,13 @@
 namespace hal::customers {
 
 enum class AddOutcome {
-  kSaved,          // the form was saved into the new record
-  kCancelled,      // the new record and its index entry are marked deleted
-  kAlreadyOnFile,  // another station added the code first: nothing indexed
-  kGone,           // another station deleted the new customer while it was edited
-  kBillToGone,     // the new ship-to's bill-to was deleted meanwhile: marked deleted
+  kSaved,          // the form was saved into the new record, which is now live
+  kCancelled,      // the new record and its index entry stay marked deleted
+  kAlreadyOnFile,  // another station added the code first: nothing made live
+  kBillToGone,     // the new ship-to's bill-to was deleted meanwhile: nothing made live
   kFileFull,       // no record number left: nothing written
-  kIndexFull,      // no room in the index: the appended record is marked deleted
+  kIndexFull,      // no room in the index: the appended record stays marked deleted
+  kIndexDamaged,   // the index counts do not fit the file: nothing written
 };
 
 // A new customer form.shipToCode billed to form.billToCode (the same code for

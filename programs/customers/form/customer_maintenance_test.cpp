@@ -6,6 +6,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <csignal>
+#include <functional>
 #include <map>
 #include <set>
 
@@ -13,7 +15,9 @@
 
 #include "lib/common/shared_common.h"
 #include "lib/common/texts.h"
+#include "lib/errors/error_handler.h"
 #include "platform/core/bytes.h"
+#include "platform/files/fault_seam.h"
 #include "platform/files/files_test_support.h"
 #include "programs/customers/form/customer_fields.h"
 #include "programs/customers/form/form_values.h"
@@ -34,6 +38,7 @@ using testing::Join;
 using testing::ObservedKeys;
 using testing::Typed;
 namespace k = hal::keys;
+namespace fault = hal::files::fault;
 
 // Bill-to ACME (record 2) with ship-tos ACME10 (3) and ACME30 (4); bill-to
 // BETA (5) without ship-tos; the deleted GONE (6).
@@ -254,6 +259,41 @@ TEST_F(MaintenanceTest, CancelledAddLeavesOnlyItsOwnRecordDeleted) {
   EXPECT_FALSE(FindShipTo("ACME20").Found());
 }
 
+// The line hangs up (the process ends) while a new customer's form waits
+// for a key: no blank customer is left live, indexed or counted, and the
+// code can be added again as one customer.
+TEST_F(MaintenanceTest, HangUpDuringANewCustomersFormLeavesNoCustomer) {
+  for (const char* billTo : {"NEWCO", "ACME"}) {
+    SCOPED_TRACE(billTo);
+    Put(Customers(), kMain, {});
+    const std::string code = billTo == std::string("ACME") ? "ACME20" : "NEWCO";
+    files::CloseEveryFile();
+    files::testing::Child station([&](files::testing::Child&) {
+      OpenCustomerIndex();
+      OpenCustomerFile();
+      Choose(code, billTo);
+      ObservedKeys keys;
+      keys.Key(k::kTab, [] { raise(SIGHUP); });
+      keyboard::SetKeySource(&keys);
+      AddCustomer(form);
+      _exit(0);
+    });
+    EXPECT_EQ(station.Wait(), 128 + SIGHUP);
+    OpenCustomerIndex();
+    OpenCustomerFile();
+    EXPECT_FALSE(FindShipTo(code).Found());
+    EXPECT_TRUE(Record(7).IsDeleted());
+    EXPECT_EQ(Header().ActiveCount, 4);
+    EXPECT_EQ(Chain(2), (std::vector<std::string>{"ACME10", "ACME30"}));
+    ASSERT_EQ(Add(code, billTo, "Added again"), AddOutcome::kSaved);
+    EXPECT_EQ(FindShipTo(code).recordNumber, 8);
+    EXPECT_EQ(Header().ActiveCount, 5);
+    int live = 0;
+    for (int r = 2; r <= 8; ++r) live += Record(r).ShipToCode == CustomerCode(code) && !Record(r).IsDeleted();
+    EXPECT_EQ(live, 1);
+  }
+}
+
 TEST_F(MaintenanceTest, ReAddedDeletedCodeGetsItsOldEntryBack) {
   ASSERT_EQ(Add("GONE", "GONE", "Back again"), AddOutcome::kSaved);
   const std::string index = Index();
@@ -320,6 +360,42 @@ TEST_F(MaintenanceTest, AddRefusals) {
   EXPECT_EQ(Index(), indexBefore);
 }
 
+// Counts that do not fit the index file (written meanwhile by something
+// else): the add refuses before it writes anything, and no merge runs.
+TEST_F(MaintenanceTest, AddOnDamagedIndexCountsWritesNothing) {
+  const struct {
+    const char* what;
+    int overflow, sorted;
+  } cases[] = {
+      {"overflow count 32767", 32767, 5},
+      {"negative overflow count", -3, 5},
+      {"negative sorted count", 0, -1},
+      {"sorted count beyond the file", 0, 6},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    Put(Customers(), kMain, {});
+    files::CloseEveryFile();
+    std::string index = Index();
+    bytes::PutI16(index, 0, c.overflow);
+    bytes::PutI16(index, 2, c.sorted);
+    dir.Put("ARINDEX.RND", index);
+    OpenCustomerIndex();
+    OpenCustomerFile();
+    const std::string customersBefore = dir.Contents("ARCUSTS.RND");
+    std::string shown;
+    Choose("NEWCO", "NEWCO");
+    ObservedKeys keys;
+    keys.Key(" ", [&] { shown = screen::RowText(24); });
+    keyboard::SetKeySource(&keys);
+    EXPECT_EQ(AddCustomer(form), AddOutcome::kIndexDamaged);
+    keyboard::SetKeySource(nullptr);
+    EXPECT_NE(shown.find("Customer index is missing or damaged."), std::string::npos) << shown;
+    EXPECT_EQ(dir.Contents("ARCUSTS.RND"), customersBefore);
+    EXPECT_EQ(Index(), index);
+  }
+}
+
 TEST_F(MaintenanceTest, FullOverflowListIsMergedBeforeTheAdd) {
   std::vector<Entry> overflow;
   for (int i = 0; i < 200; ++i) {
@@ -356,7 +432,7 @@ TEST_F(MaintenanceTest, SaveOfANewCustomerKeepsWhatOthersWroteWhileItWasEdited) 
   Choose("ACME20", "ACME");
   ObservedKeys keys;
   keys.Key(k::kTab, [&] {
-    // A posting at another station into the new record, which is live.
+    // Another program writes into the new record while its form is open.
     auto other = files::RecordFile::Open("C:\\ARCUSTS.RND", 350);
     other->Lock();
     CustomerRecord posted = CustomerRecord::Decode(other->Read(7));
@@ -560,6 +636,47 @@ TEST_F(DeleteTest, DeletionMarksRecordAndEntryAndCountsDown) {
   EXPECT_FALSE(dir.Has("ARDELETE.RND"));
 }
 
+// No lock is held while the deletion waits for a key: another station
+// adds a customer while the first one's confirmation question, and then its
+// "has been deleted." message, wait.
+TEST_F(DeleteTest, AnotherStationSavesWhileTheDeletionWaitsForAKey) {
+  files::CloseEveryFile();
+  files::testing::Child deleting([&](files::testing::Child& self) {
+    OpenCustomerIndex();
+    OpenCustomerFile();
+    Load("BETA");
+    ObservedKeys keys;
+    auto waitHere = [&self](char where) {
+      return [&self, where] {
+        self.Send(where);
+        if (self.Receive() != 'G') _exit(4);
+      };
+    };
+    keys.Key("Y", waitHere('Q')).Key(" ", waitHere('M'));
+    keyboard::SetKeySource(&keys);
+    const DeleteOutcome outcome = DeleteCustomer(form);
+    _exit(outcome == DeleteOutcome::kDeleted && keys.Left() == 0 ? 0 : 5);
+  });
+  Common().WaitSeconds = 1;
+  OpenCustomerIndex();
+  OpenCustomerFile();
+  const struct {
+    char waiting;
+    const char* code;
+  } saves[] = {{'Q', "NEW1"}, {'M', "NEW2"}};
+  for (const auto& save : saves) {
+    SCOPED_TRACE(save.code);
+    ASSERT_EQ(deleting.Receive(), save.waiting);
+    EXPECT_EQ(Add(save.code, save.code, "Added meanwhile"), AddOutcome::kSaved);
+    deleting.Send('G');
+  }
+  EXPECT_EQ(deleting.Wait(), 0);
+  EXPECT_TRUE(FindShipTo("NEW1").Found());
+  EXPECT_TRUE(FindShipTo("NEW2").Found());
+  EXPECT_FALSE(FindShipTo("BETA").Found());
+  EXPECT_EQ(Header().ActiveCount, 5);
+}
+
 TEST_F(DeleteTest, DeclinedOrGoneChangesNothing) {
   const std::string before = dir.Contents("ARCUSTS.RND");
   std::vector<std::string> shown;
@@ -677,6 +794,177 @@ TEST_F(MaintenanceTest, TwoStationsAddingAtOnceLoseNothingAndCountTrue) {
   EXPECT_EQ(liveRecords, liveEntries);
   EXPECT_EQ(h.ActiveCount, liveEntries);
   EXPECT_EQ(liveEntries, 4 + kPerStation * 3 / 2);
+}
+
+// The sweep: each changing file call of an add, a deletion and a merge in
+// turn fails (EIO, ENOSPC) or stops the process just before it. After the
+// stop, and after the next start's repairs, the customers are those before
+// the operation or those after it, whole, and ActiveCount counts each live
+// customer once.
+class SweepTest : public DeleteTest {
+ protected:
+  // The customers as the programs see them: each live code's record (its
+  // ship-to link left out, as the chain is compared on its own) and the
+  // live ship-tos reached through each bill-to's chain, in order.
+  struct LiveCustomers {
+    std::map<std::string, std::string> records;
+    std::map<std::string, std::vector<std::string>> chains;
+    bool operator==(const LiveCustomers&) const = default;
+  };
+  struct Files {
+    LiveCustomers live;
+    std::vector<std::string> problems;  // what does not hold together
+  };
+
+  Files Look() {
+    Files f;
+    const std::string index = Index();
+    const std::string file = dir.Contents("ARCUSTS.RND");
+    const int records = static_cast<int>(file.size() / 350);
+    const int overflow = bytes::GetI16(index, 0), sorted = bytes::GetI16(index, 2);
+    std::set<std::string> codes;
+    std::set<int> named;
+    int liveEntries = 0;
+    auto entry = [&](int at) {
+      const std::string e = IndexRecord(index, at);
+      const std::string code = e.substr(0, 6);
+      const int rec = bytes::GetI16(e, 6);
+      if (code != "      " && !codes.insert(code).second) f.problems.push_back("twice: " + code);
+      if (rec < 1) return;
+      if (rec > records) {
+        f.problems.push_back("entry past the file: " + code);
+        return;
+      }
+      CustomerRecord c = Record(rec);
+      // A live entry naming a record that is not that live customer.
+      if (c.IsDeleted() || c.ShipToCode != code) {
+        f.problems.push_back("entry of no live customer: " + code);
+        return;
+      }
+      ++liveEntries;
+      named.insert(rec);
+      c.ShipToLink = 0;
+      f.live.records[code] = c.Encode();
+    };
+    for (int i = 1; i <= sorted; ++i) entry(201 + i);
+    for (int i = 1; i <= overflow; ++i) entry(1 + i);
+    for (int r = 2; r <= records; ++r)
+      if (!Record(r).IsDeleted() && !named.count(r))
+        f.problems.push_back("live record no entry names: " + std::to_string(r));
+    if (Header().ActiveCount != liveEntries)
+      f.problems.push_back("ActiveCount " + std::to_string(Header().ActiveCount) + " for " +
+                           std::to_string(liveEntries) + " live entries");
+    for (int r = 2; r <= records; ++r) {
+      const CustomerRecord billTo = Record(r);
+      if (billTo.IsDeleted() || !billTo.IsBillTo() || !named.count(r)) continue;
+      std::vector<std::string>& chain = f.live.chains[billTo.ShipToCode];
+      std::set<int> seen{r};
+      for (int next = billTo.ShipToLink; next > 0 && next <= records && seen.insert(next).second;
+           next = Record(next).ShipToLink)
+        if (!Record(next).IsDeleted()) chain.push_back(Record(next).ShipToCode);
+    }
+    // Every live ship-to lies in its bill-to's chain.
+    for (const auto& [code, bytes] : f.live.records) {
+      const CustomerRecord c = CustomerRecord::Decode(bytes);
+      if (c.IsBillTo()) continue;
+      const auto& chain = f.live.chains[c.BillToCode];
+      if (std::find(chain.begin(), chain.end(), code) == chain.end())
+        f.problems.push_back("ship-to outside its chain: " + code);
+    }
+    return f;
+  }
+
+  struct Operation {
+    const char* name;
+    std::function<void()> prepare;  // the files before
+    std::function<void()> run;
+    int stride;  // every how many calls a fault is tried (the first and last 12 always)
+  };
+
+  void Sweep(const Operation& op) {
+    SCOPED_TRACE(op.name);
+    op.prepare();
+    const Files before = Look();
+    ASSERT_TRUE(before.problems.empty()) << before.problems[0];
+    fault::Arm({});
+    op.run();
+    const int calls = fault::ChangingCallsSinceArm();
+    fault::Disarm();
+    const Files after = Look();
+    ASSERT_TRUE(after.problems.empty()) << after.problems[0];
+    ASSERT_NE(before.live, after.live);
+    ASSERT_GT(calls, 0);
+
+    int stopsTried = 0;
+    for (int n = 1; n <= calls; ++n) {
+      if (n > 12 && n < calls - 12 && n % op.stride != 0) continue;
+      for (const fault::Plan plan : {fault::Plan{n, fault::Action::kStop, 0},
+                                     fault::Plan{n, fault::Action::kFail, EIO},
+                                     fault::Plan{n, fault::Action::kFail, ENOSPC}}) {
+        const std::string what = std::string(plan.action == fault::Action::kStop ? "stop"
+                                              : plan.error == EIO            ? "EIO"
+                                                                             : "ENOSPC") +
+                                 " at call " + std::to_string(n) + " of " + std::to_string(calls);
+        SCOPED_TRACE(what);
+        op.prepare();
+        files::CloseEveryFile();
+        files::testing::Child child([&](files::testing::Child&) {
+          errors::InterceptFatalForTests(true);
+          try {
+            OpenCustomerIndex();
+            OpenCustomerFile();
+            fault::Arm(plan);
+            op.run();
+          } catch (...) {
+            _exit(3);
+          }
+          _exit(0);
+        });
+        const int status = child.Wait();
+        EXPECT_NE(status, 0) << "the fault did not end the operation";
+        if (plan.action == fault::Action::kStop) ++stopsTried;
+        // As found, and as the next start leaves them.
+        const Files stopped = Look();
+        EXPECT_TRUE(stopped.live == before.live || stopped.live == after.live);
+        OpenCustomerIndex();
+        OpenCustomerFile();
+        RepairInterruptedMerge();
+        RepairRepeatedOverflowEntry();
+        RepairInterruptedSaves();
+        const Files started = Look();
+        for (const std::string& p : started.problems) ADD_FAILURE() << p;
+        EXPECT_TRUE(started.live == before.live || started.live == after.live);
+        // A merge stopped before its work file was complete leaves it for
+        // the next merge to overwrite; a complete one is always finished.
+        if (dir.Has("ARINDEX.NEW")) {
+          EXPECT_EQ(dir.Contents("ARINDEX.NEW").find(kMergeCompleteMark), std::string::npos);
+        }
+      }
+    }
+    EXPECT_GT(stopsTried, 0);
+  }
+};
+
+TEST_F(SweepTest, AddDeleteAndMergeStoppedOrFailingAtAnyFileCall) {
+  std::vector<Entry> overflow;
+  for (int i = 0; i < 99; ++i) overflow.push_back({"O" + std::to_string(100 + i), -6});
+  const Operation operations[] = {
+      {"add a bill-to", [&] { Put(Customers(), kMain, {}); },
+       [&] { Add("NEWCO", "NEWCO", "New Company"); }, 1},
+      {"add a ship-to between two others", [&] { Put(Customers(), kMain, {}); },
+       [&] { Add("ACME20", "ACME", "Twenty"); }, 1},
+      {"re-add a deleted code", [&] { Put(Customers(), kMain, {}); },
+       [&] { Add("GONE", "GONE", "Back again"); }, 1},
+      {"add that merges the index", [&] { Put(Customers(), kMain, overflow); },
+       [&] { Add("NEWCO", "NEWCO", "New Company"); }, 23},
+      {"delete", [&] { Put(Customers(), kMain, {}); },
+       [&] {
+         std::vector<std::string> shown;
+         Delete("BETA", shown, {"Y", " "});
+       },
+       1},
+  };
+  for (const Operation& op : operations) Sweep(op);
 }
 
 }  // namespace

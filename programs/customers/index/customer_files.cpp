@@ -4,6 +4,7 @@
 #include "lib/errors/error_handler.h"
 #include "platform/files/file_numbers.h"
 #include "programs/customers/index/customer_index_steps.h"
+#include "programs/customers/index/index_merge.h"
 
 namespace hal::customers {
 
@@ -13,10 +14,15 @@ std::string CustomerFileName() { return DataFileName("ARCUSTS"); }
 std::string CustomerIndexName() { return DataFileName("ARINDEX"); }
 std::string CustomerIndexNewName() { return NewFileName("ARINDEX"); }
 
-void OpenCustomerIndex() {
+void OpenCustomerIndexAsItIs() {
   Guard(steps::kOpenCustomerIndex, [] {
     files::OpenRecordNumber(kCustomerIndexFile, CustomerIndexName(), kCustomerIndexRecordLength);
   });
+}
+
+void OpenCustomerIndex() {
+  OpenCustomerIndexAsItIs();
+  FinishPendingMerge();
 }
 
 void OpenCustomerIndexNew() {
@@ -32,8 +38,13 @@ void OpenCustomerFile() {
   });
 }
 
-void LockCustomerIndex() {
+void LockCustomerIndexAsItIs() {
   Guard(steps::kLockIndex, [] { files::RecordNumber(kCustomerIndexFile).Lock(); });
+}
+
+void LockCustomerIndex() {
+  LockCustomerIndexAsItIs();
+  FinishPendingMergeLocked();
 }
 void UnlockCustomerIndex() {
   Guard(steps::kUnlockIndex, [] { files::RecordNumber(kCustomerIndexFile).Unlock(); });

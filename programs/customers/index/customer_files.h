@@ -28,14 +28,20 @@ std::string CustomerIndexNewName();   // ARINDEX.NEW
 
 // Each closes its file number and opens the file shared again (a missing
 // file is created empty); reopening after locked writes lets other
-// workstations see them.
+// workstations see them. Opening ARINDEX first finishes a merge that
+// stopped during its copy-back (see index_merge.h), so that no program
+// works on a half-copied index.
 void OpenCustomerIndex();
+// The same without that check: for the merge itself.
+void OpenCustomerIndexAsItIs();
 void OpenCustomerIndexNew();
 void OpenCustomerFile();
 
 // Whole-file locks on the open files. Unlocking makes the writes durable.
-// Locks are always taken ARINDEX before ARCUSTS.
+// Locks are always taken ARINDEX before ARCUSTS. Locking ARINDEX, too,
+// first finishes a stopped merge; the AsItIs form is the merge's own.
 void LockCustomerIndex();
+void LockCustomerIndexAsItIs();
 void UnlockCustomerIndex();
 void LockCustomerFile();
 void UnlockCustomerFile();

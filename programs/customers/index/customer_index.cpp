@@ -7,7 +7,6 @@
 #include "platform/files/file_numbers.h"
 #include "programs/customers/index/customer_files.h"
 #include "programs/customers/index/customer_index_steps.h"
-#include "lib/index_list/load_index_list.h"
 
 namespace hal::customers {
 
@@ -96,7 +95,57 @@ void WriteOverflowCount(int overflowCount) {
   WriteIndexRecord(1, header);
 }
 
+// Inserts `code` into the sorted overflow list of `count` entries at its
+// place. The entries after it move up one from the end, the count grows
+// after the first of them is written, and the new entry comes last: a stop
+// anywhere leaves every entry there was in the list, at most one of them
+// twice side by side (which the start-up repair removes), and the new
+// entry either in its place or not at all.
+void InsertIntoOverflowList(int count, const std::string& code, int entryNumber) {
+  std::vector<std::string> list;
+  for (int i = 1; i <= count; ++i) list.push_back(ReadIndexRecord(index::ListRecord(kOverflowList, i)));
+  int place = count + 1;
+  for (int i = count; i >= 1; --i) {
+    if (index::CompareKeys(index::EntryKey(list[static_cast<size_t>(i - 1)], kCustomerCodeWidth),
+                           code) < 0)
+      break;
+    place = i;
+  }
+  for (int i = count; i >= place; --i) {
+    WriteIndexRecord(index::ListRecord(kOverflowList, i + 1), list[static_cast<size_t>(i - 1)]);
+    if (i == count) WriteOverflowCount(count + 1);
+  }
+  WriteEntry(kOverflowList, place, code, entryNumber);
+  if (place == count + 1) WriteOverflowCount(count + 1);
+}
+
+// Removes an entry that a stopped insertion left twice side by side in the
+// overflow list, moving the entries after it down one and the count last.
+// The caller holds the lock on ARINDEX. Returns whether there was one.
+bool RemoveRepeatedOverflowEntry(int count) {
+  std::vector<std::string> list;
+  for (int i = 1; i <= count; ++i) list.push_back(ReadIndexRecord(index::ListRecord(kOverflowList, i)));
+  for (int i = 1; i < count; ++i) {
+    if (list[static_cast<size_t>(i - 1)] != list[static_cast<size_t>(i)]) continue;
+    for (int j = i + 1; j < count; ++j)
+      WriteIndexRecord(index::ListRecord(kOverflowList, j), list[static_cast<size_t>(j)]);
+    WriteEntry(kOverflowList, count, std::string(kCustomerCodeWidth, ' '), 0);
+    WriteOverflowCount(count - 1);
+    return true;
+  }
+  return false;
+}
+
 }  // namespace
+
+bool RepairRepeatedOverflowEntry() {
+  LockCustomerIndex();
+  const TwoListCounts counts = ReadIndexCounts();
+  const bool repaired = IndexCountsFit(counts) && RemoveRepeatedOverflowEntry(counts.overflowCount);
+  UnlockCustomerIndex();
+  OpenCustomerIndex();
+  return repaired;
+}
 
 TwoListCounts ReadIndexCounts() {
   TwoListCounts counts = Guard(steps::kReadIndexHeader, [] {
@@ -109,6 +158,34 @@ TwoListCounts ReadIndexCounts() {
 }
 
 int LastOverflowCount() { return gLastOverflowCount; }
+
+bool IndexCountsFit(const TwoListCounts& counts) {
+  if (counts.overflowCount < 0 || counts.overflowCount > index::kOverflowListCapacity ||
+      counts.sortedCount < 0)
+    return false;
+  const int64_t records =
+      Guard(steps::kReadIndexHeader, [] { return files::RecordNumber(kCustomerIndexFile).RecordCount(); });
+  const bool overflowFits =
+      counts.overflowCount == 0 || index::ListRecord(kOverflowList, counts.overflowCount) <= records;
+  const bool mainFits =
+      counts.sortedCount == 0 || index::ListRecord(kMainList, counts.sortedCount) <= records;
+  return overflowFits && mainFits;
+}
+
+bool IndexIsSound() {
+  const TwoListCounts counts = ReadIndexCounts();
+  if (!IndexCountsFit(counts)) return false;
+  for (int list : {kMainList, kOverflowList}) {
+    const int count = list == kMainList ? counts.sortedCount : counts.overflowCount;
+    std::string previous;
+    for (int i = 1; i <= count; ++i) {
+      std::string key = index::EntryKey(ReadIndexRecord(index::ListRecord(list, i)), kCustomerCodeWidth);
+      if (i > 1 && index::CompareKeys(previous, key) >= 0) return false;
+      previous = std::move(key);
+    }
+  }
+  return true;
+}
 
 IndexFind FindShipTo(const std::string& code) {
   const std::string key = CustomerCode(code);
@@ -132,42 +209,100 @@ BillToFind FindBillTo(const std::string& code) {
   return b;
 }
 
-AddResult AddIndexEntry(const std::string& code, int recordNumber) {
+namespace {
+
+// The add under the lock held by the caller; `entryNumber` is the record
+// number to store (negative for an entry reserved for a customer not yet
+// live).
+AddResult AddEntryLocked(const std::string& code, int recordNumber, int entryNumber) {
   if (recordNumber < 2 || recordNumber > kLastCustomerRecord) return AddResult::kRecordOutOfRange;
   const std::string key = CustomerCode(code);
-  LockCustomerIndex();
   TwoListCounts counts = ReadIndexCounts();
+  if (!IndexCountsFit(counts)) return AddResult::kIndexDamaged;
   RawPlace place = RawSearch(key, counts);
-  AddResult result = AddResult::kAdded;
-  if (place.found && place.recordNumber >= 1) {
-    result = AddResult::kAlreadyLive;
-  } else if (place.found) {
-    WriteEntry(place.listFile, place.position, key, recordNumber);
-    result = AddResult::kReused;
-  } else if (counts.overflowCount >= index::kOverflowListCapacity) {
-    result = AddResult::kOverflowFull;
-  } else {
-    const int overflow = counts.overflowCount + 1;
-    WriteEntry(kOverflowList, overflow, key, recordNumber);
-    WriteOverflowCount(overflow);
-    // Keep the overflow list sorted: load it (sorted when out of order) and
-    // write it back in order.
-    int loaded = overflow;
-    std::vector<std::string> list;
-    index::LoadIndexList(kCustomerCodeWidth, 0, kOverflowList, loaded, list);
-    for (int i = 1; i <= loaded; ++i)
-      WriteIndexRecord(index::ListRecord(kOverflowList, i), list[static_cast<size_t>(i)]);
-    if (loaded != overflow) {
-      // Entries the loader dropped (a repeated code): the list shrinks.
-      for (int i = loaded + 1; i <= overflow; ++i)
-        WriteEntry(kOverflowList, i, std::string(kCustomerCodeWidth, ' '), 0);
-      WriteOverflowCount(loaded);
-    }
-    gLastOverflowCount = loaded;
+  if (place.found && place.recordNumber >= 1) return AddResult::kAlreadyLive;
+  if (place.found) {
+    WriteEntry(place.listFile, place.position, key, entryNumber);
+    return AddResult::kReused;
   }
+  if (counts.overflowCount >= index::kOverflowListCapacity) return AddResult::kOverflowFull;
+  InsertIntoOverflowList(counts.overflowCount, key, entryNumber);
+  gLastOverflowCount = counts.overflowCount + 1;
+  return AddResult::kAdded;
+}
+
+AddResult LockedAdd(const std::string& code, int recordNumber, int entryNumber) {
+  if (recordNumber < 2 || recordNumber > kLastCustomerRecord) return AddResult::kRecordOutOfRange;
+  LockCustomerIndex();
+  const AddResult result = AddEntryLocked(code, recordNumber, entryNumber);
   UnlockCustomerIndex();
   OpenCustomerIndex();
   return result;
+}
+
+}  // namespace
+
+AddResult AddIndexEntry(const std::string& code, int recordNumber) {
+  return LockedAdd(code, recordNumber, recordNumber);
+}
+
+AddResult ReserveIndexEntry(const std::string& code, int recordNumber) {
+  return LockedAdd(code, recordNumber, -recordNumber);
+}
+
+AddResult AddIndexEntryLocked(const std::string& code, int recordNumber) {
+  return AddEntryLocked(code, recordNumber, recordNumber);
+}
+
+bool RepairInterruptedSaves() {
+  LockCustomerIndex();
+  LockCustomerFile();
+  const TwoListCounts counts = ReadIndexCounts();
+  bool repaired = false;
+  if (IndexCountsFit(counts)) {
+    struct Live {
+      int listFile, position, recordNumber;
+      std::string key;
+    };
+    std::vector<Live> live;
+    for (int list : {kMainList, kOverflowList}) {
+      const int count = list == kMainList ? counts.sortedCount : counts.overflowCount;
+      for (int i = 1; i <= count; ++i) {
+        const std::string entry = ReadIndexRecord(index::ListRecord(list, i));
+        const int recordNumber = index::EntryRecordNumber(entry, kCustomerCodeWidth, 0);
+        if (recordNumber >= 1)
+          live.push_back({list, i, recordNumber, index::EntryKey(entry, kCustomerCodeWidth)});
+      }
+    }
+    CustomerFileHeader header = ReadCustomerFileHeader();
+    // Every save keeps ActiveCount equal to the live entries once it is
+    // done; a save stopped part-way leaves them apart.
+    if (header.ActiveCount != static_cast<int>(live.size())) {
+      const int64_t records =
+          Guard(steps::kReadCustomer, [] { return files::RecordNumber(kCustomerFile).RecordCount(); });
+      int stillLive = 0;
+      for (const Live& e : live) {
+        bool named = e.recordNumber <= records;
+        if (named) {
+          const CustomerRecord customer = ReadCustomer(e.recordNumber);
+          named = !customer.IsDeleted() && customer.ShipToCode == CustomerCode(e.key);
+        }
+        if (named) {
+          ++stillLive;
+        } else {
+          WriteEntry(e.listFile, e.position, e.key, -e.recordNumber);
+        }
+      }
+      header.ActiveCount = stillLive;
+      WriteCustomerFileHeader(header);
+      repaired = true;
+    }
+  }
+  UnlockCustomerFile();
+  OpenCustomerFile();
+  UnlockCustomerIndex();
+  OpenCustomerIndex();
+  return repaired;
 }
 
 bool DeleteIndexEntry(const std::string& code) {

@@ -20,6 +20,15 @@ inline constexpr int kMergeThreshold = 100;
 // The counts of record 1, read afresh; an empty file counts as both 0.
 index::TwoListCounts ReadIndexCounts();
 
+// Whether the counts can describe ARINDEX as it is: the overflow list
+// within its 200 slots, both counts not negative, and both lists within the
+// records on file. Counts that do not are a damaged index, and nothing may be
+// written from them.
+bool IndexCountsFit(const index::TwoListCounts& counts);
+// The counts fit and each list is in strict code order (every code once).
+// Reads the whole index.
+bool IndexIsSound();
+
 // Where a code was found: the list and the entry's position within it.
 struct IndexFind {
   bool inMain = false;       // found live in the main list
@@ -48,16 +57,36 @@ enum class AddResult {
   kAlreadyLive,     // another workstation added the code meanwhile: nothing written
   kRecordOutOfRange,  // the record number does not fit 2 bytes: nothing written
   kOverflowFull,    // 200 overflow entries: merge first, nothing written
+  kIndexDamaged,    // the counts do not fit the file: nothing written
 };
 
 // Adds `code` for ARCUSTS record `recordNumber` under the lock on ARINDEX,
 // searching again under the lock; then unlocks and reopens the index.
 // The customer record has been appended (and ARCUSTS unlocked) before.
 AddResult AddIndexEntry(const std::string& code, int recordNumber);
+// The same with the record number stored negated: the code's place taken
+// for a customer that is not live yet (a deleted entry to the finds, and
+// reused by the add that makes it live).
+AddResult ReserveIndexEntry(const std::string& code, int recordNumber);
+// The add of AddIndexEntry with the lock on ARINDEX held by the caller, who
+// also unlocks and reopens.
+AddResult AddIndexEntryLocked(const std::string& code, int recordNumber);
 
 // Negates the record number of `code`'s live entry, searching for it again.
 // The caller holds the lock on ARINDEX. Returns whether an entry was marked.
 bool DeleteIndexEntry(const std::string& code);
+
+// At start-up, under the locks on ARINDEX and ARCUSTS: finishes what a
+// save stopped part-way left. A save keeps ActiveCount equal to the live
+// entries once it is done; when they differ, every live entry whose record
+// is not a live customer of its code is marked deleted, and ActiveCount
+// becomes the number of live entries. Returns whether it changed anything.
+bool RepairInterruptedSaves();
+
+// At start-up, before the index is checked: an entry that an insertion
+// into the overflow list, stopped part-way, left twice side by side is
+// left there once. Returns whether there was one.
+bool RepairRepeatedOverflowEntry();
 
 // The overflow count last read by a find, add or merge of this program.
 int LastOverflowCount();

@@ -6,6 +6,7 @@
 #include "lib/common/shared_common.h"
 #include "lib/errors/error_handler.h"
 #include "lib/index/index_entry.h"
+#include "platform/clock/clock.h"
 #include "platform/files/dos_files.h"
 #include "platform/files/file_numbers.h"
 #include "platform/files/share_locks.h"
@@ -26,9 +27,15 @@ constexpr int kMainList = -kCustomerIndexFile;
 constexpr int kOverflowList = kCustomerIndexFile;
 constexpr int kProgressRow = 24;
 constexpr int kProgressColumn = 19;
-// Codes shown between two screen updates: the screen shows the merge moving
-// without an update for every one of up to 32,766 entries.
-constexpr int kCodesPerRefresh = 64;
+// The screen is brought up to date at most this often while codes move:
+// as fast as a person can read, without sending every one of up to 32,766
+// codes to the terminal.
+constexpr double kRefreshSeconds = 0.15;
+
+MergeStepHook gStepHook = nullptr;
+void Step(const char* name) {
+  if (gStepHook != nullptr) gStepHook(name);
+}
 
 files::RecordFile& Index() { return files::RecordNumber(kCustomerIndexFile); }
 files::RecordFile& IndexNew() { return files::RecordNumber(kCustomerIndexNewFile); }
@@ -59,15 +66,18 @@ class Progress {
   void Pass(char pass) {
     if (message_.empty()) return;
     Put(passColumn_, std::string(1, pass));
-    screen::Refresh();
+    Show();
   }
   void Code(const std::string& code) {
     if (message_.empty()) return;
     Put(codeColumn_, code);
-    if (++shown_ % kCodesPerRefresh == 0) screen::Refresh();
+    pending_ = true;
+    if (clock::MonotonicSeconds() - shownAt_ >= kRefreshSeconds) Show();
   }
+  // The last code moved, then the row cleared.
   void Clear() {
     if (message_.empty()) return;
+    if (pending_) Show();
     screen::PrintAt(kProgressRow, 1, std::string(79, ' '));
   }
 
@@ -78,30 +88,39 @@ class Progress {
       screen::Put(kProgressRow, column + static_cast<int>(i),
                   {static_cast<uint8_t>(text[i]), attr});
   }
+  void Show() {
+    shownAt_ = clock::MonotonicSeconds();
+    pending_ = false;
+    screen::Refresh();
+  }
   std::string message_;
   int passColumn_ = 0;
   int codeColumn_ = 0;
-  int shown_ = 0;
+  double shownAt_ = clock::MonotonicSeconds();
+  bool pending_ = false;
 };
 
-// The live entries of one list, in list order.
-std::vector<std::string> LiveEntries(int listFile, int count, Progress& progress) {
-  std::vector<std::string> live;
+// The live entries of one list, in list order, into `live`. Returns false,
+// having read no further, when the list is not in strict code order: a
+// damaged index, which the merge must not write from.
+bool LiveEntries(int listFile, int count, Progress& progress, std::vector<std::string>& live) {
   live.reserve(static_cast<size_t>(count));
+  std::string previous;
   for (int i = 1; i <= count; ++i) {
     std::string record = Read(&Index, index::ListRecord(listFile, i), steps::kMergeRead);
+    std::string key = index::EntryKey(record, kCustomerCodeWidth);
+    if (i > 1 && index::CompareKeys(previous, key) >= 0) return false;
+    previous = key;
     if (index::EntryRecordNumber(record, kCustomerCodeWidth, 0) < 1) continue;
-    progress.Code(index::EntryKey(record, kCustomerCodeWidth));
+    progress.Code(key);
     live.push_back(record);
   }
-  return live;
+  return true;
 }
 
-// A complete work file: its total, and the header ARINDEX had when the
-// merge began (kept behind the mark; absent in work files written without it).
+// A complete work file: its total.
 struct WorkFile {
   int total = 0;
-  std::optional<std::string> indexHeaderBefore;
 };
 
 // The complete work file, or nothing when it is not complete.
@@ -113,11 +132,10 @@ std::optional<WorkFile> CompleteWorkFile() {
       index::DecodeTwoListCounts(Read(&IndexNew, 1, steps::kMergeRead));
   if (counts.overflowCount != 0 || counts.sortedCount < 0) return std::nullopt;
   const int64_t markRecord = int64_t{counts.sortedCount} + index::kMainListFirstRecord;
+  // Earlier merges kept ARINDEX's old header in one more record.
   if (records != markRecord && records != markRecord + 1) return std::nullopt;
   if (Read(&IndexNew, markRecord, steps::kMergeRead) != kMergeCompleteMark) return std::nullopt;
-  WorkFile work{counts.sortedCount, std::nullopt};
-  if (records == markRecord + 1) work.indexHeaderBefore = Read(&IndexNew, markRecord + 1, steps::kMergeRead);
-  return work;
+  return WorkFile{counts.sortedCount};
 }
 
 // Copies the complete work file of `total` entries over ARINDEX (its header
@@ -129,12 +147,15 @@ void ApplyWorkFile(int total) {
       Index().LengthBytes() == 0 ? std::string() : Read(&Index, 1, steps::kMergeCopyBack);
   const int oldSorted = index::DecodeTwoListCounts(oldHeader).sortedCount;
   const int64_t lastNew = int64_t{total} + index::kMainListFirstRecord - 1;
-  for (int64_t r = 2; r <= lastNew; ++r)
+  for (int64_t r = 2; r <= lastNew; ++r) {
+    if (r == lastNew / 2) Step("copy-back half");
     Write(&Index, r, Read(&IndexNew, r, steps::kMergeCopyBack), steps::kMergeCopyBack);
+  }
   const std::string blank = BlankEntry();
   for (int64_t r = lastNew + 1; r <= int64_t{oldSorted} + index::kMainListFirstRecord - 1; ++r)
     Write(&Index, r, blank, steps::kMergeCopyBack);
   Guard(steps::kMergeCopyBack, [] { Index().Flush(); });
+  Step("copy-back entries");
   CustomerFileHeader header = ReadCustomerFileHeader();
   header.ActiveCount = total;
   WriteCustomerFileHeader(header);
@@ -151,7 +172,10 @@ void DeleteWorkFile() {
 }
 
 // With ARINDEX locked: a complete work file left behind is finished.
-// Returns whether there was one.
+// Returns whether there was one. Every program that writes ARINDEX locks it
+// through here first, so nothing can have changed the index since the merge
+// stopped: copying the work file again is always right, also when only its
+// delete had been missed.
 bool FinishCompleteWorkFile() {
   if (!Guard(steps::kMergeDeleteNew, [] { return files::FileExists(CustomerIndexNewName()); }))
     return false;
@@ -161,19 +185,6 @@ bool FinishCompleteWorkFile() {
     files::CloseNumber(kCustomerIndexNewFile);
     return false;
   }
-  // ARINDEX keeps the header it had before the merge until the copy-back
-  // ends. Any other header means the copy-back finished and only the delete
-  // was missed: the index may have changed since (codes added, customers
-  // deleted), and copying the work file again would undo that.
-  if (work->indexHeaderBefore) {
-    const std::string now = Index().LengthBytes() == 0
-                                ? std::string(kCustomerIndexRecordLength, '\0')
-                                : Read(&Index, 1, steps::kMergeCopyBack);
-    if (now != *work->indexHeaderBefore) {
-      DeleteWorkFile();
-      return false;
-    }
-  }
   OpenCustomerFile();
   LockCustomerFile();
   ApplyWorkFile(work->total);
@@ -182,19 +193,33 @@ bool FinishCompleteWorkFile() {
   return true;
 }
 
+// Set while the work file is being finished, so that the opens and locks
+// of the finishing itself do not start it again.
+bool gFinishing = false;
+
+bool FinishWhileLocked() {
+  if (gFinishing) return false;
+  gFinishing = true;
+  const bool finished = FinishCompleteWorkFile();
+  gFinishing = false;
+  return finished;
+}
+
 std::optional<MergeResult> Merge(const std::string& progressMessage, bool onlyWhenDue) {
   files::CloseNumber(kCustomerFile);
   files::CloseNumber(kCustomerIndexNewFile);
-  OpenCustomerIndex();
-  LockCustomerIndex();
+  OpenCustomerIndexAsItIs();
+  LockCustomerIndexAsItIs();
   // While ARINDEX is locked no merge of another workstation runs: a work
   // file left behind is finished when complete, otherwise overwritten.
-  if (!FinishCompleteWorkFile()) DeleteWorkFile();
+  if (!FinishWhileLocked()) DeleteWorkFile();
   const TwoListCounts counts = ReadIndexCounts();
-  if (onlyWhenDue && counts.overflowCount < kMergeThreshold) {
+  const bool damaged = !IndexCountsFit(counts);
+  if (damaged || (onlyWhenDue && counts.overflowCount < kMergeThreshold)) {
     UnlockCustomerIndex();
-    OpenCustomerIndex();
+    OpenCustomerIndexAsItIs();
     OpenCustomerFile();
+    if (damaged) return MergeResult{0, 0, true};
     return std::nullopt;
   }
   OpenCustomerIndexNew();
@@ -203,13 +228,25 @@ std::optional<MergeResult> Merge(const std::string& progressMessage, bool onlyWh
   LockCustomerFile();
 
   Progress progress(progressMessage);
+  Step("pass 1");
   progress.Pass('1');
-  const std::vector<std::string> main = LiveEntries(kMainList, counts.sortedCount, progress);
+  std::vector<std::string> main, overflow;
+  bool inOrder = LiveEntries(kMainList, counts.sortedCount, progress, main);
+  Step("pass 2");
   progress.Pass('2');
-  const std::vector<std::string> overflow =
-      LiveEntries(kOverflowList, counts.overflowCount, progress);
+  inOrder = inOrder && LiveEntries(kOverflowList, counts.overflowCount, progress, overflow);
+  if (!inOrder) {
+    UnlockCustomerFile();
+    DeleteWorkFile();
+    UnlockCustomerIndex();
+    OpenCustomerIndexAsItIs();
+    OpenCustomerFile();
+    progress.Clear();
+    return MergeResult{0, 0, true};
+  }
 
   // Pass 3: both sorted lists merged from their ends into the new main list.
+  Step("pass 3");
   progress.Pass('3');
   size_t a = overflow.size(), b = main.size();
   const int total = static_cast<int>(a + b);
@@ -237,15 +274,11 @@ std::optional<MergeResult> Merge(const std::string& progressMessage, bool onlyWh
   const std::string blank = BlankEntry();
   for (int64_t r = index::kOverflowListFirstRecord; r < index::kMainListFirstRecord; ++r)
     Write(&IndexNew, r, blank, steps::kMergeWrite);
-  const std::string headerBefore = Read(&Index, 1, steps::kMergeRead);
-  std::string header = headerBefore;
+  std::string header = Read(&Index, 1, steps::kMergeRead);
   header.resize(kCustomerIndexRecordLength, ' ');
   index::EncodeTwoListCounts({0, total}, header);
   Write(&IndexNew, 1, header, steps::kMergeWrite);
-  // Behind the mark: ARINDEX's header as it was, which tells a repair
-  // whether the copy-back had finished.
-  Write(&IndexNew, int64_t{total} + index::kMainListFirstRecord + 1, headerBefore,
-        steps::kMergeWrite);
+  Step("work file written");
   // Everything on disk before the mark that says so.
   Guard(steps::kMergeSyncNew, [] {
     IndexNew().Flush();
@@ -254,13 +287,15 @@ std::optional<MergeResult> Merge(const std::string& progressMessage, bool onlyWh
   Write(&IndexNew, int64_t{total} + index::kMainListFirstRecord, kMergeCompleteMark,
         steps::kMergeWrite);
   Guard(steps::kMergeSyncNew, [] { IndexNew().Flush(); });
+  Step("work file complete");
 
   ApplyWorkFile(total);
+  Step("copy-back done");
 
   UnlockCustomerFile();
   DeleteWorkFile();
   UnlockCustomerIndex();
-  OpenCustomerIndex();
+  OpenCustomerIndexAsItIs();
   OpenCustomerFile();
   ReadIndexCounts();
   progress.Clear();
@@ -283,14 +318,35 @@ bool RepairInterruptedMerge() {
   // the file utilities rebuild the index through the same work file name
   // and, between their delete and rename, ARINDEX itself is missing.
   if (files::FileExists(CustomerIndexNewName()) && files::FileExists(CustomerIndexName())) {
-    OpenCustomerIndex();
-    LockCustomerIndex();
-    repaired = FinishCompleteWorkFile();
+    OpenCustomerIndexAsItIs();
+    LockCustomerIndexAsItIs();
+    repaired = FinishWhileLocked();
     UnlockCustomerIndex();
   }
-  OpenCustomerIndex();
+  OpenCustomerIndexAsItIs();
   OpenCustomerFile();
   return repaired;
+}
+
+void SetMergeStepHook(MergeStepHook hook) { gStepHook = hook; }
+
+void FinishPendingMergeLocked() { FinishWhileLocked(); }
+
+void FinishPendingMerge() {
+  if (gFinishing) return;
+  // Without the lock only a cheap look: a work file long enough to hold a
+  // main list. Whether it is complete is read under the lock, which also
+  // waits for a merge that another workstation is running.
+  const bool pending = Guard(steps::kMergeDeleteNew, [] {
+    const std::string work = CustomerIndexNewName();
+    return files::FileExists(work) &&
+           files::FileLength(work) >= int64_t{index::kMainListFirstRecord} *
+                                           kCustomerIndexRecordLength;
+  });
+  if (!pending) return;
+  LockCustomerIndexAsItIs();
+  FinishWhileLocked();
+  UnlockCustomerIndex();
 }
 
 }  // namespace hal::customers

@@ -24,6 +24,9 @@ namespace hal::customers {
 struct MergeResult {
   int liveEntries = 0;     // the new main list, and ActiveCount
   int droppedEntries = 0;  // deleted entries left out
+  // The counts did not fit the file, or a list was out of order: nothing
+  // was written.
+  bool indexDamaged = false;
 };
 
 // Merges now. `progressMessage` ("Shuffling indices, pass [ ] index [      ]")
@@ -41,6 +44,17 @@ std::optional<MergeResult> ShuffleIndicesIfDue(const std::string& progressMessag
 // of the index under the same name. Returns true when ARINDEX was completed
 // from the work file. Files 2 and 4 are open afterwards.
 bool RepairInterruptedMerge();
+
+// Finishing a stopped merge, as OpenCustomerIndex and LockCustomerIndex do:
+// the first with file 2 open and not locked, the second with it locked.
+void FinishPendingMerge();
+void FinishPendingMergeLocked();
+
+// Tests: called with the name of each step of the merge as it is reached:
+// "pass 1", "pass 2", "pass 3", "work file written", "work file complete",
+// "copy-back half", "copy-back entries", "copy-back done". nullptr: none.
+using MergeStepHook = void (*)(const char* step);
+void SetMergeStepHook(MergeStepHook hook);
 
 // The 8-byte record written behind the merged entries of ARINDEX.NEW once
 // everything before it is on disk: it marks the work file complete. The

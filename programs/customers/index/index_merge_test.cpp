@@ -6,11 +6,13 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <functional>
 #include <memory>
 #include <set>
 #include <thread>
 
 #include "lib/errors/error_handler.h"
+#include "platform/clock/clock.h"
 #include "platform/files/file_numbers.h"
 #include "platform/screen/screen.h"
 #include "programs/customers/index/customer_files.h"
@@ -181,6 +183,55 @@ TEST_F(IndexMergeTest, ProgressShowsPassAndCodeInsideTheBrackets) {
   EXPECT_EQ(screen::RowText(24), std::string(80, ' '));  // cleared at the end
 }
 
+// The progress reaches the terminal at a pace a person can read, whatever
+// the number of codes: with the clock standing still only the row itself,
+// the passes and the final figure are sent; when time passes between the
+// updates, each code moved is shown.
+class PacedRecorder : public Row24Recorder {
+ public:
+  explicit PacedRecorder(clock::FakeClock& fake, double secondsPerUpdate)
+      : fake_(fake), secondsPerUpdate_(secondsPerUpdate) {}
+  void Present(const uint8_t* v, int r, int c, bool on) override {
+    Row24Recorder::Present(v, r, c, on);
+    fake_.Advance(secondsPerUpdate_);
+  }
+
+ private:
+  clock::FakeClock& fake_;
+  double secondsPerUpdate_;
+};
+
+TEST_F(IndexMergeTest, ProgressIsSentAtAReadablePaceWithTheFinalFigure) {
+  std::vector<Entry> main;
+  for (int i = 0; i < 3000; ++i) main.push_back({"C" + std::to_string(10000 + i), 2 + i});
+  const struct {
+    double secondsPerUpdate;
+    size_t fewest, most;
+  } paces[] = {
+      {0.0, 4, 8},        // the row, three passes, the final figure, the clearing
+      {0.05, 4, 8},       // updates quicker than the pace: none between them
+      {1.0, 6000, 6010},  // every code of passes 1 and 3 (pass 2 moves only ZULU)
+  };
+  for (const auto& pace : paces) {
+    SCOPED_TRACE(pace.secondsPerUpdate);
+    Write({{"ZULU", 9000}}, main);
+    clock::FakeClock fake;
+    clock::ScopedFakeClock useFake(fake);
+    PacedRecorder recorder(fake, pace.secondsPerUpdate);
+    screen::SetFrontEnd(&recorder);
+    ShuffleIndices(kProgress);
+    screen::SetFrontEnd(nullptr);
+    EXPECT_GE(recorder.rows.size(), pace.fewest);
+    EXPECT_LE(recorder.rows.size(), pace.most);
+    ASSERT_GE(recorder.rows.size(), 2u);
+    // The final figure: pass 3 and the last code it moved, before the row is cleared.
+    const std::string& last = recorder.rows[recorder.rows.size() - 2];
+    EXPECT_EQ(last.substr(43, 1), "3") << last;
+    EXPECT_EQ(last.substr(53, 6), "C10000") << last;
+    EXPECT_EQ(recorder.rows.back(), std::string(80, ' '));
+  }
+}
+
 // A merge stopped during its copy-back leaves ARINDEX part old, part new,
 // beside a complete work file; one stopped earlier leaves an incomplete one.
 TEST_F(IndexMergeTest, StartFinishesACompleteWorkFileAndNeverUsesAnIncompleteOne) {
@@ -233,57 +284,99 @@ TEST_F(IndexMergeTest, StartFinishesACompleteWorkFileAndNeverUsesAnIncompleteOne
   EXPECT_EQ(dir.Contents("ARINDEX.NEW"), work);
 }
 
-// A complete work file whose copy-back had finished (only its delete was
-// missed) must not be copied again: codes added and customers deleted since
-// would be undone. While ARINDEX still holds the header it had before the
-// merge, the copy-back had not finished and is done again.
-TEST_F(IndexMergeTest, StartDeletesAWorkFileWhoseCopyBackHadFinished) {
+// A merge stopped during its copy-back leaves ARINDEX half-copied beside a
+// complete work file. A workstation that had the index open all along
+// finishes the merge at its next open or lock, before it reads or writes
+// anything; a complete work file is never thrown away, also when only its
+// delete had been missed.
+TEST_F(IndexMergeTest, AStoppedMergeIsFinishedByTheNextOpenOrLockAnywhere) {
   const std::vector<Entry> main = {{"ALFA", 2}, {"CHARLY", -3}, {"DELTA", 4}, {"ECHO", 5}};
   const std::vector<Entry> overflow = {{"BRAVO", 6}};
+  const std::vector<Entry> live = {{"ALFA", 2}, {"BRAVO", 6}, {"DELTA", 4}, {"ECHO", 5}};
   Write(overflow, main);
   const std::string original = Contents("ARINDEX.RND");
   ShuffleIndices("");
   const std::string merged = Contents("ARINDEX.RND");
-  // The work file as the merge leaves it: entries, mark, the old header.
-  const std::string work = merged.substr(0, 205 * 8) + kMergeCompleteMark + original.substr(0, 8);
-
-  std::string added = merged;  // FOXTRT and GOLF added in the overflow list since
-  added.replace(0, 2, bytes::MkI(2));
-  added.replace(8, 8, EntryBytes({"FOXTRT", 7}));
-  added.replace(16, 8, EntryBytes({"GOLF", 8}));
-  std::string deleted = merged;  // DELTA deleted since: header unchanged
-  deleted.replace(203 * 8, 8, EntryBytes({"DELTA", -4}));
+  const std::string work = merged.substr(0, 205 * 8) + kMergeCompleteMark;
+  // Work files of earlier merges kept ARINDEX's old header behind the mark.
+  const std::string workWithHeader = work + original.substr(0, 8);
   std::string halfCopied = original;
-  halfCopied.replace(8, 150 * 8, work.substr(8, 150 * 8));
+  halfCopied.replace(8, 202 * 8, work.substr(8, 202 * 8));  // records 2-203 copied
 
   const struct {
     const char* what;
-    std::string before, after;
-    bool repaired;
+    std::function<void()> use;
+    bool adds;
+  } uses[] = {
+      {"open", [] { OpenCustomerIndex(); }, false},
+      {"lock", [] { LockCustomerIndex(); UnlockCustomerIndex(); }, false},
+      {"add", [] { AddIndexEntry("FOXTRT", 7); }, true},
+  };
+  const struct {
+    const char* what;
+    std::string index, work;
+  } states[] = {
+      {"copy-back unfinished", halfCopied, work},
+      {"copy-back unfinished, old header kept", halfCopied, workWithHeader},
+      {"only the delete missed", merged, work},
+  };
+  for (const auto& use : uses) {
+    for (const auto& state : states) {
+      SCOPED_TRACE(std::string(use.what) + ", " + state.what);
+      files::CloseEveryFile();
+      dir.Put("ARINDEX.RND", state.index);
+      dir.Put("ARINDEX.NEW", state.work);
+      // Opened before the merge stopped.
+      OpenCustomerIndexAsItIs();
+      OpenCustomerFile();
+      use.use();
+      EXPECT_FALSE(dir.Has("ARINDEX.NEW"));
+      for (const Entry& e : live) EXPECT_EQ(FindShipTo(e.code).recordNumber, e.recordNumber) << e.code;
+      EXPECT_EQ(FindShipTo("FOXTRT").recordNumber, use.adds ? 7 : 0);
+      const std::string now = Contents("ARINDEX.RND");
+      if (!use.adds) {
+        EXPECT_EQ(now, merged);
+      }
+      EXPECT_FALSE(RepairInterruptedMerge());
+      EXPECT_EQ(Contents("ARINDEX.RND"), now);
+    }
+  }
+}
+
+// A merge over counts that do not fit the file, or over a list out of
+// order, would write codes twice or lose them: it writes nothing.
+TEST_F(IndexMergeTest, DamagedIndexIsNotMerged) {
+  const std::vector<Entry> main = {{"ALFA", 2}, {"CHARLY", -3}, {"DELTA", 4}};
+  const std::vector<Entry> overflow = {{"BRAVO", 6}};
+  auto withCounts = [&](int o, int m) {
+    std::string file = IndexBytes(overflow, main, "KEPT");
+    bytes::PutI16(file, 0, o);
+    bytes::PutI16(file, 2, m);
+    return file;
+  };
+  const struct {
+    const char* what;
+    std::string index;
   } cases[] = {
-      {"added since", added, added, false},
-      {"deleted since", deleted, deleted, false},
-      {"unchanged since", merged, merged, false},
-      {"copy-back unfinished", halfCopied, merged, true},
+      {"overflow count 32767", withCounts(32767, 3)},
+      {"negative counts", withCounts(-1, -2)},
+      {"sorted count beyond the file", withCounts(1, 4)},
+      {"main list out of order", IndexBytes(overflow, {{"DELTA", 4}, {"ALFA", 2}}, "KEPT")},
+      {"overflow list out of order", IndexBytes({{"BRAVO", 6}, {"ABLE", 5}}, main, "KEPT")},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
+    Write(overflow, main);
     files::CloseEveryFile();
-    dir.Put("ARINDEX.RND", c.before);
-    dir.Put("ARINDEX.NEW", work);
-    EXPECT_EQ(RepairInterruptedMerge(), c.repaired);
-    EXPECT_EQ(Contents("ARINDEX.RND"), c.after);
+    dir.Put("ARINDEX.RND", c.index);
+    const std::string customers = dir.Contents("ARCUSTS.RND");
+    OpenCustomerIndex();
+    OpenCustomerFile();
+    EXPECT_TRUE(ShuffleIndices("").indexDamaged);
+    EXPECT_EQ(Contents("ARINDEX.RND"), c.index);
+    EXPECT_EQ(Contents("ARCUSTS.RND"), customers);
     EXPECT_FALSE(dir.Has("ARINDEX.NEW"));
   }
-  // A merge that finds such a work file first keeps the index's changes.
-  files::CloseEveryFile();
-  dir.Put("ARINDEX.RND", added);
-  dir.Put("ARINDEX.NEW", work);
-  OpenCustomerIndex();
-  OpenCustomerFile();
-  EXPECT_EQ(ShuffleIndices("").liveEntries, 6);
-  EXPECT_EQ(FindShipTo("FOXTRT").recordNumber, 7);
-  EXPECT_EQ(FindShipTo("GOLF").recordNumber, 8);
 }
 
 TEST_F(IndexMergeTest, MergeFinishesALeftoverWorkFileBeforeItStarts) {
@@ -345,10 +438,16 @@ TEST_F(IndexMergeTest, FinderInAnotherProcessFindsEveryCustomerWhileTheMergeRuns
   EXPECT_EQ(ReadIndexCounts().sortedCount, static_cast<int>(live.size()));
 }
 
-// A merge killed at points spread over its run: after the next start's
-// repair every live customer is found with its record, and the index is
-// either the old one or the merged one, never a mix.
-TEST_F(IndexMergeTest, MergeKilledAnywhereLeavesAnIndexThatFindsEveryCustomer) {
+// A merge killed at each of its steps in turn: after the next start's
+// repair every live customer is found with its record, and the index is the
+// old one when the work file was not yet complete and the merged one from
+// then on, never a mix.
+const char* gKillAt = nullptr;
+void KillAtStep(const char* step) {
+  if (gKillAt != nullptr && std::string(step) == gKillAt) raise(SIGKILL);
+}
+
+TEST_F(IndexMergeTest, MergeKilledAtEachStepLeavesTheOldIndexOrTheMergedOne) {
   std::vector<Entry> main, overflow;
   for (int i = 0; i < 4000; ++i)
     main.push_back({"M" + std::to_string(10000 + i), i % 5 == 1 ? -(2 + i) : 2 + i});
@@ -359,45 +458,50 @@ TEST_F(IndexMergeTest, MergeKilledAnywhereLeavesAnIndexThatFindsEveryCustomer) {
       if (e.recordNumber > 0) live.push_back(e);
   Write(overflow, main);
   const std::string original = Contents("ARINDEX.RND");
-  auto runMerger = [&] {
-    files::CloseEveryFile();
-    return std::make_unique<files::testing::Child>([](files::testing::Child& self) {
-      OpenCustomerIndex();
-      OpenCustomerFile();
-      self.Send('S');
-      ShuffleIndices("");
-      self.Send('D');
-      self.Receive();  // stays until killed or told
-    });
-  };
-  // How long a whole merge takes here.
-  auto timed = runMerger();
-  ASSERT_EQ(timed->Receive(), 'S');
-  const auto start = std::chrono::steady_clock::now();
-  ASSERT_EQ(timed->Receive(), 'D');
-  const auto whole = std::chrono::steady_clock::now() - start;
-  timed.reset();
+  ShuffleIndices("");
   const std::string merged = Contents("ARINDEX.RND");
 
-  int repairs = 0;
-  for (int step = 1; step <= 12; ++step) {
+  const struct {
+    const char* step;
+    bool finished;  // the merged index after the repair; else the old one
+  } kills[] = {
+      {"pass 1", false},
+      {"pass 2", false},
+      {"pass 3", false},
+      {"work file written", false},
+      {"work file complete", true},
+      {"copy-back half", true},
+      {"copy-back entries", true},
+      {"copy-back done", true},
+  };
+  int kept = 0, finished = 0;
+  for (const auto& kill : kills) {
+    SCOPED_TRACE(kill.step);
     Write(overflow, main);
-    auto merger = runMerger();
-    ASSERT_EQ(merger->Receive(), 'S');
-    std::this_thread::sleep_for(whole * step / 13);
-    kill(merger->pid(), SIGKILL);
-    merger->Wait();
     files::CloseEveryFile();
-    if (RepairInterruptedMerge()) ++repairs;
-    for (const Entry& e : live)
-      ASSERT_EQ(FindShipTo(e.code).recordNumber, e.recordNumber) << e.code << " step " << step;
+    gKillAt = kill.step;
+    files::testing::Child merger([](files::testing::Child&) {
+      SetMergeStepHook(KillAtStep);
+      OpenCustomerIndex();
+      OpenCustomerFile();
+      ShuffleIndices("");
+    });
+    const int status = merger.Wait();
+    gKillAt = nullptr;
+    ASSERT_EQ(status, 128 + SIGKILL) << "the merge did not stop at the step";
+    const bool repaired = RepairInterruptedMerge();
+    for (const Entry& e : live) ASSERT_EQ(FindShipTo(e.code).recordNumber, e.recordNumber) << e.code;
     const std::string index = Contents("ARINDEX.RND");
-    EXPECT_TRUE(index == original || index == merged) << "step " << step;
+    EXPECT_EQ(index, kill.finished ? merged : original);
+    EXPECT_EQ(repaired, kill.finished);
+    if (index == original) ++kept;
+    if (index == merged) ++finished;
     EXPECT_EQ(ShuffleIndices("").liveEntries, static_cast<int>(live.size()));
-    EXPECT_EQ(Contents("ARINDEX.RND"), merged) << "step " << step;
+    EXPECT_EQ(Contents("ARINDEX.RND"), merged);
     EXPECT_FALSE(dir.Has("ARINDEX.NEW"));
   }
-  RecordProperty("repairs", repairs);
+  EXPECT_GT(kept, 0);
+  EXPECT_GT(finished, 0);
 }
 
 }  // namespace

@@ -1,8 +1,11 @@
 #include "programs/customers/popups/phone_log_save.h"
 
 #include <algorithm>
+#include <optional>
 
+#include "platform/files/file_numbers.h"
 #include "programs/customers/index/customer_files.h"
+#include "programs/customers/index/customer_index.h"
 
 namespace hal::popups {
 
@@ -19,13 +22,27 @@ class SaveLocks {
     files_.LockNotes();
     notesLocked_ = true;
   }
+  // Unlocking makes the writes durable: a failure there is the save's
+  // failure and goes to the common error handler.
+  void Release() {
+    if (notesLocked_) {
+      notesLocked_ = false;
+      files_.UnlockNotes();
+    }
+    if (callsLocked_) {
+      callsLocked_ = false;
+      files_.UnlockCalls();
+    }
+    if (customerLocked_) {
+      customerLocked_ = false;
+      customers::UnlockCustomerFile();
+    }
+  }
+  // Left by a failure: the process ends, and its locks go with it.
   ~SaveLocks() {
     try {
-      if (notesLocked_) files_.UnlockNotes();
-      if (callsLocked_) files_.UnlockCalls();
-      if (customerLocked_) customers::UnlockCustomerFile();
+      Release();
     } catch (...) {
-      // The process ends; its locks go with it.
     }
   }
   SaveLocks(const SaveLocks&) = delete;
@@ -36,10 +53,11 @@ class SaveLocks {
   bool customerLocked_ = false, callsLocked_ = false, notesLocked_ = false;
 };
 
-// Appends `texts` as note lines of `call` after the last one counted,
-// chained in order; returns the first line's record (0 when none).
-int32_t AppendNoteLines(PhoneFiles& files, const PhoneCallRecord& call,
-                        const std::vector<std::string>& texts, int32_t& noteCount) {
+// Writes `texts` as note lines of `call` after the last one counted,
+// chained in order; returns the first line's record (0 when none). The
+// count is left to the caller.
+int32_t WriteNoteLines(PhoneFiles& files, const PhoneCallRecord& call,
+                       const std::vector<std::string>& texts, int32_t noteCount) {
   if (texts.empty()) return 0;
   const int32_t first = noteCount + 2;
   for (size_t i = 0; i < texts.size(); ++i) {
@@ -52,6 +70,14 @@ int32_t AppendNoteLines(PhoneFiles& files, const PhoneCallRecord& call,
     line.NextLine = i + 1 < texts.size() ? record + 1 : 0;
     files.WriteNote(record, line);
   }
+  return first;
+}
+
+// The same, counted at once.
+int32_t AppendNoteLines(PhoneFiles& files, const PhoneCallRecord& call,
+                        const std::vector<std::string>& texts, int32_t& noteCount) {
+  const int32_t first = WriteNoteLines(files, call, texts, noteCount);
+  if (first == 0) return 0;
   noteCount += static_cast<int32_t>(texts.size());
   files.WriteNoteCount(noteCount);
   return first;
@@ -61,13 +87,61 @@ bool NotesFit(int32_t noteCount, size_t added) {
   return static_cast<int64_t>(noteCount) + 1 + static_cast<int64_t>(added) <= kLastPhoneRecord;
 }
 
+// The customer record whose call chain a call of `code` belongs to: found
+// in the index when it is open, else the customer on the screen.
+std::optional<customers::CustomerRecord> CustomerOfCall(const PhoneContext& context,
+                                                        const std::string& code) {
+  if (files::IsNumberOpen(customers::kCustomerIndexFile)) {
+    const customers::IndexFind found = customers::FindShipTo(code);
+    if (!found.Found()) return std::nullopt;
+    return customers::ReadCustomer(found.recordNumber);
+  }
+  customers::CustomerRecord onScreen = customers::ReadCustomer(context.recordNumber);
+  if (onScreen.ShipToCode != code) return std::nullopt;
+  return onScreen;
+}
+
+// A new call is linked into its chain before it is counted (below). A save
+// stopped between the two leaves the call after the last one counted,
+// reached by its chain: it is counted now, with its note lines, before a
+// new call could take its place. A call there that no chain reaches is
+// only the leftover of a save stopped before its link, and is overwritten.
+void CountCallLeftUncounted(PhoneFiles& files, const PhoneContext& context, int& callCount,
+                            int32_t& noteCount) {
+  const int record = callCount + 2;
+  if (record > kLastPhoneRecord || !files.IsCallRecord(record)) return;
+  const PhoneCallRecord stray = files.ReadCall(record);
+  const std::optional<customers::CustomerRecord> owner = CustomerOfCall(context, stray.CustomerCode);
+  if (!owner) return;
+  const auto chain = ReadCallChain(files, owner->PhoneChainHead, record);
+  const bool linked = std::any_of(chain.begin(), chain.end(),
+                                  [&](const auto& entry) { return entry.first == record; });
+  if (!linked) return;
+  int32_t lastNote = noteCount + 1;
+  for (const auto& [line, note] : ReadNoteChain(files, stray.FirstNoteLine, kLastPhoneRecord))
+    lastNote = std::max(lastNote, line);
+  if (lastNote > noteCount + 1) {
+    noteCount = lastNote - 1;
+    files.WriteNoteCount(noteCount);
+  }
+  ++callCount;
+  files.WriteCallCount(callCount);
+}
+
+// The note lines and the call are written after the last ones counted,
+// where no chain reaches them; the link to the call makes it part of the
+// log in one write; the counts follow. A stop before the link leaves the
+// log as it was; one after it is finished by the next save.
 SaveResult SaveNewCall(PhoneFiles& files, const PhoneContext& context,
                        customers::CustomerRecord& customer, const PhoneWorkRecord& work,
                        const std::vector<std::string>& notes) {
-  const int callCount = files.CallCount();
+  int callCount = files.CallCount();
   int32_t noteCount = files.NoteCount();
+  if (callCount < 0) return SaveResult::kCallFileFull;
+  CountCallLeftUncounted(files, context, callCount, noteCount);
+  customer = customers::ReadCustomer(context.recordNumber);
   const int record = callCount + 2;
-  if (callCount < 0 || record > kLastPhoneRecord) return SaveResult::kCallFileFull;
+  if (record > kLastPhoneRecord) return SaveResult::kCallFileFull;
   if (!notes.empty() && !NotesFit(noteCount, notes.size())) return SaveResult::kNoteFileFull;
 
   // The chain as it is now: another station may have added a call.
@@ -75,9 +149,8 @@ SaveResult SaveNewCall(PhoneFiles& files, const PhoneContext& context,
 
   PhoneCallRecord call = work.call;
   call.NextCall = 0;
-  call.FirstNoteLine = AppendNoteLines(files, call, notes, noteCount);
+  call.FirstNoteLine = WriteNoteLines(files, call, notes, noteCount);
   files.WriteCall(record, call);
-  files.WriteCallCount(callCount + 1);
   if (chain.empty()) {
     customer.PhoneChainHead = record;
     customers::WriteCustomer(context.recordNumber, customer);
@@ -86,6 +159,8 @@ SaveResult SaveNewCall(PhoneFiles& files, const PhoneContext& context,
     last.NextCall = record;
     files.WriteCall(chain.back().first, last);
   }
+  if (!notes.empty()) files.WriteNoteCount(noteCount + static_cast<int32_t>(notes.size()));
+  files.WriteCallCount(callCount + 1);
   return SaveResult::kSaved;
 }
 
@@ -157,6 +232,7 @@ SaveResult SavePhoneCall(PhoneFiles& files, const PhoneContext& context,
       result = SaveNewCall(files, context, customer, call, notes);
     else
       result = SaveChangedCall(files, call, notes);
+    locks.Release();
   }
   files.CloseCalls();
   return result;

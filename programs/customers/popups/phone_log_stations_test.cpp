@@ -5,8 +5,12 @@
 #include <unistd.h>
 
 #include <filesystem>
+#include <set>
 
 #include "lib/windows/popups.h"
+#include "platform/files/fault_seam.h"
+#include "programs/customers/popups/phone_log_save.h"
+#include "programs/customers/popups/popup_context_fields.h"
 #include "programs/customers/popups/phone_work_file.h"
 #include "programs/customers/popups/popups_test_fixture.h"
 
@@ -129,6 +133,108 @@ TEST_F(PhoneLogStationsTest, WorkFileNamesTakenLeftOverOrPlanted) {
   }
   holder.Send('g');
   EXPECT_EQ(holder.Wait(), 0);
+}
+
+// A new call's save failing (EIO, ENOSPC) or stopped at each of its file
+// calls in turn: the log holds the calls before the save or those after it,
+// whole, and the next save adds its call with nothing lost or counted twice.
+class PhoneSaveSweepTest : public PopupTest {
+ protected:
+  void Prepare() {
+    files::CloseEveryFile();
+    CustomerRecord acme = Customer("ACME");
+    acme.PhoneChainHead = 2;
+    PutCustomers({acme});
+    dir.Put("ARPHONE.RND", CallsFile({Call("ACME", "960101", "first", 3, 2),
+                                      Call("ACME", "960102", "second")}));
+    dir.Put("ARPHMEMO.RND", NotesFile({Note("ACME", "note of the first")}));
+    files::CloseEveryFile();
+  }
+  SaveResult Save(const std::string& note, const std::vector<std::string>& lines) {
+    customers::OpenCustomerFile();
+    PhoneFiles phone;
+    phone.OpenNotes();
+    PhoneWorkRecord work;
+    work.call = Call("ACME", "960315", note);
+    const SaveResult r = SavePhoneCall(phone, *ParsePhoneContext(ContextFor("ACME", 2)), work, lines);
+    phone.CloseAll();
+    files::CloseEveryFile();
+    return r;
+  }
+  // The short notes and note lines of ACME's calls in chain order; problems
+  // when a chain reaches past the counts.
+  std::vector<std::string> Log(std::vector<std::string>& problems) {
+    const std::string calls = dir.Contents("ARPHONE.RND");
+    const std::string notes = dir.Contents("ARPHMEMO.RND");
+    const int callCount = bytes::GetI16(calls, 0);
+    const int32_t noteCount = bytes::GetI32(notes, 0);
+    std::vector<std::string> log;
+    std::set<int> seen;
+    for (int r = StoredCustomer(2).PhoneChainHead; r > 0 && seen.insert(r).second;) {
+      if (r > callCount + 1) problems.push_back("call past the count: " + std::to_string(r));
+      const PhoneCallRecord c = StoredCall(r);
+      std::string entry = c.ShortNote;
+      std::set<int32_t> lines;
+      for (int32_t n = c.FirstNoteLine; n > 0 && lines.insert(n).second;) {
+        if (n > noteCount + 1) problems.push_back("note past the count: " + std::to_string(n));
+        const PhoneNoteLine line = StoredNote(n);
+        entry += "|" + line.NoteText;
+        n = line.NextLine;
+      }
+      log.push_back(entry);
+      r = c.NextCall;
+    }
+    return log;
+  }
+};
+
+TEST_F(PhoneSaveSweepTest, NewCallStoppedOrFailingAtAnyFileCall) {
+  namespace fault = files::fault;
+  const std::vector<std::string> lines = {"line one", "line two"};
+  Prepare();
+  std::vector<std::string> problems;
+  const std::vector<std::string> before = Log(problems);
+  fault::Arm({});
+  ASSERT_EQ(Save("new", lines), SaveResult::kSaved);
+  const int calls = fault::ChangingCallsSinceArm();
+  fault::Disarm();
+  const std::vector<std::string> after = Log(problems);
+  ASSERT_TRUE(problems.empty()) << problems[0];
+  ASSERT_EQ(after.size(), 3u);
+  const std::string another = Fit("another", 37);
+  std::vector<std::string> thenAnother = after;
+  thenAnother.push_back(another);
+  std::vector<std::string> onlyAnother = before;
+  onlyAnother.push_back(another);
+
+  for (int n = 1; n <= calls; ++n) {
+    for (const fault::Plan plan : {fault::Plan{n, fault::Action::kStop, 0},
+                                   fault::Plan{n, fault::Action::kFail, EIO},
+                                   fault::Plan{n, fault::Action::kFail, ENOSPC}}) {
+      SCOPED_TRACE(std::to_string(n) + " of " + std::to_string(calls) +
+                   (plan.action == fault::Action::kStop ? " stop" : " fail"));
+      Prepare();
+      Child child([&](Child&) {
+        try {
+          fault::Arm(plan);
+          Save("new", lines);
+        } catch (...) {
+          _exit(3);
+        }
+        _exit(0);
+      });
+      EXPECT_NE(child.Wait(), 0);
+      // As found (a call linked but not yet counted is counted by the next
+      // save, which finds the log whole and adds to it).
+      const std::vector<std::string> stopped = Log(problems);
+      EXPECT_TRUE(stopped == before || stopped == after);
+      problems.clear();
+      ASSERT_EQ(Save("another", {}), SaveResult::kSaved);
+      const std::vector<std::string> next = Log(problems);
+      EXPECT_TRUE(next == (stopped == after ? thenAnother : onlyAnother));
+      for (const std::string& p : problems) ADD_FAILURE() << p;
+    }
+  }
 }
 
 }  // namespace
