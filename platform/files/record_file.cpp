@@ -115,6 +115,32 @@ void RecordFile::ReadInto(int64_t recordNumber, std::string& record) {
   std::fill(record.begin() + static_cast<std::ptrdiff_t>(got), record.end(), '\0');
 }
 
+void RecordFile::ReadBlock(int64_t first, int count, std::string& block) {
+  CheckOpen();
+  if (count < 1) throw DosError(err::kBadRecordNumber, "block of " + std::to_string(count) + " records");
+  const off_t offset = OffsetOf(first);
+  OffsetOf(first + count - 1);
+  block.resize(static_cast<size_t>(count) * static_cast<size_t>(recordLength_));
+  const off_t length = static_cast<off_t>(block.size());
+  if (!locked_) {
+    int rc = SetLock(fd_, F_RDLCK, offset, length);
+    if (rc == EAGAIN) throw DosError(err::kPermissionDenied, "locked by another process: " + hostPath_);
+    if (rc != 0) ThrowHostError(rc, Action::kLock, hostPath_);
+  }
+  size_t got = 0;
+  int error = 0;
+  while (got < block.size()) {
+    ssize_t n = pread(fd_, block.data() + got, block.size() - got, offset + static_cast<off_t>(got));
+    if (n < 0 && errno == EINTR) continue;
+    if (n < 0) error = errno;
+    if (n <= 0) break;
+    got += static_cast<size_t>(n);
+  }
+  if (!locked_) SetLock(fd_, F_UNLCK, offset, length);
+  if (error != 0) ThrowHostError(error, Action::kRead, hostPath_);
+  std::fill(block.begin() + static_cast<std::ptrdiff_t>(got), block.end(), '\0');
+}
+
 void RecordFile::Write(int64_t recordNumber, std::string_view record) {
   CheckOpen();
   if (record.size() > static_cast<size_t>(recordLength_))

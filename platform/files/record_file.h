@@ -33,6 +33,10 @@ class RecordFile {
   std::string Read(int64_t recordNumber);
   // The same into a buffer the caller keeps (no allocation per record).
   void ReadInto(int64_t recordNumber, std::string& record);
+  // Records `first` to first + count - 1 one after another into `block`
+  // (count times the record length), read under one shared lock over their
+  // range; records past the end come as zero bytes.
+  void ReadBlock(int64_t first, int count, std::string& block);
   // Writes `record` as record `recordNumber`; a shorter one is padded with
   // zero bytes, a longer one is error 59.
   void Write(int64_t recordNumber, std::string_view record);
