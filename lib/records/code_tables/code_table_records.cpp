@@ -1,11 +1,10 @@
-#include "programs/setup/tables/code_table_records.h"
+#include "lib/records/code_tables/code_table_records.h"
 
 #include <cstdio>
 
-#include "platform/core/bytes.h"
+namespace hal::records {
 
-namespace hal::setup {
-namespace b = hal::bytes;
+using K = FieldKind;
 
 std::string TypeRowBillTo(int typeNumber) {
   char digits[8];
@@ -13,132 +12,89 @@ std::string TypeRowBillTo(int typeNumber) {
   return std::string("TYPE") + digits;
 }
 
-int HeaderCount(std::string_view header) { return b::GetI16(header, 0); }
-
-std::string WithHeaderCount(std::string header, int count, int recordLength) {
-  if (header.size() < static_cast<size_t>(recordLength)) header.resize(static_cast<size_t>(recordLength), ' ');
-  b::PutI16(header, 0, count);
-  return header;
+const Layout<TermsRecord>& TermsLayout() {
+  using R = TermsRecord;
+  static const Layout<R> layout(kTermsRecordLength, {
+      {"Description", 0, 12, K::kText, &R::Description},
+      {"DiscountPercent", 12, 4, K::kSingle, &R::DiscountPercent},
+      {"DiscountDays", 16, 2, K::kInt16, &R::DiscountDays},
+      {"NetDays", 18, 2, K::kInt16, &R::NetDays},
+      {"DueDay", 20, 2, K::kInt16, &R::DueDay},
+  });
+  return layout;
 }
 
-TermsRecord TermsRecord::Decode(std::string_view r) {
-  TermsRecord t;
-  t.Description = b::GetText(r, 0, 12);
-  t.DiscountPercent = b::GetF32(r, 12);
-  t.DiscountDays = b::GetI16(r, 16);
-  t.NetDays = b::GetI16(r, 18);
-  t.DueDay = b::GetI16(r, 20);
-  return t;
+const Layout<CustomerTypeRecord>& CustomerTypeLayout() {
+  using R = CustomerTypeRecord;
+  static const Layout<R> layout(kTypeRecordLength, {
+      {"Description", 0, 12, K::kText, &R::Description},
+      {"PricingBase", 12, 1, K::kText, &R::PricingBase},
+      {"Discount1", 13, 4, K::kBytes, &R::Discount1Bytes},
+      {"SalesOver1", 17, 8, K::kDouble, &R::SalesOver1},
+      {"Discount2", 25, 4, K::kSingle, &R::Discount2},
+      {"SalesOver2", 29, 8, K::kDouble, &R::SalesOver2},
+      {"Discount3", 37, 4, K::kSingle, &R::Discount3},
+      {"PriceLevel", 41, 1, K::kText, &R::PriceLevel},
+  });
+  return layout;
 }
 
-std::string TermsRecord::Encode() const {
-  std::string r;
-  b::PutText(r, 0, 12, Description);
-  b::PutF32(r, 12, DiscountPercent);
-  b::PutI16(r, 16, DiscountDays);
-  b::PutI16(r, 18, NetDays);
-  b::PutI16(r, 20, DueDay);
-  return r;
+const Layout<SalesrepRecord>& SalesrepLayout() {
+  using R = SalesrepRecord;
+  static const Layout<R> layout(kSalesrepRecordLength, {
+      {"SalesrepCode", 0, 3, K::kText, &R::SalesrepCode},
+      {"SalesrepName", 3, 25, K::kText, &R::SalesrepName},
+      {"CommissionType", 28, 1, K::kText, &R::CommissionType},
+      {"ProductLine", 29, 3, K::kText, &R::ProductLine},
+      {"BaseCommission", 32, 4, K::kSingle, &R::BaseCommission},
+      {"Discount1", 36, 4, K::kSingle, &R::Discount1},
+      {"Commission1", 40, 4, K::kSingle, &R::Commission1},
+      {"Discount2", 44, 4, K::kSingle, &R::Discount2},
+      {"Commission2", 48, 4, K::kSingle, &R::Commission2},
+      {"Discount3", 52, 4, K::kSingle, &R::Discount3},
+      {"Commission3", 56, 4, K::kSingle, &R::Commission3},
+      {"MaximumDiscount", 60, 4, K::kSingle, &R::MaximumDiscount},
+  });
+  return layout;
 }
 
-float CustomerTypeRecord::Discount1() const { return b::GetF32(Discount1Bytes, 0); }
-void CustomerTypeRecord::SetDiscount1(float value) { Discount1Bytes = b::MkS(value); }
-int CustomerTypeRecord::Base7Word() const { return b::GetI16(Discount1Bytes, 0); }
-
-CustomerTypeRecord CustomerTypeRecord::Decode(std::string_view r) {
-  CustomerTypeRecord t;
-  t.Description = b::GetText(r, 0, 12);
-  t.PricingBase = b::GetText(r, 12, 1);
-  t.Discount1Bytes = std::string(r.substr(std::min<size_t>(13, r.size()), 4));
-  t.Discount1Bytes.resize(4, '\0');
-  t.SalesOver1 = b::GetF64(r, 17);
-  t.Discount2 = b::GetF32(r, 25);
-  t.SalesOver2 = b::GetF64(r, 29);
-  t.Discount3 = b::GetF32(r, 37);
-  t.PriceLevel = b::GetText(r, 41, 1);
-  return t;
+const Layout<SpecialPriceRecord>& SpecialPriceLayout() {
+  using R = SpecialPriceRecord;
+  static const Layout<R> layout(kSpecialPriceRecordLength, {
+      {"ShipToCode", 0, 6, K::kText, &R::ShipToCode},
+      {"BillToCode", 6, 6, K::kText, &R::BillToCode},
+      {"DivisionCode", 12, 2, K::kText, &R::DivisionCode},
+      {"ProfitCentreCode", 14, 2, K::kText, &R::ProfitCentreCode},
+      {"ProductLine", 16, 3, K::kText, &R::ProductLine},
+      {"ProductFrom", 19, 12, K::kText, &R::ProductFrom},
+      {"ProductTo", 31, 12, K::kText, &R::ProductTo},
+      {"MinimumQuantity", 43, 4, K::kSingle, &R::MinimumQuantity},
+      {"SpecialPrice", 47, 8, K::kDouble, &R::SpecialPrice},
+      {"DiscountPercent", 55, 4, K::kSingle, &R::DiscountPercent},
+      // OtherAmount, OtherFlag and OtherWord, carried as one.
+      {"OtherBytes", 59, 11, K::kBytes, &R::OtherBytes},
+  });
+  return layout;
 }
 
-std::string CustomerTypeRecord::Encode() const {
-  std::string r;
-  b::PutText(r, 0, 12, Description);
-  b::PutText(r, 12, 1, PricingBase);
-  b::Ensure(r, 17);
-  for (size_t i = 0; i < 4; ++i) r[13 + i] = i < Discount1Bytes.size() ? Discount1Bytes[i] : '\0';
-  b::PutF64(r, 17, SalesOver1);
-  b::PutF32(r, 25, Discount2);
-  b::PutF64(r, 29, SalesOver2);
-  b::PutF32(r, 37, Discount3);
-  b::PutText(r, 41, 1, PriceLevel);
-  return r;
-}
+TermsRecord TermsRecord::Decode(std::string_view bytes) { return TermsLayout().Decode(bytes); }
+std::string TermsRecord::Encode() const { return TermsLayout().Encode(*this); }
 
-SalesrepRecord SalesrepRecord::Decode(std::string_view r) {
-  SalesrepRecord s;
-  s.SalesrepCode = b::GetText(r, 0, 3);
-  s.SalesrepName = b::GetText(r, 3, 25);
-  s.CommissionType = b::GetText(r, 28, 1);
-  s.ProductLine = b::GetText(r, 29, 3);
-  s.BaseCommission = b::GetF32(r, 32);
-  s.Discount1 = b::GetF32(r, 36);
-  s.Commission1 = b::GetF32(r, 40);
-  s.Discount2 = b::GetF32(r, 44);
-  s.Commission2 = b::GetF32(r, 48);
-  s.Discount3 = b::GetF32(r, 52);
-  s.Commission3 = b::GetF32(r, 56);
-  s.MaximumDiscount = b::GetF32(r, 60);
-  return s;
-}
+float CustomerTypeRecord::Discount1() const { return bytes::GetF32(Discount1Bytes, 0); }
+void CustomerTypeRecord::SetDiscount1(float value) { Discount1Bytes = bytes::MkS(value); }
+int CustomerTypeRecord::Base7Word() const { return bytes::GetI16(Discount1Bytes, 0); }
 
-std::string SalesrepRecord::Encode() const {
-  std::string r;
-  b::PutText(r, 0, 3, SalesrepCode);
-  b::PutText(r, 3, 25, SalesrepName);
-  b::PutText(r, 28, 1, CommissionType);
-  b::PutText(r, 29, 3, ProductLine);
-  b::PutF32(r, 32, BaseCommission);
-  b::PutF32(r, 36, Discount1);
-  b::PutF32(r, 40, Commission1);
-  b::PutF32(r, 44, Discount2);
-  b::PutF32(r, 48, Commission2);
-  b::PutF32(r, 52, Discount3);
-  b::PutF32(r, 56, Commission3);
-  b::PutF32(r, 60, MaximumDiscount);
-  return r;
+CustomerTypeRecord CustomerTypeRecord::Decode(std::string_view bytes) {
+  return CustomerTypeLayout().Decode(bytes);
 }
+std::string CustomerTypeRecord::Encode() const { return CustomerTypeLayout().Encode(*this); }
 
-SpecialPriceRecord SpecialPriceRecord::Decode(std::string_view r) {
-  SpecialPriceRecord p;
-  p.ShipToCode = b::GetText(r, 0, 6);
-  p.BillToCode = b::GetText(r, 6, 6);
-  p.DivisionCode = b::GetText(r, 12, 2);
-  p.ProfitCentreCode = b::GetText(r, 14, 2);
-  p.ProductLine = b::GetText(r, 16, 3);
-  p.ProductFrom = b::GetText(r, 19, 12);
-  p.ProductTo = b::GetText(r, 31, 12);
-  p.MinimumQuantity = b::GetF32(r, 43);
-  p.SpecialPrice = b::GetF64(r, 47);
-  p.DiscountPercent = b::GetF32(r, 55);
-  p.OtherBytes.assign(11, '\0');
-  for (size_t i = 0; i < 11 && 59 + i < r.size(); ++i) p.OtherBytes[i] = r[59 + i];
-  return p;
+SalesrepRecord SalesrepRecord::Decode(std::string_view bytes) { return SalesrepLayout().Decode(bytes); }
+std::string SalesrepRecord::Encode() const { return SalesrepLayout().Encode(*this); }
+
+SpecialPriceRecord SpecialPriceRecord::Decode(std::string_view bytes) {
+  return SpecialPriceLayout().Decode(bytes);
 }
+std::string SpecialPriceRecord::Encode() const { return SpecialPriceLayout().Encode(*this); }
 
-std::string SpecialPriceRecord::Encode() const {
-  std::string r;
-  b::PutText(r, 0, 6, ShipToCode);
-  b::PutText(r, 6, 6, BillToCode);
-  b::PutText(r, 12, 2, DivisionCode);
-  b::PutText(r, 14, 2, ProfitCentreCode);
-  b::PutText(r, 16, 3, ProductLine);
-  b::PutText(r, 19, 12, ProductFrom);
-  b::PutText(r, 31, 12, ProductTo);
-  b::PutF32(r, 43, MinimumQuantity);
-  b::PutF64(r, 47, SpecialPrice);
-  b::PutF32(r, 55, DiscountPercent);
-  b::Ensure(r, 70);
-  for (size_t i = 0; i < 11; ++i) r[59 + i] = i < OtherBytes.size() ? OtherBytes[i] : '\0';
-  return r;
-}
-
-}  // namespace hal::setup
+}  // namespace hal::records

@@ -15,7 +15,7 @@
 #include "programs/customers/dask/popup_context.h"
 #include "programs/customers/index/customer_files.h"
 #include "programs/customers/index/customer_files_fixture.h"
-#include "programs/setup/tables/code_table_records.h"
+#include "lib/records/code_tables/code_table_records.h"
 
 namespace hal::dask {
 namespace {
@@ -208,7 +208,10 @@ TEST_F(DaskFilesTest, EmptyIndexBesideCustomersIsNeverSetUpAgain) {
     OpenFiles();
     EXPECT_EQ(ExamineCustomerFiles(), c.state) << c.name;
     if (c.state == CustomerFilesState::kNew) continue;
-    // Should it be asked to, the set-up still writes nothing.
+    // Should it be asked to, the set-up still writes nothing. The code
+    // tables are read before the customer files are open, as at start-up
+    // (the index's number 2 is theirs while they are read).
+    files::CloseEveryFile();
     CodeTables t;
     LoadCodeTables("", t);
     OpenFiles();

@@ -1,0 +1,33 @@
+#include "lib/records/counted_table.h"
+
+#include <algorithm>
+
+#include "platform/core/bytes.h"
+
+namespace hal::records {
+
+int StoredCount(std::string_view header) { return bytes::GetI16(header, 0); }
+
+std::string WithStoredCount(std::string header, int count, int recordLength) {
+  if (header.size() < static_cast<size_t>(recordLength)) header.resize(static_cast<size_t>(recordLength), ' ');
+  bytes::PutI16(header, 0, count);
+  return header;
+}
+
+int CountedRecords(files::RecordFile& file) {
+  const int64_t records = file.RecordCount();
+  if (records == 0) return 0;
+  const int count = StoredCount(file.Read(1));
+  return static_cast<int>(std::clamp<int64_t>(count, 0, records - 1));
+}
+
+std::vector<std::string> ReadRows(files::RecordFile& file, int count) {
+  std::vector<std::string> rows;
+  rows.reserve(static_cast<size_t>(std::max(count, 0)));
+  for (int i = 1; i <= count; ++i) rows.push_back(file.Read(i + 1));
+  return rows;
+}
+
+std::vector<std::string> CountedRows(files::RecordFile& file) { return ReadRows(file, CountedRecords(file)); }
+
+}  // namespace hal::records
