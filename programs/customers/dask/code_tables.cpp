@@ -22,15 +22,12 @@ std::string Upper(std::string s) {
   return s;
 }
 
-// The rows of a code table file (records 2 to count + 1); empty when the file is empty or counts none. The
+// The rows of a code table file (records 2 to count + 1, the count kept to
+// the records on file); empty when the file is empty or counts none. The
 // file is closed afterwards.
 std::vector<std::string> ReadRows(const records::FileSpec& table) {
   records::DataFile file = records::DataFile::Open(table, kTableFile, steps::kReadCodeTable);
-  std::vector<std::string> rows;
-  if (file.Records().LengthBytes() > 0) {
-    const int count = records::StoredCount(file.Read(1));
-    for (int r = 2; r <= count + 1; ++r) rows.push_back(file.Read(r));
-  }
+  std::vector<std::string> rows = file.Rows();
   file.Close();
   return rows;
 }

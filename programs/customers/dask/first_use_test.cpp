@@ -104,6 +104,25 @@ TEST_F(DaskFilesTest, AMissingOrEmptyCodeTableIsNamed) {
   }
 }
 
+TEST_F(DaskFilesTest, HeaderCountingMoreRowsThanOnFileLoadsOnlyTheRowsOnFile) {
+  // A header count above the records behind it (a table cut short): the
+  // tables hold the rows on file, never zero-filled rows from past its end.
+  auto overCounted = [](int recordLength, const std::vector<std::string>& rows, int count) {
+    std::string file = TableFile(recordLength, rows);
+    bytes::PutI16(file, 0, count);
+    return file;
+  };
+  dir.Put("ARTERM.RND", overCounted(22, {"Net 30 days and more"}, 5));
+  dir.Put("ARTYPE.RND", overCounted(42, {"Retail", "Wholesale"}, 40));
+  dir.Put("ARSALREP.RND", overCounted(64, {Rep("SUE", "Sue Miller", "A")}, 3));
+  CodeTables t;
+  ASSERT_EQ(LoadCodeTables("", t), MissingTable::kNone);
+  EXPECT_EQ(t.terms, (std::vector<std::string>{"", "1 Net 30 days "}));
+  EXPECT_EQ(t.types, (std::vector<std::string>{"", "1 Retail      ", "2 Wholesale   "}));
+  ASSERT_EQ(t.SalesrepCount(), 1);
+  EXPECT_EQ(t.FirstSalesrepCode(), "SUE");
+}
+
 // The bytes of a new installation's customer, from the record layout.
 std::string ExpectedCustomer(const std::string& code, const std::string& name, const char* status,
                              float rate, const char* currency) {
