@@ -7,21 +7,18 @@
 namespace hal::records {
 
 RecordWalk::RecordWalk(files::RecordFile& file, int64_t first, int64_t last, int location, int blockRecords)
-    : file_(&file), next_(std::max<int64_t>(first, 1)), last_(last), location_(location),
+    : file_(&file),
+      length_(static_cast<size_t>(file.RecordLength())),
+      next_(std::max<int64_t>(first, 1)),
+      last_(last),
+      location_(location),
       blockRecords_(std::max(blockRecords, 1)) {}
 
-const ReadOnlyRecord* RecordWalk::Next() {
-  if (next_ > last_) return nullptr;
-  if (next_ >= blockFirst_ + blockCount_ || blockCount_ == 0) {
-    blockFirst_ = next_;
-    blockCount_ = static_cast<int>(std::min<int64_t>(blockRecords_, last_ - next_ + 1));
-    errors::Guard(location_, [&] { file_->ReadBlock(blockFirst_, blockCount_, block_); });
-  }
-  const auto length = static_cast<size_t>(file_->RecordLength());
-  current_.number_ = next_;
-  current_.bytes_ = std::string_view(block_).substr(static_cast<size_t>(next_ - blockFirst_) * length, length);
-  ++next_;
-  return &current_;
+void RecordWalk::ReadBlockAt(int64_t first) {
+  const int count = static_cast<int>(std::min<int64_t>(blockRecords_, last_ - first + 1));
+  errors::Guard(location_, [&] { file_->ReadBlock(first, count, block_); });
+  blockEnd_ = first + count;
+  offset_ = 0;
 }
 
 ReportFile ReportFile::Open(const FileSpec& spec, int location) {

@@ -15,7 +15,10 @@
 
 namespace hal::records {
 
-inline constexpr int kWalkBlockRecords = 64;
+// Records per block: the lock pair around each block read costs about as
+// much as reading a few hundred records, so blocks are large (512 records
+// of a 350-byte customer file are 175 KB).
+inline constexpr int kWalkBlockRecords = 512;
 
 class ReadOnlyRecord {
  public:
@@ -46,17 +49,27 @@ class RecordWalk {
              int blockRecords = kWalkBlockRecords);
   // The next record, or nullptr after the last; it stays valid until the
   // next call.
-  const ReadOnlyRecord* Next();
+  const ReadOnlyRecord* Next() {
+    if (next_ > last_) return nullptr;
+    if (next_ >= blockEnd_) ReadBlockAt(next_);
+    current_.number_ = next_++;
+    current_.bytes_ = std::string_view(block_.data() + offset_, length_);
+    offset_ += length_;
+    return &current_;
+  }
 
  private:
+  void ReadBlockAt(int64_t first);
+
   files::RecordFile* file_;
+  size_t length_;
   int64_t next_;
   int64_t last_;
   int location_;
   int blockRecords_;
   std::string block_;
-  int64_t blockFirst_ = 0;
-  int blockCount_ = 0;
+  int64_t blockEnd_ = 0;  // the record after the block read last
+  size_t offset_ = 0;     // of record next_ in the block
   ReadOnlyRecord current_;
 };
 
