@@ -18,6 +18,10 @@ TEST(CountedTable, StoredCountIsReplacedAndTheRestOfTheHeaderKept) {
   EXPECT_EQ(rewritten.substr(2), header.substr(2));
   EXPECT_EQ(StoredCount(""), 0);  // a missing file is an empty table
   EXPECT_EQ(WithStoredCount("", 2, 6), bytes::MkI(2) + "    ");
+  // A long count (the general-ledger transaction files).
+  const std::string longHeader = WithStoredCount(std::string(8, 'h'), 70000, 8, CountWidth::kInt32);
+  EXPECT_EQ(longHeader, bytes::MkL(70000) + "hhhh");
+  EXPECT_EQ(StoredCount(longHeader, CountWidth::kInt32), 70000);
 }
 
 TEST(CountedTable, CountIsKeptToTheRecordsOnFile) {
@@ -27,6 +31,7 @@ TEST(CountedTable, CountIsKeptToTheRecordsOnFile) {
     int stored;
     int dataRecords;
     int counted;
+    CountWidth width = CountWidth::kInt16;
   } cases[] = {
       {"missing file", false, 0, -1, 0},
       {"empty file", false, 0, 0, 0},
@@ -36,16 +41,19 @@ TEST(CountedTable, CountIsKeptToTheRecordsOnFile) {
       {"count above the records", true, 9, 2, 2},
       {"count above, header only", true, 5, 0, 0},
       {"negative count", true, -4, 2, 0},
+      {"long count as on file", true, 3, 3, 3, CountWidth::kInt32},
+      {"long count above the records", true, 70000, 2, 2, CountWidth::kInt32},
+      {"long count beyond 16 bits", true, 65538, 5, 5, CountWidth::kInt32},
   };
   for (const auto& c : cases) {
     ScratchDrive drive;
     std::string bytes;
-    if (c.header) bytes = WithStoredCount("", c.stored, 4);
+    if (c.header) bytes = WithStoredCount("", c.stored, 4, c.width);
     for (int i = 0; i < c.dataRecords; ++i) bytes += std::string(4, static_cast<char>('a' + i));
     if (c.dataRecords >= 0) drive.Put("T.RND", bytes);
     auto file = files::RecordFile::Open("T.RND", 4);
-    EXPECT_EQ(CountedRecords(*file), c.counted) << c.what;
-    const std::vector<std::string> rows = CountedRows(*file);
+    EXPECT_EQ(CountedRecords(*file, c.width), c.counted) << c.what;
+    const std::vector<std::string> rows = CountedRows(*file, c.width);
     ASSERT_EQ(rows.size(), static_cast<size_t>(c.counted)) << c.what;
     for (int i = 0; i < c.counted; ++i)
       EXPECT_EQ(rows[static_cast<size_t>(i)], std::string(4, static_cast<char>('a' + i))) << c.what;

@@ -59,11 +59,11 @@ files::RecordFile& DataFile::Records() const {
 }
 
 int DataFile::Count() const {
-  return errors::Guard(location_, [&] { return CountedRecords(Records()); });
+  return errors::Guard(location_, [&] { return CountedRecords(Records(), spec_->countWidth); });
 }
 
 std::vector<std::string> DataFile::Rows() const {
-  return errors::Guard(location_, [&] { return CountedRows(Records()); });
+  return errors::Guard(location_, [&] { return CountedRows(Records(), spec_->countWidth); });
 }
 
 std::string DataFile::Read(int64_t recordNumber) const {

@@ -11,6 +11,7 @@
 #include <string_view>
 #include <vector>
 
+#include "lib/records/counted_table.h"
 #include "lib/records/lock_order.h"
 #include "platform/files/record_file.h"
 
@@ -20,6 +21,7 @@ struct FileSpec {
   std::string_view name;  // the data file's name, "ARTERM"
   int recordLength;
   LockRank rank;
+  CountWidth countWidth = CountWidth::kInt16;  // of a counted table's header
 };
 
 inline constexpr int kNoFileNumber = 0;
