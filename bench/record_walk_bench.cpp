@@ -8,38 +8,19 @@
 
 #include <benchmark/benchmark.h>
 
-#include <filesystem>
 #include <string>
 
-#include "platform/files/dos_names.h"
+#include "bench/full_customer_file.h"
 #include "platform/files/record_file.h"
 #include "platform/files/share_locks.h"
 
 namespace {
 
-constexpr int kRecords = 32767;
-constexpr int kLength = 350;
-
-// The walked file, made once per run of the program.
-const std::string& WalkFile() {
-  static const std::string path = [] {
-    char templ[] = "/tmp/hal_bench_XXXXXX";
-    std::string dir = mkdtemp(templ);
-    hal::files::SetDriveMap('C', dir);
-    std::string p = dir + "/ARCUSTS.RND";
-    int fd = open(p.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
-    std::string record(kLength, 'c');
-    for (int n = 0; n < kRecords; ++n)
-      if (pwrite(fd, record.data(), record.size(), static_cast<off_t>(n) * kLength) != kLength) abort();
-    close(fd);
-    std::atexit([] { std::filesystem::remove_all(std::filesystem::path(path).parent_path()); });
-    return p;
-  }();
-  return path;
-}
+constexpr int kRecords = hal::bench::kFullFileRecords;
+constexpr int kLength = hal::bench::kCustomerRecordLength;
 
 void RecordLayerWalk(benchmark::State& state) {
-  WalkFile();
+  hal::bench::FullCustomerFile();
   auto file = hal::files::RecordFile::Open("ARCUSTS.RND", kLength);
   std::string record;
   for (auto _ : state) {
@@ -52,7 +33,7 @@ void RecordLayerWalk(benchmark::State& state) {
 }
 
 void RawPread(benchmark::State& state) {
-  int fd = open(WalkFile().c_str(), O_RDWR | O_CLOEXEC);
+  int fd = open(hal::bench::FullCustomerFile().c_str(), O_RDWR | O_CLOEXEC);
   char record[kLength];
   for (auto _ : state) {
     for (int n = 0; n < kRecords; ++n) {
@@ -65,7 +46,7 @@ void RawPread(benchmark::State& state) {
 }
 
 void RawPreadWithLockPair(benchmark::State& state) {
-  int fd = open(WalkFile().c_str(), O_RDWR | O_CLOEXEC);
+  int fd = open(hal::bench::FullCustomerFile().c_str(), O_RDWR | O_CLOEXEC);
   char record[kLength];
   for (auto _ : state) {
     for (int n = 0; n < kRecords; ++n) {

@@ -8,16 +8,15 @@
 
 #include <benchmark/benchmark.h>
 
-#include <filesystem>
 #include <string>
 
+#include "bench/full_customer_file.h"
 #include "lib/records/record_walk.h"
-#include "platform/files/dos_names.h"
 
 namespace {
 
-constexpr int kRecords = 32767;
-constexpr int kLength = 350;
+constexpr int kRecords = hal::bench::kFullFileRecords;
+constexpr int kLength = hal::bench::kCustomerRecordLength;
 constexpr hal::records::FileSpec kWalked{"ARCUSTS", kLength, hal::records::LockRank::kCustomers};
 
 struct Customer {
@@ -31,25 +30,8 @@ const hal::records::Layout<Customer>& CustomerLayout() {
   return layout;
 }
 
-const std::string& WalkFile() {
-  static const std::string path = [] {
-    char templ[] = "/tmp/hal_bench_XXXXXX";
-    std::string dir = mkdtemp(templ);
-    hal::files::SetDriveMap('C', dir);
-    std::string p = dir + "/ARCUSTS.RND";
-    int fd = open(p.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
-    std::string record(kLength, 'c');
-    for (int n = 0; n < kRecords; ++n)
-      if (pwrite(fd, record.data(), record.size(), static_cast<off_t>(n) * kLength) != kLength) abort();
-    close(fd);
-    std::atexit([] { std::filesystem::remove_all(std::filesystem::path(path).parent_path()); });
-    return p;
-  }();
-  return path;
-}
-
 void RawBlockPread(benchmark::State& state) {
-  int fd = open(WalkFile().c_str(), O_RDONLY | O_CLOEXEC);
+  int fd = open(hal::bench::FullCustomerFile().c_str(), O_RDONLY | O_CLOEXEC);
   std::string block(static_cast<size_t>(hal::records::kWalkBlockRecords) * kLength, '\0');
   for (auto _ : state) {
     for (int first = 0; first < kRecords; first += hal::records::kWalkBlockRecords) {
@@ -65,7 +47,7 @@ void RawBlockPread(benchmark::State& state) {
 }
 
 void ReportWalk(benchmark::State& state) {
-  WalkFile();
+  hal::bench::FullCustomerFile();
   auto file = hal::records::ReportFile::Open(kWalked, "C:ARCUSTS.RND", 0);
   for (auto _ : state) {
     hal::records::RecordWalk walk = file.Walk(1, kRecords);
@@ -76,7 +58,7 @@ void ReportWalk(benchmark::State& state) {
 
 // The same walk, each record's customer code read from it by field.
 void ReportWalkReadingAField(benchmark::State& state) {
-  WalkFile();
+  hal::bench::FullCustomerFile();
   auto file = hal::records::ReportFile::Open(kWalked, "C:ARCUSTS.RND", 0);
   for (auto _ : state) {
     hal::records::RecordWalk walk = file.Walk(1, kRecords);

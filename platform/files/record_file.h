@@ -66,8 +66,13 @@ class RecordFile {
   void OpenDescriptor();
   off_t OffsetOf(int64_t recordNumber) const;
   void CheckOpen() const;
-  void ShortLock(off_t offset, int type);
-  void ShortUnlock(off_t offset);
+  // The short lock around one read or write, over `length` bytes (0: one
+  // record); nothing while the whole file is locked by this process.
+  void ShortLock(off_t offset, int type, off_t length = 0);
+  void ShortUnlock(off_t offset, off_t length = 0);
+  // Reads `buffer` full from `offset` on; returns the bytes read (fewer at
+  // the end of the file) and sets `error` to the errno of a failed read.
+  size_t ReadAt(off_t offset, std::string& buffer, int& error);
 
   std::string hostPath_;
   int recordLength_;
