@@ -23,6 +23,14 @@ const Layout<Row>& RowLayout() {
 }
 constexpr FileSpec kRows{"ROWS", 6, LockRank::kCustomers};
 
+// A walk's records cannot be written back: they give no bytes to a write,
+// and a report's file has no write at all.
+template <class File, class Record>
+concept Writes = requires(File& f, const Record& r) { f.Write(2, r); };
+static_assert(Writes<const DataFile, std::string>);
+static_assert(!Writes<const DataFile, ReadOnlyRecord>);
+static_assert(!Writes<ReportFile, std::string>);
+
 class RecordWalkTest : public ::testing::Test {
  protected:
   void SetUp() override {

@@ -123,6 +123,17 @@ TEST_F(DaskFilesTest, HeaderCountingMoreRowsThanOnFileLoadsOnlyTheRowsOnFile) {
   EXPECT_EQ(t.FirstSalesrepCode(), "SUE");
 }
 
+TEST_F(DaskFilesTest, CodeTablesAreNeverReadOverTheOpenCustomerIndex) {
+  // Both use file number 2: a read of the code tables while the index is
+  // open is a programming error, never a silent close of the index.
+  OpenFiles();
+  const std::string index = files::RecordNumber(2).HostFilePath();
+  CodeTables t;
+  EXPECT_THROW(LoadCodeTables("", t), std::logic_error);
+  ASSERT_TRUE(files::IsNumberOpen(2));
+  EXPECT_EQ(files::RecordNumber(2).HostFilePath(), index);
+}
+
 // The bytes of a new installation's customer, from the record layout.
 std::string ExpectedCustomer(const std::string& code, const std::string& name, const char* status,
                              float rate, const char* currency) {
