@@ -41,9 +41,15 @@ const std::vector<LockPlace>& LockOrder() {
       {LockRank::kLedgerBudget, "GLBUDGET"},
       {LockRank::kLedgerTransactions, "GLBKET"},
       {LockRank::kCustomerIndex, "ARINDEX"},
+      {LockRank::kNewCustomerIndex, "ARINDEX.NEW"},
       {LockRank::kCustomers, "ARCUSTS"},
       {LockRank::kReceivablesLedger, "ARBKET"},
       {LockRank::kProfit, "ARPROF"},
+      {LockRank::kOrderHeaders, "IVTOP"},
+      {LockRank::kDeletedCustomers, "ARDELETE"},
+      {LockRank::kPhoneCalls, "ARPHONE"},
+      {LockRank::kPhoneNotes, "ARPHMEMO"},
+      {LockRank::kInvoiceNumbers, "ARINVNUM"},
   };
   return order;
 }

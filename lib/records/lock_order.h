@@ -36,9 +36,15 @@ enum class LockRank {
   kLedgerBudget,        // GLBUDGET
   kLedgerTransactions,  // GLBKET of the period
   kCustomerIndex,       // ARINDEX
+  kNewCustomerIndex,    // ARINDEX.NEW, while the index is merged
   kCustomers,           // ARCUSTS
   kReceivablesLedger,   // ARBKET
   kProfit,              // ARPROF of the period
+  kOrderHeaders,        // IVTOP, while a customer is deleted
+  kDeletedCustomers,    // ARDELETE
+  kPhoneCalls,          // ARPHONE
+  kPhoneNotes,          // ARPHMEMO
+  kInvoiceNumbers,      // ARINVNUM
 };
 
 // The file name of each place, in the order (for messages and tests).

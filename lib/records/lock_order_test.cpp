@@ -50,10 +50,16 @@ TEST_F(LockOrderTest, OrderHoldsTheKnownFilesAsTheyAreLocked) {
   auto before = [&](std::string_view a, std::string_view b) {
     return std::find(names.begin(), names.end(), a) < std::find(names.begin(), names.end(), b);
   };
-  // The posting's files in the posting's order, the index before the customers.
-  const std::vector<std::string_view> posting = {"GLBUDGET", "GLBKET", "ARCUSTS", "ARBKET", "ARPROF"};
-  for (size_t i = 1; i < posting.size(); ++i) EXPECT_TRUE(before(posting[i - 1], posting[i])) << posting[i];
-  EXPECT_TRUE(before("ARINDEX", "ARCUSTS"));
+  // Each set of files that a program holds locked at once, in the order
+  // the program takes them.
+  const std::vector<std::vector<std::string_view>> sets = {
+      {"GLBUDGET", "GLBKET", "ARCUSTS", "ARBKET", "ARPROF"},  // a posting
+      {"ARINDEX", "ARINDEX.NEW", "ARCUSTS"},                  // the index merge
+      {"ARCUSTS", "IVTOP", "ARDELETE"},                       // deleting a customer
+      {"ARCUSTS", "ARPHONE", "ARPHMEMO"},                     // saving a phone call
+  };
+  for (const auto& set : sets)
+    for (size_t i = 1; i < set.size(); ++i) EXPECT_TRUE(before(set[i - 1], set[i])) << set[i];
   for (size_t i = 1; i < LockOrder().size(); ++i)
     EXPECT_LT(LockOrder()[i - 1].rank, LockOrder()[i].rank) << LockOrder()[i].file;
 }
