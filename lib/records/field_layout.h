@@ -142,6 +142,25 @@ class Layout {
     if (detail::KindMember(f.kind) == 0) throw std::logic_error(std::string(f.name) + " is not a numeric field");
     return GetNumber(bytes, f, ElementOffset(f, element));
   }
+  // One field of stored bytes replaced in place, every other byte kept (a
+  // patch of a record that other programs own). A number is stored as the
+  // field's kind holds it (an integer kind takes the value's integer part).
+  void SetText(std::string& bytes, std::string_view name, std::string_view text, size_t element = 0) const {
+    const Field<R>& f = FieldNamed(name);
+    if (detail::KindMember(f.kind) != 0) throw std::logic_error(std::string(f.name) + " is not a text field");
+    PutText(bytes, f, ElementOffset(f, element), text);
+  }
+  void SetNumber(std::string& bytes, std::string_view name, double value, size_t element = 0) const {
+    const Field<R>& f = FieldNamed(name);
+    const size_t at = ElementOffset(f, element);
+    switch (f.kind) {
+      case FieldKind::kInt16: bytes::PutI16(bytes, at, static_cast<int>(value)); break;
+      case FieldKind::kInt32: bytes::PutI32(bytes, at, static_cast<int32_t>(value)); break;
+      case FieldKind::kSingle: bytes::PutF32(bytes, at, static_cast<float>(value)); break;
+      case FieldKind::kDouble: bytes::PutF64(bytes, at, value); break;
+      default: throw std::logic_error(std::string(f.name) + " is not a numeric field");
+    }
+  }
 
  private:
   static size_t ElementOffset(const Field<R>& f, size_t element) {

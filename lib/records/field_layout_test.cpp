@@ -73,6 +73,17 @@ TEST(FieldLayout, FieldsAreReadFromStoredBytesByName) {
   EXPECT_EQ(SampleLayout().Number(r, "Link"), -5);
   EXPECT_EQ(SampleLayout().Number(r, "Rate"), 2.5);
   EXPECT_EQ(SampleLayout().Number(r, "Amount"), 99.5);
+  std::string patched = r;
+  SampleLayout().SetText(patched, "Code", "NEWCODE");
+  SampleLayout().SetNumber(patched, "Link", 123456);
+  SampleLayout().SetNumber(patched, "Rate", 0.5);
+  std::string expected = r;
+  expected.replace(0, 6, "NEWCOD");
+  expected.replace(14, 4, bytes::MkL(123456));
+  expected.replace(18, 4, bytes::MkS(0.5f));
+  EXPECT_EQ(patched, expected);  // every other byte as it was
+  EXPECT_THROW(SampleLayout().SetNumber(patched, "Code", 1), std::logic_error);
+  EXPECT_THROW(SampleLayout().SetText(patched, "Count", "1"), std::logic_error);
   EXPECT_THROW(SampleLayout().Text(r, "Count"), std::logic_error);
   EXPECT_THROW(SampleLayout().Number(r, "Code"), std::logic_error);
   EXPECT_THROW(SampleLayout().FieldNamed("Nothing"), std::logic_error);
@@ -121,6 +132,9 @@ TEST(FieldLayout, RepeatingFieldsFillTheirElementsInPlace) {
   EXPECT_EQ(HistoryLayout().Number(r, "Sales", 12), 1200.0);
   EXPECT_EQ(HistoryLayout().Text(r, "Division", 1), "02");
   EXPECT_THROW(HistoryLayout().Number(r, "Sales", 13), std::logic_error);
+  std::string patched = r;
+  HistoryLayout().SetNumber(patched, "Cost", 9.0, 3);
+  EXPECT_EQ(patched, r.substr(0, 14 + 16 * 3) + bytes::MkD(9.0) + r.substr(14 + 16 * 3 + 8));
 }
 
 TEST(FieldLayout, StoredBytesOfEveryNumberSurviveARoundTrip) {
