@@ -9,34 +9,17 @@
 
 #include <string>
 
-#include "bench/scratch_directory.h"
-#include "platform/files/dos_names.h"
+#include "bench/full_customer_file.h"
 #include "platform/files/record_file.h"
 #include "platform/files/share_locks.h"
 
 namespace {
 
-constexpr int kRecords = 32767;
-constexpr int kLength = 350;
-
-// The walked file, made once per run of the program.
-const std::string& WalkFile() {
-  static const std::string path = [] {
-    const std::string dir = hal::bench::ScratchDirectory();
-    hal::files::SetDriveMap('C', dir);
-    std::string p = dir + "/ARCUSTS.RND";
-    int fd = open(p.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
-    std::string record(kLength, 'c');
-    for (int n = 0; n < kRecords; ++n)
-      if (pwrite(fd, record.data(), record.size(), static_cast<off_t>(n) * kLength) != kLength) abort();
-    close(fd);
-    return p;
-  }();
-  return path;
-}
+constexpr int kRecords = hal::bench::kFullFileRecords;
+constexpr int kLength = hal::bench::kCustomerRecordLength;
 
 void RecordLayerWalk(benchmark::State& state) {
-  WalkFile();
+  hal::bench::FullCustomerFile();
   auto file = hal::files::RecordFile::Open("ARCUSTS.RND", kLength);
   std::string record;
   for (auto _ : state) {
@@ -49,7 +32,7 @@ void RecordLayerWalk(benchmark::State& state) {
 }
 
 void RawPread(benchmark::State& state) {
-  int fd = open(WalkFile().c_str(), O_RDWR | O_CLOEXEC);
+  int fd = open(hal::bench::FullCustomerFile().c_str(), O_RDWR | O_CLOEXEC);
   char record[kLength];
   for (auto _ : state) {
     for (int n = 0; n < kRecords; ++n) {
@@ -62,7 +45,7 @@ void RawPread(benchmark::State& state) {
 }
 
 void RawPreadWithLockPair(benchmark::State& state) {
-  int fd = open(WalkFile().c_str(), O_RDWR | O_CLOEXEC);
+  int fd = open(hal::bench::FullCustomerFile().c_str(), O_RDWR | O_CLOEXEC);
   char record[kLength];
   for (auto _ : state) {
     for (int n = 0; n < kRecords; ++n) {

@@ -103,15 +103,28 @@ off_t RecordFile::OffsetOf(int64_t recordNumber) const {
   return static_cast<off_t>((recordNumber - 1) * recordLength_);
 }
 
-void RecordFile::ShortLock(off_t offset, int type) {
+void RecordFile::ShortLock(off_t offset, int type, off_t length) {
   if (locked_) return;
-  int rc = SetLock(fd_, static_cast<short>(type), offset, recordLength_);
+  int rc = SetLock(fd_, static_cast<short>(type), offset, length > 0 ? length : recordLength_);
   if (rc == EAGAIN) throw DosError(err::kPermissionDenied, "locked by another process: " + hostPath_);
   if (rc != 0) ThrowHostError(rc, Action::kLock, hostPath_);
 }
 
-void RecordFile::ShortUnlock(off_t offset) {
-  if (!locked_) SetLock(fd_, F_UNLCK, offset, recordLength_);
+void RecordFile::ShortUnlock(off_t offset, off_t length) {
+  if (!locked_) SetLock(fd_, F_UNLCK, offset, length > 0 ? length : recordLength_);
+}
+
+size_t RecordFile::ReadAt(off_t offset, std::string& buffer, int& error) {
+  size_t got = 0;
+  error = 0;
+  while (got < buffer.size()) {
+    ssize_t n = pread(fd_, buffer.data() + got, buffer.size() - got, offset + static_cast<off_t>(got));
+    if (n < 0 && errno == EINTR) continue;
+    if (n < 0) error = errno;
+    if (n <= 0) break;
+    got += static_cast<size_t>(n);
+  }
+  return got;
 }
 
 std::string RecordFile::Read(int64_t recordNumber) {
@@ -125,18 +138,26 @@ void RecordFile::ReadInto(int64_t recordNumber, std::string& record) {
   off_t offset = OffsetOf(recordNumber);
   record.resize(static_cast<size_t>(recordLength_));
   ShortLock(offset, F_RDLCK);
-  size_t got = 0;
   int error = 0;
-  while (got < record.size()) {
-    ssize_t n = pread(fd_, record.data() + got, record.size() - got, offset + static_cast<off_t>(got));
-    if (n < 0 && errno == EINTR) continue;
-    if (n < 0) error = errno;
-    if (n <= 0) break;
-    got += static_cast<size_t>(n);
-  }
+  const size_t got = ReadAt(offset, record, error);
   ShortUnlock(offset);
   if (error != 0) ThrowHostError(error, Action::kRead, hostPath_);
   std::fill(record.begin() + static_cast<std::ptrdiff_t>(got), record.end(), '\0');
+}
+
+void RecordFile::ReadBlock(int64_t first, int count, std::string& block) {
+  CheckOpen();
+  if (count < 1) throw DosError(err::kBadRecordNumber, "block of " + std::to_string(count) + " records");
+  const off_t offset = OffsetOf(first);
+  OffsetOf(first + count - 1);
+  block.resize(static_cast<size_t>(count) * static_cast<size_t>(recordLength_));
+  const auto length = static_cast<off_t>(block.size());
+  ShortLock(offset, F_RDLCK, length);
+  int error = 0;
+  const size_t got = ReadAt(offset, block, error);
+  ShortUnlock(offset, length);
+  if (error != 0) ThrowHostError(error, Action::kRead, hostPath_);
+  std::fill(block.begin() + static_cast<std::ptrdiff_t>(got), block.end(), '\0');
 }
 
 void RecordFile::Write(int64_t recordNumber, std::string_view record) {

@@ -2,21 +2,21 @@
 
 #include <algorithm>
 
-#include "lib/common/data_file_names.h"
 #include "lib/common/shared_common.h"
 #include "lib/frame/frame.h"
-#include "platform/files/record_file.h"
+#include "lib/errors/error_handler.h"
+#include "lib/records/record_walk.h"
 #include "platform/keyboard/keyboard.h"
 #include "platform/runtime/print_using.h"
 #include "platform/runtime/string_functions.h"
 #include "platform/screen/screen.h"
-#include "programs/setup/tables/code_table_records.h"
+#include "lib/records/code_tables/code_table_records.h"
 
 namespace hal::suite {
 
 namespace {
 
-using setup::SpecialPriceRecord;
+using records::SpecialPriceRecord;
 
 using runtime::Fit;
 
@@ -53,15 +53,14 @@ std::string SpecialPricingTitles() {
 
 std::vector<std::string> SpecialPricingLines() {
   std::vector<std::string> lines;
-  auto file = files::RecordFile::Open(DataFileName("ARSPCUST"), setup::kSpecialPriceRecordLength);
-  const int64_t records = file->RecordCount();
-  if (records == 0) return lines;
-  const int64_t count = std::clamp<int64_t>(setup::HeaderCount(file->Read(1)), 0, records - 1);
-  for (int64_t n = 2; n <= count + 1; ++n) {
-    const SpecialPriceRecord p = SpecialPriceRecord::Decode(file->Read(n));
-    if (p.BillToCode == setup::kDeletedCode6) continue;
+  records::ReportFile file = records::ReportFile::Open(records::kSpecialPriceFile, errors::CurrentStep());
+  records::RecordWalk walk = file.CountedWalk();
+  while (const records::ReadOnlyRecord* row = walk.Next()) {
+    const SpecialPriceRecord p = row->Decode(records::SpecialPriceLayout());
+    if (p.BillToCode == records::kDeletedCode6) continue;
     lines.push_back(Line(p));
   }
+  file.Close();
   return lines;
 }
 

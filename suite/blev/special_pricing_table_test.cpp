@@ -8,12 +8,12 @@
 #include "platform/keyboard/keyboard.h"
 #include "platform/screen/screen.h"
 #include "platform/transfer/transfer.h"
-#include "programs/setup/tables/code_table_records.h"
+#include "lib/records/code_tables/code_table_records.h"
 
 namespace hal::suite {
 namespace {
 
-using setup::SpecialPriceRecord;
+using records::SpecialPriceRecord;
 
 SpecialPriceRecord Price(const std::string& shipTo, const std::string& billTo, double price) {
   SpecialPriceRecord p;
@@ -41,7 +41,7 @@ class BlevTest : public ::testing::Test {
   }
   void TearDown() override { transfer::InterceptForTests(false); }
   void PutPrices(const std::vector<SpecialPriceRecord>& prices, int headerCount) {
-    std::string file = setup::WithHeaderCount("", headerCount, setup::kSpecialPriceRecordLength);
+    std::string file = records::WithStoredCount("", headerCount, records::kSpecialPriceRecordLength);
     for (const SpecialPriceRecord& p : prices) file += p.Encode();
     drive_.Put("ARSPCUST.RND", file);
   }

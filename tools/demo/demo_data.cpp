@@ -11,7 +11,8 @@
 #include "programs/customers/index/customer_files.h"
 #include "programs/customers/index/customer_index.h"
 #include "programs/customers/record/customer_record.h"
-#include "programs/setup/tables/code_table_records.h"
+#include "lib/records/code_tables/code_table_records.h"
+#include "lib/records/counted_table.h"
 
 namespace hal::demo {
 
@@ -26,18 +27,18 @@ bool HasContent(const std::string& dosName) {
 // A code table: the header with its count, then the rows.
 void WriteTable(const std::string& dosName, int recordLength, const std::vector<std::string>& rows) {
   auto file = files::RecordFile::Open(dosName, recordLength);
-  file->Write(1, setup::WithHeaderCount(std::string(static_cast<size_t>(recordLength), ' '),
+  file->Write(1, records::WithStoredCount(std::string(static_cast<size_t>(recordLength), ' '),
                                         static_cast<int>(rows.size()), recordLength));
   for (size_t i = 0; i < rows.size(); ++i) file->Write(static_cast<int64_t>(i) + 2, rows[i]);
   file->Close();
 }
 
 std::string Term(const char* description, float discount, int discountDays, int netDays, int dueDay) {
-  return setup::TermsRecord{description, discount, discountDays, netDays, dueDay}.Encode();
+  return records::TermsRecord{description, discount, discountDays, netDays, dueDay}.Encode();
 }
 
 std::string Type(const char* description, const char* base, float discount, const char* priceLevel) {
-  setup::CustomerTypeRecord t;
+  records::CustomerTypeRecord t;
   t.Description = description;
   t.PricingBase = base;
   t.SetDiscount1(discount);
@@ -46,7 +47,7 @@ std::string Type(const char* description, const char* base, float discount, cons
 }
 
 std::string Salesrep(const char* code, const char* name, const char* commissionType, float commission) {
-  setup::SalesrepRecord r;
+  records::SalesrepRecord r;
   r.SalesrepCode = code;
   r.SalesrepName = name;
   r.CommissionType = commissionType;
@@ -204,13 +205,13 @@ std::vector<DemoFile> MakeDemoData(const std::string& directory) {
     if (missing) WriteTable(DataFileName(name), recordLength, rows);
     report.push_back({std::string(name) + ".RND", missing});
   };
-  table("ARTERM", setup::kTermsRecordLength,
+  table("ARTERM", records::kTermsRecordLength,
         {Term("Net 30 Days", 0, 0, 30, 0), Term("2% 10 Net 30", 2, 10, 30, 0), Term("Net 60 Days", 0, 0, 60, 0),
          Term("Due the 15th", 0, 0, 0, 15), Term("C.O.D.", 0, 0, 0, 0)});
-  table("ARTYPE", setup::kTypeRecordLength,
+  table("ARTYPE", records::kTypeRecordLength,
         {Type("Retailers", "2", 5, "1"), Type("Wholesalers", "2", 10, "2"), Type("Contractors", "1", 0, "0"),
          Type("Hospitality", "1", 0, "0")});
-  table("ARSALREP", setup::kSalesrepRecordLength,
+  table("ARSALREP", records::kSalesrepRecordLength,
         {Salesrep("ALB", "Alice Lambert", "2", 5), Salesrep("BRU", "Bruno Marchetti", "4", 8),
          Salesrep("CAR", "Carla Knudsen", "1", 0)});
 

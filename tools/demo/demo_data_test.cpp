@@ -80,12 +80,16 @@ TEST_F(DemoDataTest, DaskFindsEveryCustomerAndTheCodeTables) {
   EXPECT_EQ(shipTosOf["ACME"], 2);
 
   // The code tables every customer names are there for DASK.
+  // DASK reads them before it opens the index, which shares their file
+  // number.
+  files::CloseEveryFile();
   dask::CodeTables tables;
   ASSERT_EQ(dask::LoadCodeTables("Demo User", tables), dask::MissingTable::kNone);
   EXPECT_EQ(tables.TermCount(), 5);
   EXPECT_EQ(tables.TypeCount(), 4);
   EXPECT_EQ(tables.SalesrepCount(), 3);
-  customers::OpenCustomerIndex();  // the tables were read through file 2
+  customers::OpenCustomerIndex();
+  customers::OpenCustomerFile();
   for (const DemoCustomer& c : DemoCustomers()) {
     const customers::CustomerRecord r = *customers::FindBillTo(c.code).customer;
     EXPECT_GE(r.TermCode, 1);

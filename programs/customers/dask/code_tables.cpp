@@ -3,13 +3,11 @@
 #include <algorithm>
 #include <cctype>
 
-#include "lib/common/data_file_names.h"
 #include "lib/common/texts.h"
-#include "lib/errors/error_handler.h"
 #include "lib/input/array_heap_sort.h"
-#include "platform/files/file_numbers.h"
+#include "lib/records/code_tables/code_table_records.h"
+#include "lib/records/data_file.h"
 #include "programs/customers/dask/dask_steps.h"
-#include "programs/setup/tables/code_table_records.h"
 
 namespace hal::dask {
 
@@ -24,19 +22,14 @@ std::string Upper(std::string s) {
   return s;
 }
 
-// The rows of a code table file (records 2 to count + 1); empty when the
-// file is empty or counts none. The file is closed afterwards.
-std::vector<std::string> ReadRows(const std::string& name, int recordLength) {
-  return errors::Guard(steps::kReadCodeTable, [&] {
-    files::RecordFile& f = files::OpenRecordNumber(kTableFile, DataFileName(name), recordLength);
-    std::vector<std::string> rows;
-    if (f.LengthBytes() > 0) {
-      const int count = setup::HeaderCount(f.Read(1));
-      for (int r = 2; r <= count + 1; ++r) rows.push_back(f.Read(r));
-    }
-    files::CloseNumber(kTableFile);
-    return rows;
-  });
+// The rows of a code table file (records 2 to count + 1, the count kept to
+// the records on file); empty when the file is empty or counts none. The
+// file is closed afterwards.
+std::vector<std::string> ReadRows(const records::FileSpec& table) {
+  records::DataFile file = records::DataFile::Open(table, kTableFile, steps::kReadCodeTable);
+  std::vector<std::string> rows = file.Rows();
+  file.Close();
+  return rows;
 }
 
 std::vector<std::string> NumberedTable(const std::vector<std::string>& rows) {
@@ -53,15 +46,15 @@ std::string CodeTables::FirstSalesrepCode() const {
 }
 
 MissingTable LoadCodeTables(const std::string& userName, CodeTables& tables) {
-  std::vector<std::string> terms = ReadRows("ARTERM", setup::kTermsRecordLength);
+  std::vector<std::string> terms = ReadRows(records::kTermsFile);
   if (terms.empty()) return MissingTable::kTerms;
   tables.terms = NumberedTable(terms);
 
-  std::vector<std::string> types = ReadRows("ARTYPE", setup::kTypeRecordLength);
+  std::vector<std::string> types = ReadRows(records::kTypesFile);
   if (types.empty()) return MissingTable::kTypes;
   tables.types = NumberedTable(types);
 
-  std::vector<std::string> reps = ReadRows("ARSALREP", setup::kSalesrepRecordLength);
+  std::vector<std::string> reps = ReadRows(records::kSalesrepFile);
   if (reps.empty()) return MissingTable::kSalesreps;
   tables.salesreps = {""};
   tables.defaultSalesrep = "HOU";
@@ -70,7 +63,7 @@ MissingTable LoadCodeTables(const std::string& userName, CodeTables& tables) {
   const std::string user = Upper(Fit(userName, static_cast<int>(kSalesrepNameWidth)));
   for (const std::string& row : reps) {
     const std::string code = row.substr(0, kSalesrepCodeWidth);
-    if (code == setup::kFreeSalesrepCode) continue;
+    if (code == records::kFreeSalesrepCode) continue;
     if (Upper(row.substr(kSalesrepCodeWidth, kSalesrepNameWidth)) == user)
       tables.defaultSalesrep = code;
     const bool known = std::any_of(tables.salesreps.begin() + 1, tables.salesreps.end(),

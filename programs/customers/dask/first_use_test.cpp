@@ -15,7 +15,7 @@
 #include "programs/customers/dask/popup_context.h"
 #include "programs/customers/index/customer_files.h"
 #include "programs/customers/index/customer_files_fixture.h"
-#include "programs/setup/tables/code_table_records.h"
+#include "lib/records/code_tables/code_table_records.h"
 
 namespace hal::dask {
 namespace {
@@ -102,6 +102,36 @@ TEST_F(DaskFilesTest, AMissingOrEmptyCodeTableIsNamed) {
     CodeTables t;
     EXPECT_EQ(LoadCodeTables("", t), c.missing) << c.file;
   }
+}
+
+TEST_F(DaskFilesTest, HeaderCountingMoreRowsThanOnFileLoadsOnlyTheRowsOnFile) {
+  // A header count above the records behind it (a table cut short): the
+  // tables hold the rows on file, never zero-filled rows from past its end.
+  auto overCounted = [](int recordLength, const std::vector<std::string>& rows, int count) {
+    std::string file = TableFile(recordLength, rows);
+    bytes::PutI16(file, 0, count);
+    return file;
+  };
+  dir.Put("ARTERM.RND", overCounted(22, {"Net 30 days and more"}, 5));
+  dir.Put("ARTYPE.RND", overCounted(42, {"Retail", "Wholesale"}, 40));
+  dir.Put("ARSALREP.RND", overCounted(64, {Rep("SUE", "Sue Miller", "A")}, 3));
+  CodeTables t;
+  ASSERT_EQ(LoadCodeTables("", t), MissingTable::kNone);
+  EXPECT_EQ(t.terms, (std::vector<std::string>{"", "1 Net 30 days "}));
+  EXPECT_EQ(t.types, (std::vector<std::string>{"", "1 Retail      ", "2 Wholesale   "}));
+  ASSERT_EQ(t.SalesrepCount(), 1);
+  EXPECT_EQ(t.FirstSalesrepCode(), "SUE");
+}
+
+TEST_F(DaskFilesTest, CodeTablesAreNeverReadOverTheOpenCustomerIndex) {
+  // Both use file number 2: a read of the code tables while the index is
+  // open is a programming error, never a silent close of the index.
+  OpenFiles();
+  const std::string index = files::RecordNumber(2).HostFilePath();
+  CodeTables t;
+  EXPECT_THROW(LoadCodeTables("", t), std::logic_error);
+  ASSERT_TRUE(files::IsNumberOpen(2));
+  EXPECT_EQ(files::RecordNumber(2).HostFilePath(), index);
 }
 
 // The bytes of a new installation's customer, from the record layout.
@@ -208,7 +238,10 @@ TEST_F(DaskFilesTest, EmptyIndexBesideCustomersIsNeverSetUpAgain) {
     OpenFiles();
     EXPECT_EQ(ExamineCustomerFiles(), c.state) << c.name;
     if (c.state == CustomerFilesState::kNew) continue;
-    // Should it be asked to, the set-up still writes nothing.
+    // Should it be asked to, the set-up still writes nothing. The code
+    // tables are read before the customer files are open, as at start-up
+    // (the index's number 2 is theirs while they are read).
+    files::CloseEveryFile();
     CodeTables t;
     LoadCodeTables("", t);
     OpenFiles();

@@ -1,55 +1,38 @@
 #include "programs/setup/rumb/code_table_files.h"
 
-#include <algorithm>
-
 #include "lib/common/data_file_names.h"
 #include "lib/common/texts.h"
-#include "platform/files/file_numbers.h"
+#include "lib/records/code_tables/code_table_records.h"
+#include "lib/records/counted_table.h"
+#include "lib/records/file_numbers.h"
 #include "platform/files/rebuild.h"
 #include "programs/setup/rumb/rumb_state.h"
-#include "programs/setup/tables/code_table_records.h"
 
 namespace hal::rumb {
 
-files::RecordFile& OpenTermsFile() {
-  return files::OpenRecordNumber(kTermsFileNo, DataFileName("ARTERM"), setup::kTermsRecordLength);
+namespace {
+
+files::RecordFile& OpenTable(int number, const records::FileSpec& spec) {
+  return records::OpenUnderNumber(number, DataFileName(std::string(spec.name)), spec.recordLength);
 }
 
-files::RecordFile& OpenTypesFile() {
-  return files::OpenRecordNumber(kTypesFileNo, DataFileName("ARTYPE"), setup::kTypeRecordLength);
-}
+}  // namespace
 
-files::RecordFile& OpenSalesrepFile() {
-  return files::OpenRecordNumber(kSalesrepFileNo, DataFileName("ARSALREP"),
-                                 setup::kSalesrepRecordLength);
-}
+files::RecordFile& OpenTermsFile() { return OpenTable(kTermsFileNo, records::kTermsFile); }
+
+files::RecordFile& OpenTypesFile() { return OpenTable(kTypesFileNo, records::kTypesFile); }
+
+files::RecordFile& OpenSalesrepFile() { return OpenTable(kSalesrepFileNo, records::kSalesrepFile); }
 
 files::RecordFile& OpenNewSalesrepFile() {
-  return files::OpenRecordNumber(kNewSalesrepFileNo, NewFileName("ARSALREP"),
-                                 setup::kSalesrepRecordLength);
+  return records::OpenUnderNumber(kNewSalesrepFileNo, NewFileName(std::string(records::kNewSalesrepFile.name)),
+                                  records::kNewSalesrepFile.recordLength);
 }
 
-files::RecordFile& OpenSpecialPriceFile() {
-  return files::OpenRecordNumber(kSpecialPriceFileNo, DataFileName("ARSPCUST"),
-                                 setup::kSpecialPriceRecordLength);
-}
+files::RecordFile& OpenSpecialPriceFile() { return OpenTable(kSpecialPriceFileNo, records::kSpecialPriceFile); }
 
 files::RecordFile& OpenWorkFile() {
-  return files::OpenRecordNumber(kWorkFileNo, Rumb().workFileName, kWorkRecordLength);
-}
-
-int TableCount(files::RecordFile& file) {
-  const int64_t records = file.RecordCount();
-  if (records == 0) return 0;
-  const int count = setup::HeaderCount(file.Read(1));
-  return static_cast<int>(std::clamp<int64_t>(count, 0, records - 1));
-}
-
-std::vector<std::string> ReadTableRows(files::RecordFile& file, int count) {
-  std::vector<std::string> rows;
-  rows.reserve(static_cast<size_t>(std::max(count, 0)));
-  for (int i = 1; i <= count; ++i) rows.push_back(file.Read(i + 1));
-  return rows;
+  return records::OpenUnderNumber(kWorkFileNo, Rumb().workFileName, kWorkRecordLength);
 }
 
 void RewriteTable(const std::string& name, int recordLength, const std::vector<std::string>& rows) {
@@ -58,8 +41,8 @@ void RewriteTable(const std::string& name, int recordLength, const std::vector<s
   fresh->Lock();
   int n = 1;
   for (const std::string& row : rows) fresh->Write(++n, Fit(row, recordLength));
-  const std::string header = setup::WithHeaderCount(std::string(static_cast<size_t>(recordLength), ' '),
-                                                    static_cast<int>(rows.size()), recordLength);
+  const std::string header = records::WithStoredCount(std::string(static_cast<size_t>(recordLength), ' '),
+                                                      static_cast<int>(rows.size()), recordLength);
   fresh->Write(1, header);
   fresh->Unlock();
   fresh->Close();

@@ -1,8 +1,10 @@
 // RUMB's files by number: the code tables ARTERM (2), ARTYPE (3), ARSALREP
 // (4), the rebuilt salesrep file ARSALREP.NEW (5), the work file (6) and
-// ARSPCUST (7). Each open closes the number first and opens the file shared
-// (a missing file is created empty). Errors are the file layer's DosErrors;
-// callers run these inside the error handler's Guard.
+// ARSPCUST (7). Each open reopens its number (a number still open for
+// another file is a programming error) and opens the file shared (a missing
+// file is created empty). Errors are the file layer's DosErrors; callers run
+// these inside the error handler's Guard. The tables' counts and rows are
+// read with the counted-table reader of lib/records.
 #pragma once
 
 #include <string>
@@ -29,14 +31,6 @@ files::RecordFile& OpenNewSalesrepFile();
 files::RecordFile& OpenSpecialPriceFile();
 // The work file under the name chosen at start-up (Rumb().workFileName).
 files::RecordFile& OpenWorkFile();
-
-// The record count in the header of a code table: 0 for an empty file, and
-// never more than the records the file holds behind its header (a damaged
-// header cannot make a reader run past the end).
-int TableCount(files::RecordFile& file);
-
-// Data records 1 to `count` (file records 2 to count + 1), as stored.
-std::vector<std::string> ReadTableRows(files::RecordFile& file, int count);
 
 // Replaces the code table `name` ("ARTERM", "ARTYPE") by a header with the
 // count of `rows` and the rows from record 2, each padded with blanks to

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "lib/catalogue/program_catalogue.h"
+#include "lib/records/counted_table.h"
 #include "platform/files/file_numbers.h"
 #include "programs/setup/rumb/grid_layout.h"
 #include "programs/setup/rumb/rumb_test_fixture.h"
@@ -11,32 +12,6 @@ namespace hal::rumb {
 namespace {
 
 class CodeTableFilesTest : public testing::RumbTest {};
-
-TEST_F(CodeTableFilesTest, TableCountIsZeroForAMissingOrEmptyTableAndNeverPassesTheFile) {
-  const std::string term = setup::TermsRecord{}.Encode();
-  const struct {
-    const char* what;
-    std::string bytes;  // nullopt-like: "-" for no file
-    int count;
-  } cases[] = {
-      {"missing file", "-", 0},
-      {"empty file", "", 0},
-      {"header count 0", Table({}, setup::kTermsRecordLength), 0},
-      {"two terms", Table({term, term}, setup::kTermsRecordLength), 2},
-      {"header counting more than the file holds",
-       setup::WithHeaderCount(std::string(22, ' '), 9, 22) + term, 1},
-      {"negative count", setup::WithHeaderCount(std::string(22, ' '), -3, 22) + term, 0},
-  };
-  for (const auto& c : cases) {
-    SCOPED_TRACE(c.what);
-    files::CloseEveryFile();
-    std::remove(drive_.Host("ARTERM.RND").c_str());
-    if (c.bytes != "-") drive_.Put("ARTERM.RND", c.bytes);
-    files::RecordFile& file = OpenTermsFile();
-    EXPECT_EQ(TableCount(file), c.count);
-    EXPECT_EQ(ReadTableRows(file, TableCount(file)).size(), static_cast<size_t>(c.count));
-  }
-}
 
 TEST_F(CodeTableFilesTest, OpenRoutinesUseTheirNumbersAndRecordLengths) {
   const struct {
@@ -63,7 +38,7 @@ TEST_F(CodeTableFilesTest, RewriteReplacesTheTableWholeAndTheOpenFileFollows) {
   RewriteTable("ARTERM", 22, {Term("New", 1, 2, 3, 0)});
   EXPECT_EQ(drive_.Contents("ARTERM.RND"), Table({Term("New", 1, 2, 3, 0)}, 22));
   EXPECT_FALSE(drive_.Has("ARTERM.NEW"));
-  EXPECT_EQ(TableCount(files::RecordNumber(kTermsFileNo)), 1);
+  EXPECT_EQ(records::CountedRecords(files::RecordNumber(kTermsFileNo)), 1);
 }
 
 // The grid layouts as the catalogue gives them.

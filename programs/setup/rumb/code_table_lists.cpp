@@ -3,6 +3,7 @@
 #include <functional>
 
 #include "lib/common/dates_times.h"
+#include "lib/records/counted_table.h"
 #include "lib/common/shared_common.h"
 #include "lib/common/texts.h"
 #include "lib/errors/error_handler.h"
@@ -152,13 +153,13 @@ bool SalesrepMatches(const std::string& pattern, const std::string& code) {
   return true;
 }
 
-void WriteTermsList(const std::vector<setup::TermsRecord>& terms) {
+void WriteTermsList(const std::vector<records::TermsRecord>& terms) {
   const ListForm form{kMessageTermsTitle, {Joined(1, 2)}, 6, kMessageCancelled, 2};
   const std::string picture = std::string("\\          \\           ###.## %         ") +
                               Message(kMessageTermDays);
   ShowProgress(27, Message(kMessageTermPrinting), 12);
   WriteList(form, static_cast<int>(terms.size()), [&](int i) {
-    const setup::TermsRecord& t = terms[static_cast<size_t>(i)];
+    const records::TermsRecord& t = terms[static_cast<size_t>(i)];
     ShowProgressItem(42, Fit(t.Description, 12));
     Print(Using(picture, {t.Description, t.DiscountPercent, t.DiscountDays, t.NetDays}));
     PrintLine(t.DueDay > 0 ? Using("##", {t.DueDay}) : "");
@@ -167,13 +168,13 @@ void WriteTermsList(const std::vector<setup::TermsRecord>& terms) {
   });
 }
 
-void WriteTypesList(const std::vector<setup::CustomerTypeRecord>& types) {
+void WriteTypesList(const std::vector<records::CustomerTypeRecord>& types) {
   const ListForm form{kMessageTypesTitle, {Joined(3, 4)}, 6, kMessageAborted, 2};
   const std::string picture = "\\          \\   &    ##.## %   ##,###,###  "
                               "##.## %  ##,###,###  ##.## %      &";
   ShowProgress(27, Message(kMessageTypePrinting), 12);
   WriteList(form, static_cast<int>(types.size()), [&](int i) {
-    const setup::CustomerTypeRecord& t = types[static_cast<size_t>(i)];
+    const records::CustomerTypeRecord& t = types[static_cast<size_t>(i)];
     ShowProgressItem(42, Fit(t.Description, 12));
     // Bases 1 and 7 have no discounts, whatever their bytes hold.
     const bool none = t.PricingBase == "1" || t.PricingBase == "7";
@@ -194,7 +195,7 @@ void WriteSalesrepCommissionList(const std::string& pattern) {
   const std::string line2 = "     \\                          \\         "
                             "        ###.##  ###.##  ###.##  ###.##";
   const int count = errors::Guard(loc::kReadSalesrepForList, [] {
-    return TableCount(OpenSalesrepFile());
+    return records::CountedRecords(OpenSalesrepFile());
   });
   ShowProgress(29, Message(kMessageSalesrepPrinting), 3);
   std::string previous;
@@ -203,7 +204,7 @@ void WriteSalesrepCommissionList(const std::string& pattern) {
     const std::string bytes = errors::Guard(loc::kReadSalesrepForList, [&] {
       return files::RecordNumber(kSalesrepFileNo).Read(i + 2);
     });
-    const setup::SalesrepRecord r = setup::SalesrepRecord::Decode(bytes);
+    const records::SalesrepRecord r = records::SalesrepRecord::Decode(bytes);
     if (r.IsFree() || !SalesrepMatches(pattern, r.SalesrepCode)) return false;
     ShowProgressItem(48, Fit(r.SalesrepCode, 3));
     std::string code = r.SalesrepCode, name = r.SalesrepName, typeText;
@@ -225,13 +226,13 @@ void WriteSalesrepCommissionList(const std::string& pattern) {
   errors::Guard(loc::kReadSalesrepForList, [] { files::CloseNumber(kSalesrepFileNo); });
 }
 
-void PrintTermsList(const std::vector<setup::TermsRecord>& terms) {
+void PrintTermsList(const std::vector<records::TermsRecord>& terms) {
   OpenListPrinter();
   WriteTermsList(terms);
   FinishListPrinter();
 }
 
-void PrintTypesList(const std::vector<setup::CustomerTypeRecord>& types) {
+void PrintTypesList(const std::vector<records::CustomerTypeRecord>& types) {
   OpenListPrinter();
   WriteTypesList(types);
   FinishListPrinter();

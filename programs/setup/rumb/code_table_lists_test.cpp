@@ -11,9 +11,9 @@
 namespace hal::rumb {
 namespace {
 
-using setup::CustomerTypeRecord;
-using setup::SalesrepRecord;
-using setup::TermsRecord;
+using records::CustomerTypeRecord;
+using records::SalesrepRecord;
+using records::TermsRecord;
 
 std::string L(const std::string& text = "") { return text + "\r\n"; }
 std::string Blanks(size_t n) { return std::string(n, ' '); }
@@ -126,7 +126,7 @@ class SalesrepListTest : public CodeTableListsTest {
     return r.Encode();
   }
   void PutSalesreps(const std::vector<std::string>& records) {
-    drive_.Put("ARSALREP.RND", Table(records, setup::kSalesrepRecordLength));
+    drive_.Put("ARSALREP.RND", Table(records, records::kSalesrepRecordLength));
   }
   static std::string Heading(int page) {
     return PageHeading(page, "95.01.15" + Blanks(17) + "Salesrep Commission Structure",

@@ -9,7 +9,7 @@
 
 #include "lib/frame/frame_links.h"
 #include "platform/core/bytes.h"
-#include "programs/setup/tables/code_table_records.h"
+#include "lib/records/code_tables/code_table_records.h"
 #include "tools/e2e/installation.h"
 #include "tools/e2e/tmux_session.h"
 
@@ -65,12 +65,12 @@ TEST(RumbEndToEnd, SetUpATermPrintItToTheScreenAndReturnToMenu) {
   s.SendKeys("Escape");
   EXPECT_TRUE(s.WaitForExit());
 
-  setup::TermsRecord term;
+  records::TermsRecord term;
   term.Description = "Net 30 Days";
   term.DiscountPercent = 2;
   term.DiscountDays = 10;
   term.NetDays = 30;
-  std::string expected = setup::WithHeaderCount(std::string(22, ' '), 1, 22) + term.Encode();
+  std::string expected = records::WithStoredCount(std::string(22, ' '), 1, 22) + term.Encode();
   EXPECT_EQ(ReadFile(inst.dir() / "drive" / "DATA" / "ARTERM.RND"), expected);
   const std::string record = ReadFile(inst.dir() / "record.txt");
   const size_t queb = record.find("Program=QUEB0702\n");

@@ -1,6 +1,7 @@
 #include "programs/setup/rumb/rumb_program.h"
 
 #include "lib/catalogue/program_catalogue.h"
+#include "lib/records/counted_table.h"
 #include "lib/common/shared_common.h"
 #include "lib/common/texts.h"
 #include "lib/errors/close_all_files.h"
@@ -93,7 +94,7 @@ void PhoneActionCodesChoice() {
 
 int ReadSalesrepRecordCount() {
   return errors::Guard(loc::kOpenSalesrepFile, [] {
-    const int count = TableCount(OpenSalesrepFile());
+    const int count = records::CountedRecords(OpenSalesrepFile());
     // Not kept open: another station's rebuild of ARSALREP would wait on
     // this one for as long as it stays in RUMB.
     files::CloseNumber(kSalesrepFileNo);

@@ -127,7 +127,7 @@ TEST_F(WorkFileTest, FatalEndOrHangUpLeavesNoWorkFile) {
 class StartUpTest : public testing::RumbTest {};
 
 TEST_F(StartUpTest, SalesrepCountLeavesArsalrepFreeForAnotherStationsRebuild) {
-  drive_.Put("ARSALREP.RND", setup::WithHeaderCount(std::string(64, ' '), 2, 64) + std::string(128, 'r'));
+  drive_.Put("ARSALREP.RND", records::WithStoredCount(std::string(64, ' '), 2, 64) + std::string(128, 'r'));
   // This station starts RUMB and stays in its menu; the other rebuilds the
   // salesrep file meanwhile.
   Child rumb([](Child& self) {

@@ -19,7 +19,7 @@
 #include "platform/screen/screen.h"
 #include "platform/transfer/transfer.h"
 #include "programs/setup/rumb/rumb_state.h"
-#include "programs/setup/tables/code_table_records.h"
+#include "lib/records/code_tables/code_table_records.h"
 
 namespace hal::rumb::testing {
 
@@ -68,14 +68,14 @@ class RumbTest : public ::testing::Test {
 
   // A code table file: the header with the count, then the records.
   static std::string Table(const std::vector<std::string>& records, int recordLength) {
-    std::string bytes = setup::WithHeaderCount(std::string(static_cast<size_t>(recordLength), ' '),
+    std::string bytes = records::WithStoredCount(std::string(static_cast<size_t>(recordLength), ' '),
                                                static_cast<int>(records.size()), recordLength);
     for (const std::string& r : records) bytes += r;
     return bytes;
   }
   static std::string Term(const std::string& description, float discount, int discountDays, int netDays,
                           int dueDay) {
-    setup::TermsRecord t;
+    records::TermsRecord t;
     t.Description = description;
     t.DiscountPercent = discount;
     t.DiscountDays = discountDays;
@@ -84,7 +84,7 @@ class RumbTest : public ::testing::Test {
     return t.Encode();
   }
   void PutTerms(const std::vector<std::string>& terms) {
-    drive_.Put("ARTERM.RND", Table(terms, setup::kTermsRecordLength));
+    drive_.Put("ARTERM.RND", Table(terms, records::kTermsRecordLength));
   }
   // The data records of a table on the drive.
   std::vector<std::string> Records(const std::string& file, int recordLength) const {
@@ -98,7 +98,7 @@ class RumbTest : public ::testing::Test {
   }
   std::vector<std::string> Descriptions() const {
     std::vector<std::string> out;
-    for (const std::string& r : Records("ARTERM.RND", setup::kTermsRecordLength))
+    for (const std::string& r : Records("ARTERM.RND", records::kTermsRecordLength))
       out.push_back(r.substr(0, 12));
     return out;
   }

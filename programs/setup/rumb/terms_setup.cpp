@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "lib/catalogue/program_catalogue.h"
+#include "lib/records/counted_table.h"
 #include "lib/common/texts.h"
 #include "lib/errors/error_handler.h"
 #include "lib/screen_io/messages.h"
@@ -13,7 +14,7 @@
 #include "programs/setup/rumb/code_table_lists.h"
 #include "programs/setup/rumb/rumb_locations.h"
 #include "programs/setup/rumb/rumb_state.h"
-#include "programs/setup/tables/code_table_records.h"
+#include "lib/records/code_tables/code_table_records.h"
 
 namespace hal::rumb {
 
@@ -65,9 +66,9 @@ std::vector<std::string> SaveTerms(const std::vector<std::string>& rows) {
   screen::PrintAt(24, 1, CenterText(Message(kMessageSaving)));
   std::vector<std::string> kept;
   for (const std::string& row : rows)
-    if (!DescriptionBlank(row)) kept.push_back(Fit(row, setup::kTermsRecordLength));
+    if (!DescriptionBlank(row)) kept.push_back(Fit(row, records::kTermsRecordLength));
   if (kept.size() > static_cast<size_t>(kTermsLimits.maxRows)) kept.resize(kTermsLimits.maxRows);
-  errors::Guard(loc::kSaveTerms, [&] { RewriteTable("ARTERM", setup::kTermsRecordLength, kept); });
+  errors::Guard(loc::kSaveTerms, [&] { RewriteTable("ARTERM", records::kTermsRecordLength, kept); });
   errors::Guard(loc::kReopenTerms, [] { OpenTermsFile(); });
   BlankRow24();
   return kept;
@@ -78,7 +79,7 @@ void EditTermsGrid() {
   std::vector<std::string> rows = errors::Guard(loc::kLoadTerms, [] {
     files::RecordFile& file = OpenTermsFile();
     file.Lock();
-    std::vector<std::string> loaded = ReadTableRows(file, TableCount(file));
+    std::vector<std::string> loaded = records::ReadRows(file, records::CountedRecords(file));
     file.Unlock();
     // Closed while the user edits, so that another station's save of the
     // table does not wait on this one; the save opens it again.
@@ -91,8 +92,8 @@ void EditTermsGrid() {
   int column = 0;
   YesNoPrompt(Message(kMessagePrint), 24, column, -1, Rumb().printAnswer, 0);
   if (Rumb().printAnswer == "Y") {
-    std::vector<setup::TermsRecord> terms;
-    for (const std::string& row : saved) terms.push_back(setup::TermsRecord::Decode(row));
+    std::vector<records::TermsRecord> terms;
+    for (const std::string& row : saved) terms.push_back(records::TermsRecord::Decode(row));
     PrintTermsList(terms);
   }
   errors::Guard(loc::kCloseTerms, [] { files::CloseNumber(kTermsFileNo); });

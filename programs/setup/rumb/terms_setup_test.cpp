@@ -61,7 +61,7 @@ TEST_F(TermsGridTest, AddsTheFirstTermToAnEmptyTable) {
   Script(Join({{"Net 30 Days", kEnter, "2", kEnter, "10", kEnter, "30", kEnter}, kFinish}));
   EditTermsGrid();
   EXPECT_EQ(drive_.Contents("ARTERM.RND"),
-            Table({Term("Net 30 Days", 2, 10, 30, 0)}, setup::kTermsRecordLength));
+            Table({Term("Net 30 Days", 2, 10, 30, 0)}, records::kTermsRecordLength));
   EXPECT_EQ(keyboard::ScriptedKeysLeft(), 0u);
   EXPECT_EQ(Rumb().printAnswer, "N");
   EXPECT_FALSE(files::IsNumberOpen(kTermsFileNo));
@@ -115,7 +115,7 @@ TEST_F(TermsGridTest, FieldRulesRefuseWithABellOnRowsOnFile) {
     Script(Join({c.keys, kFinish}));
     EditTermsGrid();
     EXPECT_EQ(screen::BeepCount(), 1);
-    EXPECT_EQ(Records("ARTERM.RND", setup::kTermsRecordLength), std::vector<std::string>{c.expected});
+    EXPECT_EQ(Records("ARTERM.RND", records::kTermsRecordLength), std::vector<std::string>{c.expected});
     EXPECT_EQ(keyboard::ScriptedKeysLeft(), 0u);
   }
 }
@@ -128,7 +128,7 @@ TEST_F(TermsGridTest, NewRowRefusesWithoutABellAndSkipsTheDueDayWithNetDays) {
                kFinish}));
   EditTermsGrid();
   EXPECT_EQ(screen::BeepCount(), 0);
-  EXPECT_EQ(Records("ARTERM.RND", setup::kTermsRecordLength),
+  EXPECT_EQ(Records("ARTERM.RND", records::kTermsRecordLength),
             (std::vector<std::string>{Term("Prox 10", 1, 0, 0, 10), Term("Net 14", 0, 20, 20, 0)}));
 }
 
@@ -234,7 +234,7 @@ TEST_F(TermsGridTest, SaveDropsBlankRowsKeepsOrderAndCutsToTheLimit) {
   ASSERT_EQ(saved.size(), 33u);
   EXPECT_EQ(saved[0], Term("A", 0, 0, 30, 0));
   EXPECT_EQ(saved[1], Term("R0", 0, 0, 30, 0));
-  EXPECT_EQ(Records("ARTERM.RND", setup::kTermsRecordLength), saved);
+  EXPECT_EQ(Records("ARTERM.RND", records::kTermsRecordLength), saved);
   EXPECT_FALSE(drive_.Has("ARTERM.NEW"));
   // The open file 2 reads the new table.
   EXPECT_EQ(files::RecordNumber(kTermsFileNo).Read(2), saved[0]);
@@ -243,7 +243,7 @@ TEST_F(TermsGridTest, SaveDropsBlankRowsKeepsOrderAndCutsToTheLimit) {
 TEST_F(TermsGridTest, SaveWaitsWhileAnotherStationHasTheTableOpen) {
   PutTerms({Term("Old", 0, 0, 30, 0)});
   files::testing::Child other([](files::testing::Child& self) {
-    auto file = files::RecordFile::Open(DataFileName("ARTERM"), setup::kTermsRecordLength);
+    auto file = files::RecordFile::Open(DataFileName("ARTERM"), records::kTermsRecordLength);
     self.Send('o');
     std::this_thread::sleep_for(std::chrono::milliseconds(400));
     file->Close();
@@ -273,7 +273,7 @@ TEST_F(TermsGridTest, RowLeftBeforeItsNumbersAreTypedStoresThemAsZero) {
     PutTerms({Term("A", 0, 0, 30, 0), Term("B", 0, 0, 30, 0)});
     Script(Join({c.keys, kFinish}));
     EditTermsGrid();
-    const std::vector<std::string> r = Records("ARTERM.RND", setup::kTermsRecordLength);
+    const std::vector<std::string> r = Records("ARTERM.RND", records::kTermsRecordLength);
     ASSERT_EQ(r.size(), 3u);
     EXPECT_EQ(r[c.row], Term("New", 0, 0, 0, 0));
     EXPECT_EQ(keyboard::ScriptedKeysLeft(), 0u);

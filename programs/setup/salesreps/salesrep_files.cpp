@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "lib/common/data_file_names.h"
+#include "lib/records/counted_table.h"
 #include "lib/common/shared_common.h"
 #include "lib/common/texts.h"
 #include "lib/errors/error_handler.h"
@@ -16,8 +17,8 @@
 #include "programs/setup/rumb/code_table_grid_editor.h"
 #include "programs/setup/rumb/rumb_state.h"
 #include "programs/setup/salesreps/salesrep_locations.h"
+#include "lib/records/code_tables/code_table_records.h"
 #include "lib/sorting/file_heap_sort.h"
-#include "programs/setup/tables/code_table_records.h"
 
 namespace hal::rumb {
 
@@ -35,7 +36,7 @@ constexpr char kQtrCompany[] = "Q.T.R.";
 
 std::string CodeOf(const std::string& record) { return b::GetText(record, 0, kCodeWidth); }
 
-bool IsFree(const std::string& record) { return CodeOf(record) == setup::kFreeSalesrepCode; }
+bool IsFree(const std::string& record) { return CodeOf(record) == hal::records::kFreeSalesrepCode; }
 
 std::string WithCode(std::string record, std::string_view code) {
   b::PutText(record, 0, kCodeWidth, code);
@@ -45,7 +46,7 @@ std::string WithCode(std::string record, std::string_view code) {
 // A row worth keeping: its product line is neither blank nor "*@*".
 bool RowKept(const std::string& row) {
   const std::string line = Fit(row.substr(0, std::min(row.size(), kCodeWidth)), 3);
-  return line != "   " && line != setup::kFreeSalesrepCode;
+  return line != "   " && line != hal::records::kFreeSalesrepCode;
 }
 
 void ShowCentred(int message) { screen::PrintAt(24, 1, CenterText(Message(message))); }
@@ -69,23 +70,23 @@ void WriteSalesrepRows(const std::string& code, const std::string& name,
     files::RecordFile& file = OpenSalesrepFile();
     file.Lock();
     const bool empty = file.RecordCount() == 0;
-    int records = TableCount(file);
+    int records = hal::records::CountedRecords(file);
     size_t next = 0;
     std::string record;
     for (int n = 2; n <= records + 1; ++n) {
       file.ReadInto(n, record);
       const std::string recordCode = CodeOf(record);
-      if (recordCode != Fit(code, 3) && recordCode != setup::kFreeSalesrepCode) continue;
+      if (recordCode != Fit(code, 3) && recordCode != hal::records::kFreeSalesrepCode) continue;
       if (next < kept.size())
-        file.Write(n, Fit(front + kept[next++], setup::kSalesrepRecordLength));
-      else if (recordCode != setup::kFreeSalesrepCode)
-        file.Write(n, WithCode(record, setup::kFreeSalesrepCode));
+        file.Write(n, Fit(front + kept[next++], hal::records::kSalesrepRecordLength));
+      else if (recordCode != hal::records::kFreeSalesrepCode)
+        file.Write(n, WithCode(record, hal::records::kFreeSalesrepCode));
     }
     for (; next < kept.size(); ++next)
-      file.Write(++records + 1, Fit(front + kept[next], setup::kSalesrepRecordLength));
+      file.Write(++records + 1, Fit(front + kept[next], hal::records::kSalesrepRecordLength));
     const std::string header =
-        empty ? std::string(setup::kSalesrepRecordLength, ' ') : file.Read(1);
-    file.Write(1, setup::WithHeaderCount(header, records, setup::kSalesrepRecordLength));
+        empty ? std::string(hal::records::kSalesrepRecordLength, ' ') : file.Read(1);
+    file.Write(1, hal::records::WithStoredCount(header, records, hal::records::kSalesrepRecordLength));
     file.Unlock();
     files::CloseNumber(kSalesrepFileNo);
     return records;
@@ -113,11 +114,11 @@ void SortAndSaveSalesreps() {
   const int copied = errors::Guard(loc::kSortSalesreps, [&] {
     files::RecordFile& old = OpenSalesrepFile();
     files::RecordFile& fresh = files::OpenRecordNumber(kNewSalesrepFileNo, rebuild->NewDosName(0),
-                                                       setup::kSalesrepRecordLength);
+                                                       hal::records::kSalesrepRecordLength);
     old.Lock();
     fresh.Lock();
     const bool empty = old.RecordCount() == 0;
-    const int records = TableCount(old);
+    const int records = hal::records::CountedRecords(old);
     files::RecordFile& work = OpenWorkFile();
     int n = 0;
     std::string record;
@@ -136,8 +137,8 @@ void SortAndSaveSalesreps() {
       fresh.Write(i + 1, old.Read(b::GetI16(entry, kSortKeyLength)));
     }
     const std::string header =
-        empty ? std::string(setup::kSalesrepRecordLength, ' ') : old.Read(1);
-    fresh.Write(1, setup::WithHeaderCount(header, n, setup::kSalesrepRecordLength));
+        empty ? std::string(hal::records::kSalesrepRecordLength, ' ') : old.Read(1);
+    fresh.Write(1, hal::records::WithStoredCount(header, n, hal::records::kSalesrepRecordLength));
     fresh.Unlock();
     old.Unlock();
     files::CloseNumber(kNewSalesrepFileNo);
@@ -152,7 +153,7 @@ void SortAndSaveSalesreps() {
 std::vector<std::string> SalesrepListFromFile() {
   files::RecordFile& file = files::RecordNumber(kSalesrepFileNo);
   std::vector<std::string> list(1);
-  const int records = TableCount(file);
+  const int records = hal::records::CountedRecords(file);
   std::string record;
   for (int n = 2; n <= records + 1; ++n) {
     file.ReadInto(n, record);
@@ -170,7 +171,7 @@ std::vector<std::string> ReadSalesrepRows(const std::string& code, std::string& 
                                           std::string& commissionType) {
   files::RecordFile& file = files::RecordNumber(kSalesrepFileNo);
   std::vector<std::string> rows;
-  const int records = TableCount(file);
+  const int records = hal::records::CountedRecords(file);
   std::string record;
   for (int n = 2; n <= records + 1 && rows.size() < static_cast<size_t>(kMaxSalesrepRows); ++n) {
     file.ReadInto(n, record);
@@ -184,12 +185,12 @@ std::vector<std::string> ReadSalesrepRows(const std::string& code, std::string& 
 
 void FreeSalesrepRecords(const std::string& code) {
   files::RecordFile& file = files::RecordNumber(kSalesrepFileNo);
-  const int records = TableCount(file);
+  const int records = hal::records::CountedRecords(file);
   std::string record;
   for (int n = 2; n <= records + 1; ++n) {
     file.ReadInto(n, record);
     if (CodeOf(record) == Fit(code, 3) && !IsFree(record))
-      file.Write(n, WithCode(record, setup::kFreeSalesrepCode));
+      file.Write(n, WithCode(record, hal::records::kFreeSalesrepCode));
   }
 }
 

@@ -10,7 +10,7 @@
 namespace hal::rumb {
 namespace {
 
-using setup::SalesrepRecord;
+using records::SalesrepRecord;
 using testing::Salesrep;
 using testing::SalesrepFile;
 using testing::SalesrepRecordAt;
@@ -35,7 +35,7 @@ class SalesrepFilesTest : public testing::RumbEditorTest {
   std::string File() { return drive_.Contents("ARSALREP.RND"); }
   void ExpectFile(const std::vector<SalesrepRecord>& records, const std::string& tail = "header tail") {
     const std::string file = File();
-    ASSERT_EQ(file.size(), (records.size() + 1) * setup::kSalesrepRecordLength);
+    ASSERT_EQ(file.size(), (records.size() + 1) * records::kSalesrepRecordLength);
     EXPECT_EQ(SalesrepRecordAt(file, 1), SalesrepRecordAt(SalesrepFile(records, tail), 1)) << "header";
     for (size_t i = 0; i < records.size(); ++i)
       EXPECT_EQ(SalesrepRecordAt(file, static_cast<int>(i) + 2), records[i].Encode()) << "record " << i + 2;

@@ -12,7 +12,7 @@
 namespace hal::rumb {
 namespace {
 
-using setup::SalesrepRecord;
+using records::SalesrepRecord;
 using testing::kEsc;
 using testing::Salesrep;
 using testing::SalesrepFile;
@@ -24,7 +24,7 @@ class SalesrepScreenTest : public testing::RumbEditorTest {
   std::vector<SalesrepRecord> Saved() {
     const std::string file = drive_.Contents("ARSALREP.RND");
     std::vector<SalesrepRecord> out;
-    for (int n = 2; n <= setup::HeaderCount(file) + 1; ++n)
+    for (int n = 2; n <= records::StoredCount(file) + 1; ++n)
       out.push_back(SalesrepRecord::Decode(SalesrepRecordAt(file, n)));
     return out;
   }

@@ -16,7 +16,7 @@
 #include "platform/screen/screen.h"
 #include "programs/setup/rumb/code_table_files.h"
 #include "programs/setup/rumb/rumb_state.h"
-#include "programs/setup/tables/code_table_records.h"
+#include "lib/records/code_tables/code_table_records.h"
 #include "programs/setup/types/types_locations.h"
 
 namespace hal::rumb {
@@ -71,7 +71,7 @@ int RekeyTypeRows(const std::string& fromKey, const std::string& toKey, int spec
     std::string record;
     for (int n = 2; n <= specialPriceCount + 1; ++n) {
       file.ReadInto(n, record);
-      if (b::GetText(record, 0, kCodeWidth) != setup::kTypeRowShipTo) continue;
+      if (b::GetText(record, 0, kCodeWidth) != records::kTypeRowShipTo) continue;
       if (b::GetText(record, kBillToOffset, kCodeWidth) != fromKey) continue;
       b::PutText(record, kBillToOffset, kCodeWidth, toKey);
       file.Write(n, record);
@@ -87,7 +87,7 @@ void FixBase7SpecialPrices(const std::vector<Base7Type>& base7, const std::vecto
   const bool anyBase7 = std::any_of(saved.begin(), saved.end(), IsBase7Row);
   for (const Base7Type& type : base7) {
     const int t = type.number;
-    const std::string key = setup::TypeRowBillTo(t);
+    const std::string key = records::TypeRowBillTo(t);
     if (t >= 1 && static_cast<size_t>(t) <= saved.size() && IsBase7Row(saved[static_cast<size_t>(t - 1)]))
       continue;
     screen::Beep();
@@ -102,10 +102,10 @@ void FixBase7SpecialPrices(const std::vector<Base7Type>& base7, const std::vecto
     }
     if (answer == "Y") {
       ShowAtRowCol(20, 5, runtime::Using(Message(kMessageDeleting), {t}));
-      RekeyTypeRows(key, std::string(setup::kDeletedCode6), specialPriceCount);
+      RekeyTypeRows(key, std::string(records::kDeletedCode6), specialPriceCount);
     } else {
       const int target = AskNewType(saved);
-      RekeyTypeRows(key, setup::TypeRowBillTo(target), specialPriceCount);
+      RekeyTypeRows(key, records::TypeRowBillTo(target), specialPriceCount);
     }
     BlankRow(20);
   }

@@ -9,7 +9,7 @@
 
 #include "lib/frame/frame_links.h"
 #include "platform/core/bytes.h"
-#include "programs/setup/tables/code_table_records.h"
+#include "lib/records/code_tables/code_table_records.h"
 #include "tools/e2e/installation.h"
 #include "tools/e2e/tmux_session.h"
 
@@ -31,13 +31,13 @@ class Installation : public e2e::Installation {
 TEST(TypesEndToEnd, Base7TypeSavedHandsOverToTheSpecialPricingTable) {
   if (!frame::links::TerminalAvailable()) GTEST_SKIP() << "no terminal front end in this build";
   Installation inst;
-  setup::SpecialPriceRecord price;
+  records::SpecialPriceRecord price;
   price.ShipToCode = "><><><";
   price.BillToCode = "TYPE01";
   price.ProductLine = "HW";
   price.SpecialPrice = 12.5;
   std::ofstream(inst.data() / "ARSPCUST.RND", std::ios::binary)
-      << setup::WithHeaderCount("", 1, setup::kSpecialPriceRecordLength) + price.Encode();
+      << records::WithStoredCount("", 1, records::kSpecialPriceRecordLength) + price.Encode();
 
   TmuxSession s(inst.HaldorenCommand(), inst.path(""), inst.Environment());
   ASSERT_TRUE(s.WaitFor("Terms, customer types and salesreps set-up")) << s.ScreenText();
@@ -63,13 +63,13 @@ TEST(TypesEndToEnd, Base7TypeSavedHandsOverToTheSpecialPricingTable) {
   s.SendKeys("Escape");
   EXPECT_TRUE(s.WaitForExit());
 
-  setup::CustomerTypeRecord type;
+  records::CustomerTypeRecord type;
   type.Description = "Dealers";
   type.PricingBase = "7";
   type.Discount1Bytes = std::string(2, '\0') + "  ";
   type.PriceLevel = "0";
   EXPECT_EQ(ReadFile(inst.data() / "ARTYPE.RND"),
-            setup::WithHeaderCount(std::string(42, ' '), 1, 42) + type.Encode());
+            records::WithStoredCount(std::string(42, ' '), 1, 42) + type.Encode());
   const std::string record = ReadFile(fs::path(inst.path("record.txt")));
   const size_t blev = record.find("Program=BLEV0702\n");
   ASSERT_NE(blev, std::string::npos) << record;

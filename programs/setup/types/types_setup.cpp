@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "lib/catalogue/program_catalogue.h"
+#include "lib/records/counted_table.h"
 #include "lib/common/number_texts.h"
 #include "lib/common/shared_common.h"
 #include "lib/common/texts.h"
@@ -21,7 +22,7 @@
 #include "programs/setup/rumb/rumb_state.h"
 #include "programs/setup/rumb/work_file.h"
 #include "lib/grids/draw_border.h"
-#include "programs/setup/tables/code_table_records.h"
+#include "lib/records/code_tables/code_table_records.h"
 #include "programs/setup/types/special_price_cleanup.h"
 #include "programs/setup/types/types_locations.h"
 
@@ -217,12 +218,12 @@ std::vector<std::string> SaveTypes(const std::vector<std::string>& rows,
   screen::PrintAt(24, 1, CenterText(Message(kMessageSaving)));
   std::vector<std::string> kept;
   for (const std::string& row : rows)
-    if (!DescriptionBlank(row)) kept.push_back(Fit(row, setup::kTypeRecordLength));
+    if (!DescriptionBlank(row)) kept.push_back(Fit(row, records::kTypeRecordLength));
   if (kept.size() > static_cast<size_t>(kTypesLimits.maxRows)) kept.resize(kTypesLimits.maxRows);
-  errors::Guard(loc::kSaveTypes, [&] { RewriteTable("ARTYPE", setup::kTypeRecordLength, kept); });
+  errors::Guard(loc::kSaveTypes, [&] { RewriteTable("ARTYPE", records::kTypeRecordLength, kept); });
   errors::Guard(loc::kReopenTypes, [] { OpenTypesFile(); });
   const int specialPrices =
-      errors::Guard(loc::kOpenSpecialPrices, [] { return TableCount(OpenSpecialPriceFile()); });
+      errors::Guard(loc::kOpenSpecialPrices, [] { return records::CountedRecords(OpenSpecialPriceFile()); });
   const bool anyBase7 = std::any_of(kept.begin(), kept.end(), IsBase7Row);
   BlankRows(14, 24);
   FixBase7SpecialPrices(base7, kept, specialPrices);
@@ -241,7 +242,7 @@ void EditTypesGrid() {
   std::vector<std::string> rows = errors::Guard(loc::kLoadTypes, [] {
     files::RecordFile& file = OpenTypesFile();
     file.Lock();
-    std::vector<std::string> loaded = ReadTableRows(file, TableCount(file));
+    std::vector<std::string> loaded = records::ReadRows(file, records::CountedRecords(file));
     file.Unlock();
     // Closed while the user edits, so that another station's save of the
     // table does not wait on this one; the save opens it again.
@@ -255,8 +256,8 @@ void EditTypesGrid() {
   int column = 0;
   YesNoPrompt(Message(kMessagePrint), 24, column, -1, Rumb().printAnswer, 0);
   if (Rumb().printAnswer == "Y") {
-    std::vector<setup::CustomerTypeRecord> types;
-    for (const std::string& row : saved) types.push_back(setup::CustomerTypeRecord::Decode(row));
+    std::vector<records::CustomerTypeRecord> types;
+    for (const std::string& row : saved) types.push_back(records::CustomerTypeRecord::Decode(row));
     PrintTypesList(types);
   }
   errors::Guard(loc::kCloseTypes, [] { files::CloseNumber(kTypesFileNo); });

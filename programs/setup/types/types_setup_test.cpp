@@ -9,7 +9,7 @@
 #include "platform/files/rebuild.h"
 #include "platform/screen/screen.h"
 #include "programs/setup/rumb/rumb_test_fixture.h"
-#include "programs/setup/tables/code_table_records.h"
+#include "lib/records/code_tables/code_table_records.h"
 #include "programs/setup/types/rumb_editor_fixture.h"
 #include "programs/setup/types/special_price_cleanup.h"
 
@@ -17,8 +17,8 @@ namespace hal::rumb {
 namespace {
 
 namespace b = hal::bytes;
-using setup::CustomerTypeRecord;
-using setup::SpecialPriceRecord;
+using records::CustomerTypeRecord;
+using records::SpecialPriceRecord;
 using testing::kEsc;
 using testing::Script;
 
@@ -45,7 +45,7 @@ CustomerTypeRecord Base7Type(const std::string& description, int word) {
 }
 
 std::string TableBytes(const std::vector<std::string>& records, int length) {
-  std::string file = setup::WithHeaderCount(std::string(static_cast<size_t>(length), ' '),
+  std::string file = records::WithStoredCount(std::string(static_cast<size_t>(length), ' '),
                                             static_cast<int>(records.size()), length);
   for (const std::string& r : records) file += r;
   return file;
@@ -54,7 +54,7 @@ std::string TableBytes(const std::vector<std::string>& records, int length) {
 std::string TypesFile(const std::vector<CustomerTypeRecord>& types) {
   std::vector<std::string> records;
   for (const CustomerTypeRecord& t : types) records.push_back(t.Encode());
-  return TableBytes(records, setup::kTypeRecordLength);
+  return TableBytes(records, records::kTypeRecordLength);
 }
 
 SpecialPriceRecord Price(const std::string& shipTo, const std::string& billTo, double price) {
@@ -74,7 +74,7 @@ SpecialPriceRecord Price(const std::string& shipTo, const std::string& billTo, d
 std::string PricesFile(const std::vector<SpecialPriceRecord>& prices) {
   std::vector<std::string> records;
   for (const SpecialPriceRecord& p : prices) records.push_back(p.Encode());
-  return TableBytes(records, setup::kSpecialPriceRecordLength);
+  return TableBytes(records, records::kSpecialPriceRecordLength);
 }
 
 // Record n (1 = header) of a file's bytes.
@@ -87,13 +87,13 @@ class TypesSetupTest : public testing::RumbEditorTest {
   std::vector<CustomerTypeRecord> SavedTypes() {
     const std::string file = drive_.Contents("ARTYPE.RND");
     std::vector<CustomerTypeRecord> out;
-    const int count = setup::HeaderCount(file);
+    const int count = records::StoredCount(file);
     for (int n = 2; n <= count + 1; ++n)
-      out.push_back(CustomerTypeRecord::Decode(Record(file, n, setup::kTypeRecordLength)));
+      out.push_back(CustomerTypeRecord::Decode(Record(file, n, records::kTypeRecordLength)));
     return out;
   }
   std::string SavedPriceRecord(int n) {
-    return Record(drive_.Contents("ARSPCUST.RND"), n, setup::kSpecialPriceRecordLength);
+    return Record(drive_.Contents("ARSPCUST.RND"), n, records::kSpecialPriceRecordLength);
   }
 };
 

@@ -1,10 +1,10 @@
-#include "programs/setup/tables/code_table_records.h"
+#include "lib/records/code_tables/code_table_records.h"
 
 #include <gtest/gtest.h>
 
 #include "platform/core/bytes.h"
 
-namespace hal::setup {
+namespace hal::records {
 namespace {
 
 TEST(CodeTableRecords, TermsLayoutByteForByte) {
@@ -80,14 +80,24 @@ TEST(CodeTableRecords, SalesrepAndSpecialPriceRoundTrip) {
   EXPECT_EQ(sp.Encode(), p);  // the foreign bytes 60-70 survive
 }
 
-TEST(CodeTableRecords, HeaderCountKeepsTheRestOfTheHeader) {
-  std::string header = bytes::MkI(3) + std::string(62, 'k');
-  EXPECT_EQ(HeaderCount(header), 3);
-  std::string rewritten = WithHeaderCount(header, 9, 64);
-  EXPECT_EQ(HeaderCount(rewritten), 9);
-  EXPECT_EQ(rewritten.substr(2), header.substr(2));
-  EXPECT_EQ(HeaderCount(""), 0);  // a missing file is an empty table
+TEST(CodeTableRecords, EveryTableCoversItsWholeRecordAndNamesItsFields) {
+  // The field tables are checked when built; each also covers every byte
+  // of its record, so that nothing stored is lost on a rewrite.
+  auto covered = [](const auto& layout) {
+    size_t bytesCovered = 0;
+    for (const auto& f : layout.Fields()) bytesCovered += f.width;
+    return bytesCovered;
+  };
+  EXPECT_EQ(covered(TermsLayout()), 22u);
+  EXPECT_EQ(covered(CustomerTypeLayout()), 42u);
+  EXPECT_EQ(covered(SalesrepLayout()), 64u);
+  EXPECT_EQ(covered(SpecialPriceLayout()), 70u);
+
+  TermsRecord t{"Net 30 Days", 2.0f, 10, 30, 0};
+  EXPECT_EQ(TermsLayout().Number(t.Encode(), "NetDays"), 30);
+  EXPECT_EQ(SalesrepLayout().Text(SalesrepRecord{"JS", "John Smith", "2", "???"}.Encode(), "SalesrepName"),
+            "John Smith               ");
 }
 
 }  // namespace
-}  // namespace hal::setup
+}  // namespace hal::records

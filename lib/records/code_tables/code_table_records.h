@@ -1,18 +1,30 @@
-// Record layouts of the receivables code tables: terms (ARTERM), customer
-// types (ARTYPE), salesreps with their product-line commissions (ARSALREP)
-// and special customer prices (ARSPCUST). Record 1 of each file is a header
-// whose first two bytes count the data records that follow from record 2.
+// The receivables code tables: terms (ARTERM), customer types (ARTYPE),
+// salesreps with their product-line commissions (ARSALREP) and special
+// customer prices (ARSPCUST). Each is a counted table (record 1 a header
+// whose first two bytes count the data records from record 2); each
+// record's layout is its field table in code_table_records.cpp.
 #pragma once
 
 #include <string>
 #include <string_view>
 
-namespace hal::setup {
+#include "lib/records/counted_table.h"
+#include "lib/records/data_file.h"
+#include "lib/records/field_layout.h"
+
+namespace hal::records {
 
 inline constexpr int kTermsRecordLength = 22;
 inline constexpr int kTypeRecordLength = 42;
 inline constexpr int kSalesrepRecordLength = 64;
 inline constexpr int kSpecialPriceRecordLength = 70;
+
+inline constexpr FileSpec kTermsFile{"ARTERM", kTermsRecordLength, LockRank::kTerms};
+inline constexpr FileSpec kTypesFile{"ARTYPE", kTypeRecordLength, LockRank::kTypes};
+inline constexpr FileSpec kSalesrepFile{"ARSALREP", kSalesrepRecordLength, LockRank::kSalesreps};
+// The salesrep file rebuilt in sorted order beside ARSALREP.
+inline constexpr FileSpec kNewSalesrepFile{"ARSALREP", kSalesrepRecordLength, LockRank::kNewSalesreps};
+inline constexpr FileSpec kSpecialPriceFile{"ARSPCUST", kSpecialPriceRecordLength, LockRank::kSpecialPrices};
 
 // The salesrep code of a free ARSALREP record.
 inline constexpr std::string_view kFreeSalesrepCode = "*@*";
@@ -22,13 +34,17 @@ inline constexpr std::string_view kTypeRowShipTo = "><><><";
 inline constexpr std::string_view kDeletedCode6 = "*@*@*@";
 std::string TypeRowBillTo(int typeNumber);
 
-// Header record: the record count in bytes 1-2; the rest of the header is
-// carried as stored (ARSALREP keeps bytes 3-64 when the count is rewritten).
-int HeaderCount(std::string_view header);
-std::string WithHeaderCount(std::string header, int count, int recordLength);
+struct TermsRecord;
+struct CustomerTypeRecord;
+struct SalesrepRecord;
+struct SpecialPriceRecord;
+const Layout<TermsRecord>& TermsLayout();
+const Layout<CustomerTypeRecord>& CustomerTypeLayout();
+const Layout<SalesrepRecord>& SalesrepLayout();
+const Layout<SpecialPriceRecord>& SpecialPriceLayout();
 
 struct TermsRecord {
-  std::string Description;   // 12
+  std::string Description;
   float DiscountPercent = 0;
   int DiscountDays = 0;
   int NetDays = 0;
@@ -38,8 +54,8 @@ struct TermsRecord {
 };
 
 struct CustomerTypeRecord {
-  std::string Description;   // 12
-  std::string PricingBase;   // 1: "1" .. "7"
+  std::string Description;
+  std::string PricingBase;   // "1" .. "7"
   // Discount1's four bytes as stored: a single for bases 1-6; for base 7 a
   // 2-byte integer and two blanks that belong to programs outside this
   // module, carried unchanged.
@@ -48,7 +64,7 @@ struct CustomerTypeRecord {
   float Discount2 = 0;
   double SalesOver2 = 0;
   float Discount3 = 0;
-  std::string PriceLevel;    // 1: "0" .. "4"
+  std::string PriceLevel;    // "0" .. "4"
 
   float Discount1() const;
   void SetDiscount1(float value);
@@ -58,10 +74,10 @@ struct CustomerTypeRecord {
 };
 
 struct SalesrepRecord {
-  std::string SalesrepCode;    // 3; "*@*" = free record
-  std::string SalesrepName;    // 25
-  std::string CommissionType;  // 1: "1" .. "7"
-  std::string ProductLine;     // 3; "?" matches any character
+  std::string SalesrepCode;    // "*@*" = free record
+  std::string SalesrepName;
+  std::string CommissionType;  // "1" .. "7"
+  std::string ProductLine;     // "?" matches any character
   float BaseCommission = 0;
   float Discount1 = 0, Commission1 = 0;
   float Discount2 = 0, Commission2 = 0;
@@ -73,13 +89,13 @@ struct SalesrepRecord {
 };
 
 struct SpecialPriceRecord {
-  std::string ShipToCode;        // 6
-  std::string BillToCode;        // 6
-  std::string DivisionCode;      // 2
-  std::string ProfitCentreCode;  // 2
-  std::string ProductLine;       // 3
-  std::string ProductFrom;       // 12
-  std::string ProductTo;         // 12
+  std::string ShipToCode;
+  std::string BillToCode;
+  std::string DivisionCode;
+  std::string ProfitCentreCode;
+  std::string ProductLine;
+  std::string ProductFrom;
+  std::string ProductTo;
   float MinimumQuantity = 0;
   double SpecialPrice = 0;
   float DiscountPercent = 0;
@@ -90,4 +106,4 @@ struct SpecialPriceRecord {
   std::string Encode() const;
 };
 
-}  // namespace hal::setup
+}  // namespace hal::records
