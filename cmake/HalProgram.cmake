@@ -49,3 +49,28 @@ function(hal_program)
     COMMENT "Appending catalogue ${A_CATALOGUE} to ${A_NAME}"
     VERBATIM)
 endfunction()
+
+# hal_program_area(): adds the folders of one program area
+# (programs/<area>/): shared/ first, the modules the area's programs share,
+# then one folder per program, in name order. Only folders with a
+# CMakeLists.txt count; a new one is picked up by the next build.
+function(hal_program_area)
+  if(ARGN)
+    message(FATAL_ERROR "hal_program_area: unknown arguments ${ARGN}")
+  endif()
+  file(GLOB lists CONFIGURE_DEPENDS RELATIVE ${CMAKE_CURRENT_SOURCE_DIR}
+       ${CMAKE_CURRENT_SOURCE_DIR}/*/CMakeLists.txt)
+  set(folders "")
+  foreach(list IN LISTS lists)
+    get_filename_component(folder ${list} DIRECTORY)
+    list(APPEND folders ${folder})
+  endforeach()
+  list(SORT folders)
+  if("shared" IN_LIST folders)
+    list(REMOVE_ITEM folders shared)
+    list(PREPEND folders shared)
+  endif()
+  foreach(folder IN LISTS folders)
+    add_subdirectory(${folder})
+  endforeach()
+endfunction()

@@ -21,18 +21,23 @@ function(hal_test name)
     PROPERTIES ENVIRONMENT "HAL_PROGRAM_DIR=${HAL_PROGRAM_DIR}")
 endfunction()
 
-# hal_benchmark(name SOURCES ... DEPS ...): a Google Benchmark program (built
-# only with HAL_BUILD_BENCHMARKS, never run by CTest). Its scratch files go
-# in bench/scratch_directory.h's directory, which goes when the program ends.
+# hal_benchmark(name SOURCES ... DEPS ...): a Google Benchmark program, the one
+# way every benchmark of the tree is built. Only with HAL_BUILD_BENCHMARKS on;
+# all of them land in ${HAL_BENCHMARK_DIR}. CTest never runs them: they are
+# started by hand (each takes --benchmark_min_time and the other flags of
+# Google Benchmark).
 function(hal_benchmark name)
+  cmake_parse_arguments(A "" "" "SOURCES;DEPS" ${ARGN})
+  if(A_UNPARSED_ARGUMENTS)
+    message(FATAL_ERROR "hal_benchmark(${name}): unknown arguments ${A_UNPARSED_ARGUMENTS}")
+  endif()
   if(NOT HAL_BUILD_BENCHMARKS)
     return()
   endif()
-  cmake_parse_arguments(A "" "" "SOURCES;DEPS" ${ARGN})
-  find_package(benchmark REQUIRED)
   add_executable(${name} ${A_SOURCES})
   target_include_directories(${name} PRIVATE ${PROJECT_SOURCE_DIR})
   target_link_libraries(${name} PRIVATE ${A_DEPS} benchmark::benchmark)
+  set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${HAL_BENCHMARK_DIR})
 endfunction()
 
 # hal_fuzzer(name SOURCES ... DEPS ...): a libFuzzer target (HAL_BUILD_FUZZERS

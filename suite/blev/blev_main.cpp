@@ -6,7 +6,7 @@
 #include "lib/frame/frame.h"
 #include "platform/keyboard/keyboard.h"
 #include "suite/blev/special_pricing_table.h"
-#include "suite/record.h"
+#include "suite/shared/record.h"
 
 int main() {
   using namespace hal;

@@ -6,7 +6,7 @@
 #include "lib/frame/frame.h"
 #include "platform/keyboard/keyboard.h"
 #include "suite/queb/screen_report_viewer.h"
-#include "suite/record.h"
+#include "suite/shared/record.h"
 
 int main() {
   using namespace hal;

@@ -4,7 +4,7 @@
 #include "lib/common/shared_common.h"
 #include "lib/frame/frame.h"
 #include "platform/keyboard/keyboard.h"
-#include "suite/record.h"
+#include "suite/shared/record.h"
 #include "suite/wami/wami_menu.h"
 
 int main() {

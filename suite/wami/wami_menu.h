@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "suite/module_menu.h"
+#include "suite/shared/module_menu.h"
 
 namespace hal::suite {
 

@@ -1,4 +1,4 @@
-#include "suite/record.h"
+#include "suite/shared/record.h"
 
 #include <fcntl.h>
 #include <unistd.h>

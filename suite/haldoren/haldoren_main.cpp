@@ -8,8 +8,8 @@
 #include "lib/frame/frame.h"
 #include "platform/screen/screen.h"
 #include "platform/transfer/transfer.h"
-#include "suite/haldoren.h"
-#include "suite/record.h"
+#include "suite/haldoren/haldoren.h"
+#include "suite/shared/record.h"
 
 int main(int argc, char** argv) {
   using namespace hal;

@@ -6,8 +6,8 @@
 #include "lib/frame/frame.h"
 #include "platform/keyboard/keyboard.h"
 #include "platform/transfer/transfer.h"
-#include "suite/module_menu.h"
-#include "suite/record.h"
+#include "suite/shared/module_menu.h"
+#include "suite/shared/record.h"
 
 int main() {
   using namespace hal;

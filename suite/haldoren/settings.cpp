@@ -1,4 +1,4 @@
-#include "suite/settings.h"
+#include "suite/haldoren/settings.h"
 
 #include <algorithm>
 #include <cctype>

@@ -1,4 +1,4 @@
-#include "suite/haldoren.h"
+#include "suite/haldoren/haldoren.h"
 
 #include <cstdlib>
 #include <fstream>
@@ -8,9 +8,9 @@
 #include "platform/files/dos_names.h"
 #include "platform/runtime/string_functions.h"
 #include "platform/transfer/transfer.h"
-#include "suite/fiscal_period.h"
-#include "suite/settings.h"
-#include "suite/sysparam_link.h"
+#include "suite/haldoren/fiscal_period.h"
+#include "suite/haldoren/settings.h"
+#include "suite/haldoren/sysparam_link.h"
 
 namespace hal::suite {
 

@@ -1,4 +1,4 @@
-#include "suite/fiscal_period.h"
+#include "suite/haldoren/fiscal_period.h"
 
 namespace hal::suite {
 

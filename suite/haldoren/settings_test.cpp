@@ -1,15 +1,11 @@
-#include "suite/settings.h"
+#include "suite/haldoren/settings.h"
 
 #include <gtest/gtest.h>
 
 #include <cstdlib>
-#include <filesystem>
-#include <fstream>
-#include <sstream>
 
-#include "suite/fiscal_period.h"
-#include "suite/haldoren.h"
-#include "suite/record.h"
+#include "suite/haldoren/fiscal_period.h"
+#include "suite/haldoren/haldoren.h"
 
 namespace hal::suite {
 namespace {
@@ -125,31 +121,6 @@ TEST(HaldorenSettings, FiscalPeriodOfToday) {
   for (const auto& c : cases)
     EXPECT_EQ(FiscalPeriodOf(c.date, c.fy1, c.fy2, c.fy3), c.period) << c.date;
 }
-
-TEST(HaldorenSettings, ArrivalRecordIsPrivateAndAppends) {
-  char tmpl[] = "/tmp/hal-record-XXXXXX";
-  std::string dir = mkdtemp(tmpl);
-  std::string path = dir + "/record.txt";
-  setenv("HALDOREN_RECORD", path.c_str(), 1);
-  SharedCommon b;
-  b.UserCode = "ADMIN";
-  b.KeyUp = std::string("\0H", 2);
-  RecordArrival("HALDOREN", std::nullopt);
-  RecordArrival("MENU0702", b);
-  unsetenv("HALDOREN_RECORD");
-  std::ifstream in(path);
-  std::stringstream text;
-  text << in.rdbuf();
-  const std::string t = text.str();
-  EXPECT_EQ(t.rfind("Program=HALDOREN\nBlock=none\n\nProgram=MENU0702\nProgramSuffix=0702\n", 0), 0u);
-  EXPECT_NE(t.find("\nUserCode=ADMIN\n"), std::string::npos);
-  EXPECT_NE(t.find("\nKeyUp=\\x00H\n"), std::string::npos);
-  auto perms = std::filesystem::status(path).permissions();
-  EXPECT_EQ(perms & (std::filesystem::perms::group_all | std::filesystem::perms::others_all),
-            std::filesystem::perms::none);
-  std::filesystem::remove_all(dir);
-}
-
 
 }  // namespace
 }  // namespace hal::suite

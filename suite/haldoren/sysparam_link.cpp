@@ -1,4 +1,4 @@
-#include "suite/sysparam_link.h"
+#include "suite/haldoren/sysparam_link.h"
 
 #include "lib/common/data_file_names.h"
 #include "lib/sysparam/sysparam_writer.h"

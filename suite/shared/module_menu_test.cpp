@@ -1,4 +1,4 @@
-#include "suite/module_menu.h"
+#include "suite/shared/module_menu.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "suite/haldoren.h"
+#include "suite/haldoren/haldoren.h"
 
 #include <fcntl.h>
 #include <sys/wait.h>
