@@ -75,6 +75,9 @@ class LockWaitTest : public ::testing::Test {
     return Guard(200, [&] { return f.Read(1); }).substr(0, 6);
   }
   files::testing::ScratchDrive drive_;
+  // The waits are measured on a fake clock: exact, and without waiting.
+  clock::FakeClock fake_;
+  clock::ScopedFakeClock useFake_{fake_};
 };
 
 const std::string kQuestion = "     File is in use in program  line   200. Do you wish to wait?";

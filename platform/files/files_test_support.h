@@ -17,6 +17,7 @@
 
 #include <gtest/gtest.h>
 
+#include "platform/clock/clock.h"
 #include "platform/core/dos_error.h"
 #include "platform/files/dos_names.h"
 #include "platform/files/file_numbers.h"
@@ -55,7 +56,16 @@ class ScratchDrive {
   std::string path_;
 };
 
-// A forked child running `body`; the two sides talk in single bytes.
+// The exit status of a forked test child whose body ended with `status`: a
+// gtest assertion that failed in the child fails its exit too, since the
+// parent never sees the child's assertions otherwise.
+inline constexpr int kChildAssertionFailed = 4;
+inline int ChildExitStatus(int status) {
+  return status == 0 && ::testing::Test::HasFailure() ? kChildAssertionFailed : status;
+}
+
+// A forked child running `body`; the two sides talk in single bytes. Its
+// exit status is 3 after an exception, 4 after a failed assertion.
 class Child {
  public:
   explicit Child(const std::function<void(Child&)>& body) {
@@ -70,7 +80,7 @@ class Child {
         fprintf(stderr, "child failed: %s\n", e.what());
         status = 3;
       }
-      _exit(status);
+      _exit(ChildExitStatus(status));
     }
   }
   ~Child() {
@@ -107,6 +117,31 @@ class Child {
   pid_t pid_ = -1;
   bool inChild_ = false;
   bool reaped_ = false;
+};
+
+// For a test of a lock wait: installs a fake clock for its life, and at the
+// first wait of the code under test (its first Sleep, which follows a
+// refusal) tells `holder` to let go ('R') and waits for its 'U'. So the
+// waiting side surely meets the lock, and no wall-clock time counts.
+class ReleaseAtFirstWait {
+ public:
+  explicit ReleaseAtFirstWait(Child& holder) : use_(fake_) {
+    fake_.onSleep = [this, &holder] {
+      if (released_) return;
+      released_ = true;
+      holder.Send('R');
+      acknowledged_ = holder.Receive() == 'U';
+    };
+  }
+  // Whether the holder was asked to let go, and did.
+  bool Released() const { return released_ && acknowledged_; }
+  const clock::FakeClock& Clock() const { return fake_; }
+
+ private:
+  clock::FakeClock fake_;
+  clock::ScopedFakeClock use_;
+  bool released_ = false;
+  bool acknowledged_ = false;
 };
 
 // The DOS error code `f` raises, or 0.

@@ -5,10 +5,10 @@
 #include <unistd.h>
 
 #include <cerrno>
-#include <ctime>
 #include <map>
 #include <utility>
 
+#include "platform/clock/clock.h"
 #include "platform/files/changing_calls.h"
 #include "platform/files/host_errors.h"
 
@@ -195,8 +195,7 @@ int OpenExclusive(const std::string& hostPath, bool create) {
 }
 
 int OpenShared(const std::string& hostPath, int flags, bool create, bool followLinks) {
-  timespec started{};
-  clock_gettime(CLOCK_MONOTONIC, &started);
+  const double started = clock::MonotonicSeconds();
   for (;;) {
     int fd;
     if (followLinks && !create) {
@@ -221,14 +220,9 @@ int OpenShared(const std::string& hostPath, int flags, bool create, bool followL
       continue;  // removed or replaced meanwhile: open what the name holds now
     }
     close(fd);
-    timespec now{};
-    clock_gettime(CLOCK_MONOTONIC, &now);
-    double waited = static_cast<double>(now.tv_sec - started.tv_sec) +
-                    static_cast<double>(now.tv_nsec - started.tv_nsec) / 1e9;
-    if (waited > kShortRefusalSeconds)
+    if (clock::MonotonicSeconds() - started > kShortRefusalSeconds)
       throw DosError(err::kPathFileAccess, "in use by another process: " + hostPath);
-    timespec pause{0, 2'000'000};
-    nanosleep(&pause, nullptr);
+    clock::Sleep(0.002);
   }
 }
 

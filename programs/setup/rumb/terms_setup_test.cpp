@@ -2,9 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include <chrono>
-#include <thread>
-
 #include "lib/common/data_file_names.h"
 #include "platform/files/file_numbers.h"
 #include "platform/files/rebuild.h"
@@ -245,17 +242,19 @@ TEST_F(TermsGridTest, SaveWaitsWhileAnotherStationHasTheTableOpen) {
   files::testing::Child other([](files::testing::Child& self) {
     auto file = files::RecordFile::Open(DataFileName("ARTERM"), setup::kTermsRecordLength);
     self.Send('o');
-    std::this_thread::sleep_for(std::chrono::milliseconds(400));
+    if (self.Receive() != 'R') return;
     file->Close();
+    self.Send('U');
   });
   ASSERT_EQ(other.Receive(), 'o');
-  const auto started = std::chrono::steady_clock::now();
-  SaveTerms({Term("New", 0, 0, 30, 0)});
-  EXPECT_GE(std::chrono::steady_clock::now() - started, std::chrono::milliseconds(300));
+  {
+    files::testing::ReleaseAtFirstWait wait(other);
+    SaveTerms({Term("New", 0, 0, 30, 0)});
+    EXPECT_TRUE(wait.Released()) << "the save never met the other station's open table";
+  }
   EXPECT_EQ(Descriptions(), std::vector<std::string>{"New         "});
   EXPECT_EQ(other.Wait(), 0);
 }
-
 
 // A row left by a movement key before its numbers were passed keeps 0 in
 // them, on the row inserted and on a row on file whose cells were never cut.
