@@ -35,7 +35,7 @@ TEST(HostErrorTest, HostFailuresBecomeTheCodesTheErrorHandlerTests) {
       {EPERM, Action::kDelete, here, err::kHostAccessDenied},
       {EROFS, Action::kWrite, here, err::kHostAccessDenied},
       {ELOOP, Action::kOpen, here, err::kHostAccessDenied},
-      {EISDIR, Action::kOpen, here, err::kPathFileAccess},
+      {EISDIR, Action::kOpen, here, err::kUnusableFile},
       {ENAMETOOLONG, Action::kOpen, here, err::kBadFileName},
       {EEXIST, Action::kRename, here, err::kFileAlreadyExists},
       {EXDEV, Action::kRename, here, err::kRenameAcrossDisks},

@@ -90,8 +90,12 @@ bool Decode(const std::string& text, Journal& j) {
 }
 
 bool ReadJournal(const std::string& path, Journal& j) {
-  int fd = open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW);
-  if (fd < 0) return false;
+  int fd = open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK);
+  if (fd < 0) {
+    RefuseIfNotARegularFile(path);
+    return false;
+  }
+  RequireRegularFile(fd, path);
   std::string text;
   char chunk[4096];
   for (;;) {

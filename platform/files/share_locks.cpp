@@ -36,6 +36,10 @@ std::map<FileId, Share, IdLess>& Shares() {
 
 int DupKeeper(int fd) { return fcntl(fd, F_DUPFD_CLOEXEC, 0); }
 
+[[noreturn]] void ThrowUnusable(const std::string& hostPath) {
+  throw DosError(err::kUnusableFile, "not a regular file: " + hostPath);
+}
+
 }  // namespace
 
 FileId IdOf(int fd) {
@@ -161,22 +165,54 @@ int OwnOpens(FileId id) {
   return it == shares.end() ? 0 : it->second.sharedCount;
 }
 
-int OpenNoFollow(const std::string& hostPath, int flags, bool create) {
-  int f = flags | O_CLOEXEC | O_NOFOLLOW;
-  if (create) f |= O_CREAT;
+void RequireRegularFile(int fd, const std::string& hostPath) {
+  struct stat st {};
+  if (fstat(fd, &st) != 0) {
+    int e = errno;
+    close(fd);
+    ThrowHostError(e, Action::kOpen, hostPath);
+  }
+  if (!S_ISREG(st.st_mode)) {
+    close(fd);
+    ThrowUnusable(hostPath);
+  }
+  int fl = fcntl(fd, F_GETFL);
+  if (fl < 0 || fcntl(fd, F_SETFL, fl & ~O_NONBLOCK) != 0) {
+    int e = errno;
+    close(fd);
+    ThrowHostError(e, Action::kOpen, hostPath);
+  }
+}
+
+void RefuseIfNotARegularFile(const std::string& hostPath) {
+  struct stat st {};
+  if (lstat(hostPath.c_str(), &st) == 0 && !S_ISREG(st.st_mode) && !S_ISLNK(st.st_mode))
+    ThrowUnusable(hostPath);
+}
+
+namespace {
+
+// Opens without blocking (a pipe planted under the name would block an open
+// for ever) and keeps the descriptor only when it is a regular file.
+int OpenRegular(const std::string& hostPath, int flags) {
   int fd;
   do {
-    fd = sys::Open(hostPath.c_str(), f, 0666);
+    fd = sys::Open(hostPath.c_str(), flags | O_CLOEXEC | O_NONBLOCK, 0666);
   } while (fd < 0 && errno == EINTR);
-  if (fd >= 0) {
-    struct stat st {};
-    if (fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
-      close(fd);
-      errno = EISDIR;
-      return -1;
-    }
+  if (fd < 0) {
+    int e = errno;
+    RefuseIfNotARegularFile(hostPath);  // a directory fails the open itself
+    errno = e;
+    return -1;
   }
+  RequireRegularFile(fd, hostPath);
   return fd;
+}
+
+}  // namespace
+
+int OpenNoFollow(const std::string& hostPath, int flags, bool create) {
+  return OpenRegular(hostPath, flags | O_NOFOLLOW | (create ? O_CREAT : 0));
 }
 
 int OpenExclusive(const std::string& hostPath, bool create) {
@@ -199,9 +235,7 @@ int OpenShared(const std::string& hostPath, int flags, bool create, bool followL
   for (;;) {
     int fd;
     if (followLinks && !create) {
-      do {
-        fd = sys::Open(hostPath.c_str(), flags | O_CLOEXEC);
-      } while (fd < 0 && errno == EINTR);
+      fd = OpenRegular(hostPath, flags);
     } else {
       fd = OpenNoFollow(hostPath, flags, create);
     }

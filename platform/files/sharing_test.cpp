@@ -179,7 +179,7 @@ TEST(FileOperationsTest, DeleteRenameListAndTheirErrors) {
   } cases[] = {
       {"delete missing", [] { DeleteFile("NONE.RND"); }, err::kFileNotFound},
       {"delete in missing dir", [] { DeleteFile("\\NODIR\\NONE.RND"); }, err::kPathNotFound},
-      {"delete directory", [] { DeleteFile("HALSHEL4.BAT"); }, err::kPathFileAccess},
+      {"delete directory", [] { DeleteFile("HALSHEL4.BAT"); }, err::kUnusableFile},
       {"rename missing", [] { RenameFile("NONE.RND", "B.RND"); }, err::kFileNotFound},
       {"rename onto existing", [] { RenameFile("A.RND", "HALSHEL1.BAT"); }, err::kFileAlreadyExists},
       {"length of missing", [] { FileLength("NONE.RND"); }, err::kFileNotFound},
