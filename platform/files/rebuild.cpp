@@ -6,6 +6,7 @@
 
 #include <cctype>
 #include <cerrno>
+#include <exception>
 #include <set>
 #include <sstream>
 
@@ -350,18 +351,26 @@ void Rebuild::Commit() {
   }
   Step("finished");
 
-  // This process's open record files of the targets follow their names.
+  // This process's open record files of the targets follow their names,
+  // every one of them even when one fails; the first failure is reported
+  // once the targets are released.
+  std::exception_ptr failure;
   for (const Member& m : members_) {
     if (m.targetFd < 0) continue;
     ForEachOpenRecordFile([&](RecordFile& f) {
       if (!(f.Id() == m.targetId)) return;
-      if (m.remove)
-        f.Detach();
-      else
-        f.ReopenReplaced();
+      try {
+        if (m.remove)
+          f.Detach();
+        else
+          f.ReopenReplaced();
+      } catch (...) {
+        if (!failure) failure = std::current_exception();
+      }
     });
   }
   Release();
+  if (failure) std::rethrow_exception(failure);
 }
 
 void FinishPendingRenames(const std::string& hostPath) {

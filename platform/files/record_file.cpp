@@ -210,12 +210,15 @@ void RecordFile::ReopenReplaced() {
   bool wasLocked = locked_;
   OpenDescriptor();
   locked_ = false;
-  if (wasLocked) {
-    int rc = SetLock(fd_, F_WRLCK, 0, kRecordRangeLength);
-    locked_ = rc == 0;
-  }
   ReleaseShared(oldId);
   close(oldFd);
+  if (!wasLocked) return;
+  // The lock moves along; a file this process had locked never goes on
+  // silently unlocked.
+  int rc = SetLock(fd_, F_WRLCK, 0, kRecordRangeLength);
+  if (rc == EAGAIN) throw DosError(err::kPermissionDenied, "lock lost on the rebuilt file: " + hostPath_);
+  if (rc != 0) ThrowHostError(rc, Action::kLock, hostPath_);
+  locked_ = true;
 }
 
 void RecordFile::Detach() {

@@ -34,6 +34,8 @@ std::map<FileId, Share, IdLess>& Shares() {
   return *shares;
 }
 
+void (*g_moveHook)() = nullptr;
+
 int DupKeeper(int fd) { return fcntl(fd, F_DUPFD_CLOEXEC, 0); }
 
 [[noreturn]] void ThrowUnusable(const std::string& hostPath) {
@@ -126,20 +128,28 @@ bool AcquireExclusive(int fd) {
   int rc = SetLock(share.keeper, F_WRLCK, kOpenMarkerOffset, 1);
   if (rc == EAGAIN) return false;
   if (rc == EBADF) {
-    // The keeper is read-only (an input file was opened first): move the
-    // share to the writable descriptor. Locks of two descriptions conflict
-    // even within one process, so the keeper lets go first.
+    // The keeper is read-only (an input file was opened first): the share
+    // moves to the writable descriptor, which takes the marker shared
+    // before the keeper lets go, so that this process never holds no
+    // marker and nobody can take the file meanwhile. Then the new keeper
+    // converts its lock in place, which either succeeds or keeps the share.
     int keeper = DupKeeper(fd);
     if (keeper < 0) ThrowHostError(errno, Action::kLock, "open marker");
-    SetLock(share.keeper, F_UNLCK, kOpenMarkerOffset, 1);
-    if (SetLock(keeper, F_WRLCK, kOpenMarkerOffset, 1) != 0) {
+    if (int shared = SetLock(keeper, F_RDLCK, kOpenMarkerOffset, 1); shared != 0) {
       close(keeper);
-      SetLock(share.keeper, F_RDLCK, kOpenMarkerOffset, 1);
-      return false;
+      if (shared == EAGAIN) throw DosError(err::kPathFileAccess, "open marker refused");
+      ThrowHostError(shared, Action::kLock, "open marker");
     }
+    // The old keeper shares its description with the input file's own
+    // descriptor, so its lock goes only when removed.
+    SetLock(share.keeper, F_UNLCK, kOpenMarkerOffset, 1);
     close(share.keeper);
     share.keeper = keeper;
-  } else if (rc != 0) {
+    if (g_moveHook) g_moveHook();
+    rc = SetLock(keeper, F_WRLCK, kOpenMarkerOffset, 1);
+    if (rc == EAGAIN) return false;
+  }
+  if (rc != 0) {
     ThrowHostError(rc, Action::kLock, "open marker");
   }
   share.exclusiveCount = 1;
@@ -158,6 +168,8 @@ void ReleaseExclusive(FileId id) {
     shares.erase(it);
   }
 }
+
+void SetShareMoveHookForTests(void (*hook)()) { g_moveHook = hook; }
 
 int OwnOpens(FileId id) {
   auto& shares = Shares();

@@ -49,6 +49,10 @@ void ReleaseShared(FileId id);
 bool AcquireExclusive(int fd);
 void ReleaseExclusive(FileId id);
 
+// Tests: called when a share has moved from a read-only keeper to a
+// writable one, before the exclusive lock is tried.
+void SetShareMoveHookForTests(void (*hook)());
+
 // How many opens of this process share the file.
 int OwnOpens(FileId id);
 
