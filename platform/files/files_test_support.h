@@ -119,6 +119,33 @@ class Child {
   bool reaped_ = false;
 };
 
+// A forked child that runs `body`, which is to end the process itself (an
+// exit, a fatal end); its exit status and what it wrote to the standard error.
+struct Ending {
+  int status = -1;  // 128 + signal when killed
+  std::string errors;
+};
+template <typename F>
+Ending RunToTheEnd(F&& body) {
+  int out[2];
+  if (pipe2(out, O_CLOEXEC) != 0) abort();
+  pid_t pid = fork();
+  if (pid == 0) {
+    dup2(out[1], 2);
+    body();
+    _exit(ChildExitStatus(0));
+  }
+  close(out[1]);
+  Ending e;
+  char chunk[512];
+  for (ssize_t n; (n = read(out[0], chunk, sizeof chunk)) > 0;) e.errors.append(chunk, static_cast<size_t>(n));
+  close(out[0]);
+  int status = 0;
+  waitpid(pid, &status, 0);
+  e.status = WIFSIGNALED(status) ? 128 + WTERMSIG(status) : WEXITSTATUS(status);
+  return e;
+}
+
 // For a test of a lock wait: installs a fake clock for its life, and at the
 // first wait of the code under test (its first Sleep, which follows a
 // refusal) tells `holder` to let go ('R') and waits for its 'U'. So the

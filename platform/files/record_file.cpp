@@ -17,9 +17,11 @@
 namespace hal::files {
 namespace {
 
+// Never destroyed: a record file closed at exit erases itself from here
+// whatever the order in which the program's statics go.
 std::vector<RecordFile*>& OpenFiles() {
-  static std::vector<RecordFile*> files;
-  return files;
+  static auto* files = new std::vector<RecordFile*>();
+  return *files;
 }
 
 // A whole-file lock attempt that meets only other processes' short read or
