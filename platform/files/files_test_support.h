@@ -20,6 +20,7 @@
 #include "platform/clock/clock.h"
 #include "platform/core/dos_error.h"
 #include "platform/files/dos_names.h"
+#include "platform/files/fault_seam.h"
 #include "platform/files/file_numbers.h"
 
 namespace hal::files::testing {
@@ -170,6 +171,78 @@ class ReleaseAtFirstWait {
   bool released_ = false;
   bool acknowledged_ = false;
 };
+
+// Sweeps the fault seam over every call of `operation` that changes a file.
+// First `operation` runs once to count its changing calls; then, for each
+// of them in turn, it runs again in a child in which that call fails with
+// EIO, fails with ENOSPC, or is never made because the process is killed
+// just before it (a failed call may end the child as the program would
+// end, through its fatal end). Before each run `setup` puts the old state into the
+// emptied `drive`; after it `check` (in this process) opens the files and
+// checks them, returning true when they hold the new state. Returns how
+// many changing calls were swept.
+struct SweepCount {
+  int calls = 0;
+  int sawOld = 0;
+  int sawNew = 0;
+};
+template <typename Setup, typename Operation, typename Check>
+SweepCount SweepChangingCalls(const ScratchDrive& drive, Setup&& setup, Operation&& operation, Check&& check) {
+  auto fresh = [&] {
+    CloseEveryFile();
+    std::error_code ignored;
+    for (const auto& entry : std::filesystem::directory_iterator(drive.path()))
+      std::filesystem::remove_all(entry.path(), ignored);
+    setup();
+  };
+  auto run = [&](fault::Plan plan) {
+    return Child([&](Child& self) {
+      fault::Arm(plan);
+      try {
+        operation();
+      } catch (...) {
+        // A failed call ends the operation as it may; the files are checked.
+      }
+      int calls = fault::ChangingCallsSinceArm();
+      fault::Disarm();
+      for (int shift = 0; shift < 32; shift += 8) self.Send(static_cast<char>((calls >> shift) & 0xff));
+    });
+  };
+  SweepCount count;
+  fresh();
+  {
+    Child counting = run(fault::Plan{});
+    for (int shift = 0; shift < 32; shift += 8)
+      count.calls |= static_cast<int>(static_cast<unsigned char>(counting.Receive())) << shift;
+    EXPECT_EQ(counting.Wait(), 0);
+  }
+  EXPECT_TRUE(check()) << "the operation did not reach the new state";
+  EXPECT_GT(count.calls, 0);
+  const fault::Plan plans[] = {{0, fault::Action::kFail, EIO}, {0, fault::Action::kFail, ENOSPC},
+                               {0, fault::Action::kStop, 0}};
+  for (int n = 1; n <= count.calls; ++n) {
+    for (fault::Plan plan : plans) {
+      plan.nth = n;
+      SCOPED_TRACE("changing call " + std::to_string(n) + " of " + std::to_string(count.calls) +
+                   (plan.action == fault::Action::kStop ? " stopped"
+                                                        : plan.error == EIO ? " failed with EIO" : " failed with ENOSPC"));
+      fresh();
+      Child child = run(plan);
+      // A failed call may also end the program through its fatal end.
+      const int status = child.Wait();
+      if (plan.action == fault::Action::kStop)
+        EXPECT_EQ(status, 128 + SIGKILL);
+      else
+        EXPECT_LT(status, 128) << "killed by signal " << status - 128;
+      if (check())
+        ++count.sawNew;
+      else
+        ++count.sawOld;
+    }
+  }
+  CloseEveryFile();
+  return count;
+}
 
 // The DOS error code `f` raises, or 0.
 template <typename F>

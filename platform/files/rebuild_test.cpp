@@ -247,6 +247,33 @@ TEST(RebuildTest, SingleFileKilledAtAnyStepIsWhollyOldOrNew) {
 }
 
 
+// Every call of a set's rebuild that changes a file, failed (EIO, ENOSPC)
+// or stopped before it: after the next open the set is wholly old or new.
+TEST(RebuildTest, EveryChangingCallFailedOrStoppedLeavesTheWholeOldOrTheWholeNewSet) {
+  for (bool removeB : {false, true}) {
+    SCOPED_TRACE(removeB ? "B removed" : "B replaced");
+    ScratchDrive c;
+    const auto count = testing::SweepChangingCalls(
+        c, [&] { PutOldSet(c); }, [&] { RebuildSet(0, removeB); },
+        [&] {
+          RecordFile::Open("A.RND", kLen)->Close();
+          RecordFile::Open("B.RND", kLen)->Close();  // B's own journal too
+          const bool isNew = c.Contents("A.RND") == Records('A', 15);
+          EXPECT_TRUE(isNew || c.Contents("A.RND") == Records('a', 10));
+          if (!isNew)
+            EXPECT_EQ(c.Contents("B.RND"), Records('b', 10));
+          else if (removeB)
+            EXPECT_EQ(c.Contents("B.RND"), "") << "B was removed, then opened anew empty";
+          else
+            EXPECT_EQ(c.Contents("B.RND"), Records('B', 4));
+          EXPECT_TRUE(ListFiles("*.JNL").empty());
+          return isNew;
+        });
+    EXPECT_GT(count.sawOld, 0);
+    EXPECT_GT(count.sawNew, 0);
+  }
+}
+
 // A journal is acted on only for its own set beside it. One planted in the
 // shared data directory that names anything else is refused, naming the
 // journal, and nothing it names is touched.

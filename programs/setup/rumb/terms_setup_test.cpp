@@ -256,6 +256,27 @@ TEST_F(TermsGridTest, SaveWaitsWhileAnotherStationHasTheTableOpen) {
   EXPECT_EQ(other.Wait(), 0);
 }
 
+// Every call of the save that changes a file, failed (EIO, ENOSPC) or
+// stopped before it: after the next open ARTERM is wholly the old table or
+// wholly the new one.
+TEST_F(TermsGridTest, EveryChangingCallOfTheSaveFailedOrStoppedLeavesTheOldOrTheNewTable) {
+  const std::vector<std::string> oldTerms = {Term("Old", 0, 0, 30, 0), Term("Older", 1, 10, 30, 0)};
+  const std::vector<std::string> newTerms = {Term("New", 2, 10, 30, 0), Term("Newer", 0, 0, 60, 0),
+                                             Term("Newest", 0, 0, 0, 25)};
+  const std::string oldBytes = Table(oldTerms, setup::kTermsRecordLength);
+  const std::string newBytes = Table(newTerms, setup::kTermsRecordLength);
+  const auto count = files::testing::SweepChangingCalls(
+      drive_, [&] { PutTerms(oldTerms); }, [&] { SaveTerms(newTerms); },
+      [&] {
+        files::RecordFile::Open(DataFileName("ARTERM"), setup::kTermsRecordLength)->Close();
+        const std::string now = drive_.Contents("ARTERM.RND");
+        EXPECT_TRUE(now == oldBytes || now == newBytes) << now.size() << " bytes";
+        return now == newBytes;
+      });
+  EXPECT_GT(count.sawOld, 0);
+  EXPECT_GT(count.sawNew, 0);
+}
+
 // A row left by a movement key before its numbers were passed keeps 0 in
 // them, on the row inserted and on a row on file whose cells were never cut.
 TEST_F(TermsGridTest, RowLeftBeforeItsNumbersAreTypedStoresThemAsZero) {
