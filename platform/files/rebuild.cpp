@@ -385,7 +385,13 @@ void FinishPendingRenames(const std::string& hostPath) {
   Held held;
   for (const JournalEntry& e : j.entries) {
     held.Take(e.targetPath);
-    if (!e.remove) held.Take(e.newPath);
+    if (e.remove) continue;
+    held.Take(e.newPath);
+    // A new file is made by its rebuild under that name alone; one that is
+    // also linked elsewhere would bring that other file into the set.
+    struct stat st {};
+    if (lstat(e.newPath.c_str(), &st) == 0 && st.st_nlink > 1)
+      throw DosError(err::kUnusableFile, "rebuild's new file is linked elsewhere: " + e.newPath);
   }
   // Another process may have finished the set while we waited for it.
   if (!Exists(j.primary)) {

@@ -353,6 +353,15 @@ TEST_F(PlantedJournalTest, AJournalNamingAnythingButItsOwnSetBesideItIsRefused) 
   for (const Case& k : cases) ExpectRefused(k.journal, k.what);
 }
 
+TEST_F(PlantedJournalTest, ANewFileLinkedToAFileElsewhereIsNeverPromoted) {
+  std::filesystem::remove(c_.Host("ARCUSTS.NEW"));
+  ASSERT_EQ(link((home_ + "/LEDGER.RND").c_str(), c_.Host("ARCUSTS.NEW").c_str()), 0);
+  c_.Put("ARCUSTS.JNL", JournalOf("ARCUSTS.JNL", {"REPLACE\tARCUSTS.NEW\tARCUSTS.RND"}));
+  EXPECT_EQ(ErrorCodeOf([] { RecordFile::Open("ARCUSTS.RND", kLen); }), err::kUnusableFile);
+  EXPECT_EQ(c_.Contents("ARCUSTS.RND"), Rec('c')) << "another user's file became the data file";
+  EXPECT_EQ(Read(home_ + "/LEDGER.RND"), "precious");
+}
+
 TEST_F(PlantedJournalTest, JournalsNameTheirSetByBaseNamesOnly) {
   Child child([](Child&) {
     g_stepsLeft = 2;  // stopped once the set is recorded
