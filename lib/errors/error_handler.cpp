@@ -36,6 +36,8 @@ struct HandlerState {
   std::string programName;
   void (*fatalStopHook)() = nullptr;
   bool interceptFatal = false;
+  int notedCode = 0;
+  std::string notedText;
   bool installed = false;
 };
 
@@ -82,7 +84,14 @@ void NewLine() {
   screen::Locate(screen::kRows, 1);
 }
 
-[[noreturn]] void EndProcess(const std::string& text) {
+// What the fatal end reports after its message for `code`: the file, for a
+// name that holds no usable file.
+std::string DetailFor(int code) {
+  const HandlerState& s = State();
+  return code == err::kUnusableFile && s.notedCode == code ? s.notedText : std::string();
+}
+
+[[noreturn]] void EndProcess(const std::string& text, const std::string& detail = {}) {
   HandlerState& s = State();
   screen::Refresh();
   if (s.fatalStopHook) s.fatalStopHook();
@@ -90,6 +99,7 @@ void NewLine() {
   terminal::Stop();
   std::fflush(stdout);
   std::fprintf(stderr, "%s\n", text.c_str());
+  if (!detail.empty()) std::fprintf(stderr, "%s\n", detail.c_str());
   std::fflush(stderr);
   std::exit(kFatalExitStatus);
 }
@@ -114,6 +124,7 @@ void OnTerminate() {
     try {
       std::rethrow_exception(failure);
     } catch (const DosError& e) {
+      NoteFailure(e);
       code = e.code();
     } catch (const std::bad_alloc&) {
       code = err::kOutOfMemory;
@@ -169,6 +180,11 @@ void SetFatalStopHook(void (*hook)()) { State().fatalStopHook = hook; }
 void EnterStep(int location) { State().step = location; }
 int CurrentStep() { return State().step; }
 
+void NoteFailure(const DosError& failure) {
+  State().notedCode = failure.code();
+  State().notedText = failure.hostText();
+}
+
 void RetrySucceeded() { State().waitStart.reset(); }
 
 void HandleFailure(int code, int location) {
@@ -198,8 +214,8 @@ void FatalFailure(int code, int location) {
   const std::string text = FormatTemplate(std::string(kFatal) + kTail, code, location);
   NewLine();
   screen::Print(text);
-  if (State().interceptFatal) throw FatalEnd{code, location, text};
-  EndProcess(text);
+  if (State().interceptFatal) throw FatalEnd{code, location, text, DetailFor(code)};
+  EndProcess(text, DetailFor(code));
 }
 
 void InterceptFatalForTests(bool intercept) { State().interceptFatal = intercept; }
@@ -209,6 +225,8 @@ void ResetForTests() {
   s.waitStart.reset();
   s.step = 0;
   s.programName.clear();
+  s.notedCode = 0;
+  s.notedText.clear();
 }
 
 }  // namespace hal::errors

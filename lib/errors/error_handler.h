@@ -55,6 +55,11 @@ void SetFatalStopHook(void (*hook)());
 // anew).
 void HandleFailure(int code, int location);
 
+// Notes the failure about to be handled, so that the fatal end can report
+// the file a 91 (no usable file under the name) concerns: its message alone
+// cannot tell which one. Guard notes every failure it hands on.
+void NoteFailure(const DosError& failure);
+
 // A retried step succeeded: the lock wait is over, so that a later conflict
 // gets a full wait of its own.
 void RetrySucceeded();
@@ -80,6 +85,7 @@ struct FatalEnd {
   int code;
   int location;
   std::string text;
+  std::string detail = {};  // what the fatal end reports after the text ("" for none)
 };
 void InterceptFatalForTests(bool intercept);
 // Tests: forget the wait under way and the step entered.
@@ -120,6 +126,7 @@ auto Guard(int location, F&& op) -> decltype(op()) {
           return result;
       }
     } catch (const DosError& e) {
+      NoteFailure(e);
       HandleFailure(e.code(), location);
       retried = true;
     }

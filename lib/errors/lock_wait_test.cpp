@@ -2,6 +2,7 @@
 // locked, the guarded read waits, asks on row 25, and goes on as answered.
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <functional>
 #include <optional>
 
@@ -75,6 +76,9 @@ class LockWaitTest : public ::testing::Test {
     return Guard(200, [&] { return f.Read(1); }).substr(0, 6);
   }
   files::testing::ScratchDrive drive_;
+  // The waits are measured on a fake clock: exact, and without waiting.
+  clock::FakeClock fake_;
+  clock::ScopedFakeClock useFake_{fake_};
 };
 
 const std::string kQuestion = "     File is in use in program  line   200. Do you wish to wait?";
@@ -119,6 +123,23 @@ TEST_F(LockWaitTest, NStartsHaldorenAnew) {
   EXPECT_FALSE(files::IsNumberOpen(4));
   holder.Send('Q');
   EXPECT_EQ(holder.Wait(), 0);
+}
+
+// A name that holds no regular file is no lock: the step ends the program at
+// once, and the fatal end names the file.
+TEST_F(LockWaitTest, ADirectoryWhereTheDataFileBelongsEndsAtOnceNamingIt) {
+  std::filesystem::create_directory(drive_.Host("ARCUSTS.RND"));
+  InterceptFatalForTests(true);
+  try {
+    Guard(200, [] { files::OpenRecordNumber(4, kFile, kRecordLength); });
+    ADD_FAILURE() << "the open did not end the program";
+  } catch (const FatalEnd& end) {
+    EXPECT_EQ(end.code, err::kUnusableFile);
+    EXPECT_EQ(end.location, 200);
+    EXPECT_NE(end.detail.find(drive_.Host("ARCUSTS.RND")), std::string::npos) << end.detail;
+  }
+  InterceptFatalForTests(false);
+  EXPECT_EQ(fake_.sleeps, 0) << "retried as a file in use";
 }
 
 }  // namespace

@@ -14,6 +14,7 @@
 #include "lib/index/index_walk.h"
 #include "platform/files/dos_names.h"
 #include "platform/files/file_numbers.h"
+#include "platform/files/files_test_support.h"
 
 namespace hal::index {
 namespace {
@@ -154,30 +155,26 @@ TEST_F(IndexFileTest, ItemIndexOfSixteenByteEntries) {
 }
 
 TEST_F(IndexFileTest, ReadWaitsWhileAnotherWorkstationHoldsTheLock) {
-  int ready[2];
-  ASSERT_EQ(pipe(ready), 0);
-  const pid_t child = fork();
-  ASSERT_GE(child, 0);
-  if (child == 0) {
+  // The other workstation keeps the lock until the search has been refused
+  // at least once and is waiting, then lets go.
+  files::testing::Child holder([](files::testing::Child& self) {
     auto other = files::RecordFile::Open("C:\\ARINDEX.RND", 8);
     other->Lock();
-    const char go = 'L';
-    if (write(ready[1], &go, 1) != 1) _exit(2);
-    usleep(300 * 1000);
+    self.Send('L');
+    if (self.Receive() != 'R') return;
     other->Unlock();
-    _exit(0);
-  }
-  char go = 0;
-  ASSERT_EQ(read(ready[0], &go, 1), 1);
+    self.Send('U');
+    self.Receive();
+  });
+  ASSERT_EQ(holder.Receive(), 'L');
+  files::testing::ReleaseAtFirstWait wait(holder);
   int found = 0, position = 0, recordNumber = 0;
   IndexBinarySearch(6, 0, sortedCount_, -kIndexFile, "DIXON1", found, position, recordNumber);
+  EXPECT_TRUE(wait.Released()) << "the search never met the other workstation's lock";
   EXPECT_EQ(found, -1);
   EXPECT_EQ(recordNumber, 4);
-  int status = 0;
-  waitpid(child, &status, 0);
-  EXPECT_EQ(WEXITSTATUS(status), 0);
-  close(ready[0]);
-  close(ready[1]);
+  holder.Send('Q');
+  EXPECT_EQ(holder.Wait(), 0);
 }
 
 }  // namespace

@@ -12,6 +12,7 @@
 #include <sstream>
 
 #include "lib/common/shared_common.h"
+#include "platform/files/files_test_support.h"
 #include "platform/keyboard/keyboard.h"
 #include "platform/screen/screen.h"
 #include "platform/transfer/transfer.h"
@@ -169,7 +170,7 @@ class RightsEndToEndTest : public RightsTest {
       } catch (...) {
         _exit(3);
       }
-      _exit(0);
+      _exit(files::testing::ChildExitStatus(0));
     }
     int status = 0;
     waitpid(pid, &status, 0);

@@ -73,6 +73,8 @@ void Sleep(double seconds) {
   if (seconds <= 0) return;
   if (g_fake) {
     g_fake->Advance(seconds);
+    ++g_fake->sleeps;
+    if (g_fake->onSleep) g_fake->onSleep();
     return;
   }
   timespec left{};

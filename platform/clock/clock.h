@@ -4,6 +4,8 @@
 // so that lock waits and work-file suffixes can be tested without waiting.
 #pragma once
 
+#include <functional>
+
 namespace hal::clock {
 
 struct TimeOfDay {
@@ -35,6 +37,10 @@ struct FakeClock {
   double secondsSinceMidnight = 0;
   HostDate date{1995, 1, 1};
   double monotonic = 0;
+  // Called after each Sleep has advanced the clock: a test acts at the
+  // moment the code under test is waiting (a lock holder lets go).
+  std::function<void()> onSleep;
+  int sleeps = 0;  // how many Sleeps of more than nothing
 
   void Advance(double seconds);
 };

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <vector>
+
 namespace hal::clock {
 namespace {
 
@@ -34,6 +36,18 @@ TEST(FakeClockTest, SleepOfNothingOrLessDoesNotMoveTheClock) {
   Sleep(-3);
   EXPECT_DOUBLE_EQ(MonotonicSeconds(), 0.0);
   EXPECT_FLOAT_EQ(SecondsSinceMidnight(), 100.0f);
+}
+
+TEST(FakeClockTest, EachSleepIsCountedAndReportedAfterTheClockMoved) {
+  FakeClock fake;
+  std::vector<double> seen;
+  fake.onSleep = [&] { seen.push_back(MonotonicSeconds()); };
+  ScopedFakeClock use(fake);
+  Sleep(0.5);
+  Sleep(0);
+  Sleep(0.25);
+  EXPECT_EQ(fake.sleeps, 2);
+  EXPECT_EQ(seen, (std::vector<double>{0.5, 0.75}));
 }
 
 TEST(HostClockTest, ValuesAreInRangeAndMonotonicAdvancesWithSleep) {

@@ -39,6 +39,11 @@ inline constexpr int kPathNotFound = 76;
 // The host refuses the user access to a file by its permissions. Fatal: it
 // must never be retried as a lock (70, 75) nor reported as "File is in use".
 inline constexpr int kHostAccessDenied = 90;
+// The name holds no usable data file: a directory, a pipe or a device where
+// a data, journal or text file belongs, or a rebuild journal that names
+// files outside its own set. Fatal, like 90 (never a lock wait); the fatal
+// end names the file.
+inline constexpr int kUnusableFile = 91;
 }  // namespace err
 
 class DosError : public std::runtime_error {

@@ -70,7 +70,7 @@ void DeleteFile(const std::string& dosName) {
   std::string host = HostPath(dosName);
   FinishPendingRenames(host);
   struct stat st = StatOrThrow(host, Action::kDelete);
-  if (S_ISDIR(st.st_mode)) ThrowHostError(EISDIR, Action::kDelete, host);
+  RefuseIfNotARegularFile(host);
   if (S_ISLNK(st.st_mode)) {  // a link planted under a data file's name goes, its target stays
     if (sys::Unlink(host.c_str()) != 0) ThrowHostError(errno, Action::kDelete, host);
     return;
@@ -83,8 +83,8 @@ void RenameFile(const std::string& oldDosName, const std::string& newDosName) {
   std::string from = HostPath(oldDosName);
   std::string to = HostPath(newDosName);
   FinishPendingRenames(from);
-  struct stat st = StatOrThrow(from, Action::kRename);
-  if (S_ISDIR(st.st_mode)) ThrowHostError(EISDIR, Action::kRename, from);
+  StatOrThrow(from, Action::kRename);
+  RefuseIfNotARegularFile(from);
   struct stat existing {};
   if (lstat(to.c_str(), &existing) == 0) ThrowHostError(EEXIST, Action::kRename, to);
   ExclusiveHold hold(from);

@@ -1,6 +1,7 @@
 #include "platform/files/file_numbers.h"
 
 #include <array>
+#include <cstdlib>
 #include <memory>
 #include <exception>
 
@@ -17,9 +18,25 @@ struct OpenFile {
   bool Empty() const { return !record && !text && !binary; }
 };
 
+void CloseEveryFileAtExit() {
+  try {
+    CloseEveryFile();
+  } catch (...) {
+    // The process is ending; a failing last write has nowhere to go.
+  }
+}
+
+// Never destroyed, so that nothing is closed by the teardown of statics in
+// an order of its own: files still open when the program ends (a fatal end
+// included) are closed by number, first to last, while everything they
+// use is still there.
 std::array<OpenFile, kLastFileNumber + 1>& Table() {
-  static std::array<OpenFile, kLastFileNumber + 1> table;
-  return table;
+  static auto* table = [] {
+    auto* t = new std::array<OpenFile, kLastFileNumber + 1>();
+    std::atexit(CloseEveryFileAtExit);
+    return t;
+  }();
+  return *table;
 }
 
 OpenFile& Slot(int n) {

@@ -38,8 +38,9 @@ int CodeFor(int e, Action action, const std::string& hostPath) {
                  : err::kPathFileAccess;
     case EBUSY:
     case ETXTBSY:
-    case EISDIR:
       return err::kPathFileAccess;
+    case EISDIR:  // a directory where a file belongs is no lock to wait for
+      return err::kUnusableFile;
     case ENAMETOOLONG:
     case EINVAL:
     case EILSEQ:

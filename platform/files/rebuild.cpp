@@ -4,7 +4,9 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <cctype>
 #include <cerrno>
+#include <exception>
 #include <set>
 #include <sstream>
 
@@ -42,6 +44,9 @@ bool Exists(const std::string& hostPath) {
   return lstat(hostPath.c_str(), &st) == 0;
 }
 
+// A journal names its set by base names: NAME.NEW over NAME.RND (or a
+// member to remove) and the first member's journal, all in the journal's
+// own directory. Decoded, the names become paths in that directory.
 struct JournalEntry {
   bool remove = false;
   std::string newPath;
@@ -53,10 +58,28 @@ struct Journal {
   std::vector<JournalEntry> entries;
 };
 
+std::string BaseNameOf(const std::string& hostPath) {
+  auto slash = hostPath.rfind('/');
+  return slash == std::string::npos ? hostPath : hostPath.substr(slash + 1);
+}
+
+std::string Upper(std::string s) {
+  for (char& c : s) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+  return s;
+}
+
+std::string StemOf(const std::string& baseName) { return Upper(baseName.substr(0, baseName.find('.'))); }
+
+std::string ExtensionOf(const std::string& baseName) {
+  auto dot = baseName.find('.');
+  return dot == std::string::npos ? "" : Upper(baseName.substr(dot + 1));
+}
+
 std::string Encode(const Journal& j) {
-  std::string out = std::string(kJournalHeader) + "\nPRIMARY\t" + j.primary + "\n";
+  std::string out = std::string(kJournalHeader) + "\nPRIMARY\t" + BaseNameOf(j.primary) + "\n";
   for (const JournalEntry& e : j.entries)
-    out += e.remove ? "REMOVE\t" + e.targetPath + "\n" : "REPLACE\t" + e.newPath + "\t" + e.targetPath + "\n";
+    out += e.remove ? "REMOVE\t" + BaseNameOf(e.targetPath) + "\n"
+                    : "REPLACE\t" + BaseNameOf(e.newPath) + "\t" + BaseNameOf(e.targetPath) + "\n";
   return out + "END\n";
 }
 
@@ -89,9 +112,56 @@ bool Decode(const std::string& text, Journal& j) {
   return ended && !j.primary.empty() && !j.entries.empty();
 }
 
+// `name` as a path in `directory`: a plain base name, or (as journals of
+// earlier builds stored them) a path whose directory is `directory` itself.
+// Empty when it names anything else.
+std::string InDirectory(const std::string& name, const std::string& directory) {
+  std::string base = name;
+  if (auto slash = name.rfind('/'); slash != std::string::npos) {
+    if (name.substr(0, slash) != directory) return "";
+    base = name.substr(slash + 1);
+  }
+  if (base.empty() || base == "." || base == ".." || base.find('\0') != std::string::npos) return "";
+  return directory + "/" + base;
+}
+
+// Resolves the names of journal `j`, read from `journalPath`, to paths
+// beside it. False unless it names only its own set there: each replaced
+// member's new file is its NAME.NEW, no member is a set's own working file,
+// no member comes twice, the primary journal is the first member's, and the
+// journal read is the journal of one of its members.
+bool ResolveOwnSet(Journal& j, const std::string& journalPath) {
+  const std::string dir = DirectoryOf(journalPath);
+  std::set<std::string> stems;
+  for (JournalEntry& e : j.entries) {
+    e.targetPath = InDirectory(e.targetPath, dir);
+    if (e.targetPath.empty()) return false;
+    const std::string target = BaseNameOf(e.targetPath);
+    const std::string ext = ExtensionOf(target);
+    if (ext == "NEW" || ext == "JNL" || ext == "JTM") return false;
+    if (!stems.insert(StemOf(target)).second) return false;
+    if (!e.remove) {
+      e.newPath = InDirectory(e.newPath, dir);
+      if (e.newPath.empty()) return false;
+      const std::string fresh = BaseNameOf(e.newPath);
+      if (StemOf(fresh) != StemOf(target) || ExtensionOf(fresh) != "NEW" ||
+          fresh.find('.') != fresh.rfind('.'))
+        return false;
+    }
+  }
+  j.primary = InDirectory(j.primary, dir);
+  if (j.primary.empty() || j.primary != JournalPathOf(j.entries[0].targetPath)) return false;
+  const std::string read = StemOf(BaseNameOf(journalPath));
+  return stems.count(read) == 1 && ExtensionOf(BaseNameOf(journalPath)) == "JNL";
+}
+
 bool ReadJournal(const std::string& path, Journal& j) {
-  int fd = open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW);
-  if (fd < 0) return false;
+  int fd = open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK);
+  if (fd < 0) {
+    RefuseIfNotARegularFile(path);
+    return false;
+  }
+  RequireRegularFile(fd, path);
   std::string text;
   char chunk[4096];
   for (;;) {
@@ -101,7 +171,10 @@ bool ReadJournal(const std::string& path, Journal& j) {
     text.append(chunk, static_cast<size_t>(n));
   }
   close(fd);
-  return Decode(text, j);
+  if (!Decode(text, j)) return false;
+  if (!ResolveOwnSet(j, path))
+    throw DosError(err::kUnusableFile, "rebuild journal names files outside its own set: " + path);
+  return true;
 }
 
 void WriteFileDurably(const std::string& path, const std::string& text) {
@@ -187,6 +260,11 @@ Rebuild::Rebuild(const std::vector<RebuildTarget>& targets) {
       CheckStorable(m.newPath);
       members_.push_back(m);
     }
+    // A set's journal names its members beside it.
+    for (const Member& m : members_)
+      if (DirectoryOf(m.targetPath) != DirectoryOf(members_[0].targetPath) ||
+          DirectoryOf(m.newPath) != DirectoryOf(m.targetPath))
+        throw DosError(err::kBadFileName, "rebuild set across directories: " + m.targetPath);
     for (Member& m : members_) FinishPendingRenames(m.targetPath);
     for (Member& m : members_) {
       // A target that does not exist yet is created empty, so that nobody
@@ -273,18 +351,26 @@ void Rebuild::Commit() {
   }
   Step("finished");
 
-  // This process's open record files of the targets follow their names.
+  // This process's open record files of the targets follow their names,
+  // every one of them even when one fails; the first failure is reported
+  // once the targets are released.
+  std::exception_ptr failure;
   for (const Member& m : members_) {
     if (m.targetFd < 0) continue;
     ForEachOpenRecordFile([&](RecordFile& f) {
       if (!(f.Id() == m.targetId)) return;
-      if (m.remove)
-        f.Detach();
-      else
-        f.ReopenReplaced();
+      try {
+        if (m.remove)
+          f.Detach();
+        else
+          f.ReopenReplaced();
+      } catch (...) {
+        if (!failure) failure = std::current_exception();
+      }
     });
   }
   Release();
+  if (failure) std::rethrow_exception(failure);
 }
 
 void FinishPendingRenames(const std::string& hostPath) {
@@ -299,7 +385,13 @@ void FinishPendingRenames(const std::string& hostPath) {
   Held held;
   for (const JournalEntry& e : j.entries) {
     held.Take(e.targetPath);
-    if (!e.remove) held.Take(e.newPath);
+    if (e.remove) continue;
+    held.Take(e.newPath);
+    // A new file is made by its rebuild under that name alone; one that is
+    // also linked elsewhere would bring that other file into the set.
+    struct stat st {};
+    if (lstat(e.newPath.c_str(), &st) == 0 && st.st_nlink > 1)
+      throw DosError(err::kUnusableFile, "rebuild's new file is linked elsewhere: " + e.newPath);
   }
   // Another process may have finished the set while we waited for it.
   if (!Exists(j.primary)) {

@@ -1,9 +1,16 @@
 #include "platform/files/rebuild.h"
 
+#include <grp.h>
 #include <signal.h>
+#include <sys/stat.h>
+#include <unistd.h>
 #include <time.h>
 
 #include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
 
 #include "platform/core/dos_error.h"
 #include "platform/files/dos_files.h"
@@ -237,6 +244,164 @@ TEST(RebuildTest, SingleFileKilledAtAnyStepIsWhollyOldOrNew) {
     std::string x = c.Contents("X.RND");
     EXPECT_TRUE(x == Records('o', 6) || x == Records('n', 9)) << "step " << stopAt;
   }
+}
+
+
+// Every call of a set's rebuild that changes a file, failed (EIO, ENOSPC)
+// or stopped before it: after the next open the set is wholly old or new.
+TEST(RebuildTest, EveryChangingCallFailedOrStoppedLeavesTheWholeOldOrTheWholeNewSet) {
+  for (bool removeB : {false, true}) {
+    SCOPED_TRACE(removeB ? "B removed" : "B replaced");
+    ScratchDrive c;
+    const auto count = testing::SweepChangingCalls(
+        c, [&] { PutOldSet(c); }, [&] { RebuildSet(0, removeB); },
+        [&] {
+          RecordFile::Open("A.RND", kLen)->Close();
+          RecordFile::Open("B.RND", kLen)->Close();  // B's own journal too
+          const bool isNew = c.Contents("A.RND") == Records('A', 15);
+          EXPECT_TRUE(isNew || c.Contents("A.RND") == Records('a', 10));
+          if (!isNew)
+            EXPECT_EQ(c.Contents("B.RND"), Records('b', 10));
+          else if (removeB)
+            EXPECT_EQ(c.Contents("B.RND"), "") << "B was removed, then opened anew empty";
+          else
+            EXPECT_EQ(c.Contents("B.RND"), Records('B', 4));
+          EXPECT_TRUE(ListFiles("*.JNL").empty());
+          return isNew;
+        });
+    EXPECT_GT(count.sawOld, 0);
+    EXPECT_GT(count.sawNew, 0);
+  }
+}
+
+// A journal is acted on only for its own set beside it. One planted in the
+// shared data directory that names anything else is refused, naming the
+// journal, and nothing it names is touched.
+class PlantedJournalTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    char templ[] = "/tmp/hal_home_XXXXXX";
+    home_ = mkdtemp(templ);
+    Write(home_ + "/LEDGER.RND", "precious");
+    Write(home_ + "/LEDGER.NEW", "planted!");
+    c_.Put("ARCUSTS.RND", Rec('c'));
+    c_.Put("ARCUSTS.NEW", Rec('n'));
+    c_.Put("EVIL.NEW", Rec('e'));
+    c_.Put("ARTERM.RND", Rec('t'));
+  }
+  void TearDown() override { std::filesystem::remove_all(home_); }
+  static void Write(const std::string& path, const std::string& bytes) {
+    std::ofstream(path, std::ios::binary) << bytes;
+  }
+  static std::string Read(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::ostringstream s;
+    s << in.rdbuf();
+    return s.str();
+  }
+  static std::string JournalOf(const std::string& primary, const std::vector<std::string>& lines) {
+    std::string text = "HALDOREN PENDING RENAMES\nPRIMARY\t" + primary + "\n";
+    for (const std::string& l : lines) text += l + "\n";
+    return text + "END\n";
+  }
+  // Opening ARCUSTS.RND with `journal` planted as ARCUSTS.JNL is refused,
+  // and every file stays as it was.
+  void ExpectRefused(const std::string& journal, const std::string& what) {
+    SCOPED_TRACE(what);
+    c_.Put("ARCUSTS.JNL", journal);
+    try {
+      RecordFile::Open("ARCUSTS.RND", kLen);
+      ADD_FAILURE() << "journal followed";
+    } catch (const DosError& e) {
+      EXPECT_EQ(e.code(), err::kUnusableFile);
+      EXPECT_NE(e.hostText().find(c_.Host("ARCUSTS.JNL")), std::string::npos) << e.hostText();
+    }
+    EXPECT_EQ(Read(home_ + "/LEDGER.RND"), "precious");
+    EXPECT_EQ(Read(home_ + "/LEDGER.NEW"), "planted!");
+    EXPECT_EQ(c_.Contents("ARCUSTS.RND"), Rec('c'));
+    EXPECT_EQ(c_.Contents("ARCUSTS.NEW"), Rec('n'));
+    EXPECT_EQ(c_.Contents("EVIL.NEW"), Rec('e'));
+    EXPECT_EQ(c_.Contents("ARTERM.RND"), Rec('t'));
+    EXPECT_TRUE(c_.Has("ARCUSTS.JNL")) << "left for someone to look at";
+  }
+  ScratchDrive c_;
+  std::string home_;
+};
+
+TEST_F(PlantedJournalTest, AJournalNamingAnythingButItsOwnSetBesideItIsRefused) {
+  const std::string ledger = home_ + "/LEDGER.RND";
+  const std::string ledgerNew = home_ + "/LEDGER.NEW";
+  const std::string own = c_.Host("ARCUSTS.JNL");
+  struct Case {
+    const char* what;
+    std::string journal;
+  };
+  const Case cases[] = {
+      {"removes a file elsewhere", JournalOf(own, {"REPLACE\tARCUSTS.NEW\tARCUSTS.RND", "REMOVE\t" + ledger})},
+      {"replaces a file elsewhere", JournalOf(own, {"REPLACE\tARCUSTS.NEW\tARCUSTS.RND", "REPLACE\t" + ledgerNew + "\t" + ledger})},
+      {"promotes a file from elsewhere", JournalOf(own, {"REPLACE\t" + ledgerNew + "\t" + c_.Host("ARCUSTS.RND")})},
+      {"climbs out by a relative name", JournalOf("ARCUSTS.JNL", {"REPLACE\tARCUSTS.NEW\tARCUSTS.RND", "REMOVE\t../" + ledger.substr(ledger.rfind('/', ledger.rfind('/') - 1) + 1)})},
+      {"dot names", JournalOf("ARCUSTS.JNL", {"REPLACE\tARCUSTS.NEW\tARCUSTS.RND", "REMOVE\t.."})},
+      {"promotes another name's new file", JournalOf("ARCUSTS.JNL", {"REPLACE\tEVIL.NEW\tARCUSTS.RND"})},
+      {"replaces with a file that is no new file", JournalOf("ARCUSTS.JNL", {"REPLACE\tARTERM.RND\tARCUSTS.RND"})},
+      {"names a journal as a member", JournalOf("ARCUSTS.JNL", {"REPLACE\tARCUSTS.NEW\tARCUSTS.RND", "REMOVE\tARTERM.JNL"})},
+      {"names a member twice", JournalOf("ARCUSTS.JNL", {"REPLACE\tARCUSTS.NEW\tARCUSTS.RND", "REMOVE\tARCUSTS.RND"})},
+      {"is not the journal of any member", JournalOf("ARTERM.JNL", {"REMOVE\tARTERM.RND"})},
+      {"names a primary elsewhere", JournalOf(home_ + "/ARCUSTS.JNL", {"REPLACE\tARCUSTS.NEW\tARCUSTS.RND"})},
+      {"names a primary not of its first member", JournalOf("ARTERM.JNL", {"REPLACE\tARCUSTS.NEW\tARCUSTS.RND", "REMOVE\tARTERM.RND"})},
+  };
+  for (const Case& k : cases) ExpectRefused(k.journal, k.what);
+}
+
+TEST_F(PlantedJournalTest, ANewFileLinkedToAFileElsewhereIsNeverPromoted) {
+  std::filesystem::remove(c_.Host("ARCUSTS.NEW"));
+  ASSERT_EQ(link((home_ + "/LEDGER.RND").c_str(), c_.Host("ARCUSTS.NEW").c_str()), 0);
+  c_.Put("ARCUSTS.JNL", JournalOf("ARCUSTS.JNL", {"REPLACE\tARCUSTS.NEW\tARCUSTS.RND"}));
+  EXPECT_EQ(ErrorCodeOf([] { RecordFile::Open("ARCUSTS.RND", kLen); }), err::kUnusableFile);
+  EXPECT_EQ(c_.Contents("ARCUSTS.RND"), Rec('c')) << "another user's file became the data file";
+  EXPECT_EQ(Read(home_ + "/LEDGER.RND"), "precious");
+}
+
+TEST_F(PlantedJournalTest, JournalsNameTheirSetByBaseNamesOnly) {
+  Child child([](Child&) {
+    g_stepsLeft = 2;  // stopped once the set is recorded
+    SetRebuildStepHook(StopAtStep);
+    Rebuild r({{"ARCUSTS.RND"}, {"ARTERM.RND", true}});
+    r.Commit();
+  });
+  EXPECT_EQ(child.Wait(), 128 + SIGKILL);
+  for (const char* journal : {"ARCUSTS.JNL", "ARTERM.JNL"}) {
+    const std::string text = c_.Contents(journal);
+    EXPECT_EQ(text, JournalOf("ARCUSTS.JNL", {"REPLACE\tARCUSTS.NEW\tARCUSTS.RND", "REMOVE\tARTERM.RND"})) << journal;
+  }
+  RecordFile::Open("ARTERM.RND", kLen)->Close();  // finishes the set
+  EXPECT_EQ(c_.Contents("ARCUSTS.RND"), "");
+  EXPECT_TRUE(ListFiles("*.JNL").empty());
+}
+
+// The same with two users: one who may write the shared data directory
+// plants the journal; the other's next open must not act on it.
+TEST_F(PlantedJournalTest, AnotherUsersPlantedJournalNeverReachesThisUsersFiles) {
+  if (geteuid() != 0) GTEST_SKIP() << "needs root to run the planting user as another uid";
+  constexpr uid_t kOther = 65534;
+  constexpr gid_t kOtherGroup = 65534;
+  ASSERT_EQ(chmod(c_.path().c_str(), 01777), 0);  // a shared data directory
+  ASSERT_EQ(chmod(home_.c_str(), 0700), 0);
+  const std::string journal = JournalOf(c_.Host("ARCUSTS.JNL"),
+      {"REPLACE\tARCUSTS.NEW\tARCUSTS.RND", "REPLACE\t" + home_ + "/LEDGER.NEW\t" + home_ + "/LEDGER.RND"});
+  Child planter([&](Child&) {
+    if (setgroups(0, nullptr) != 0 || setgid(kOtherGroup) != 0 || setuid(kOther) != 0) _exit(20);
+    // The planter cannot reach the other user's home itself.
+    EXPECT_NE(access((home_ + "/LEDGER.RND").c_str(), W_OK), 0);
+    std::ofstream(c_.Host("ARCUSTS.JNL"), std::ios::binary) << journal;
+  });
+  ASSERT_EQ(planter.Wait(), 0);
+  struct stat st {};
+  ASSERT_EQ(stat(c_.Host("ARCUSTS.JNL").c_str(), &st), 0);
+  ASSERT_EQ(st.st_uid, kOther);
+  EXPECT_EQ(ErrorCodeOf([] { RecordFile::Open("ARCUSTS.RND", kLen); }), err::kUnusableFile);
+  EXPECT_EQ(Read(home_ + "/LEDGER.RND"), "precious");
+  EXPECT_EQ(Read(home_ + "/LEDGER.NEW"), "planted!");
 }
 
 }  // namespace

@@ -6,9 +6,9 @@
 
 #include <algorithm>
 #include <cerrno>
-#include <ctime>
 #include <vector>
 
+#include "platform/clock/clock.h"
 #include "platform/files/changing_calls.h"
 #include "platform/files/dos_names.h"
 #include "platform/files/host_errors.h"
@@ -17,20 +17,16 @@
 namespace hal::files {
 namespace {
 
+// Never destroyed: a record file closed at exit erases itself from here
+// whatever the order in which the program's statics go.
 std::vector<RecordFile*>& OpenFiles() {
-  static std::vector<RecordFile*> files;
-  return files;
+  static auto* files = new std::vector<RecordFile*>();
+  return *files;
 }
 
 // A whole-file lock attempt that meets only other processes' short read or
 // write locks retries this long before it counts as refused.
 constexpr double kLockRetrySeconds = 0.05;
-
-double Now() {
-  timespec t{};
-  clock_gettime(CLOCK_MONOTONIC, &t);
-  return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) / 1e9;
-}
 
 }  // namespace
 
@@ -205,7 +201,7 @@ int64_t RecordFile::RecordCount() const {
 void RecordFile::Lock() {
   CheckOpen();
   if (locked_) return;
-  double deadline = Now() + kLockRetrySeconds;
+  const double deadline = clock::MonotonicSeconds() + kLockRetrySeconds;
   for (;;) {
     int rc = SetLock(fd_, F_WRLCK, 0, kRecordRangeLength);
     if (rc == 0) break;
@@ -219,10 +215,9 @@ void RecordFile::Lock() {
     probe.l_len = kRecordRangeLength;
     bool shortLockOnly = fcntl(fd_, F_OFD_GETLK, &probe) == 0 &&
                          (probe.l_type == F_UNLCK || probe.l_type == F_RDLCK);
-    if (!shortLockOnly || Now() > deadline)
+    if (!shortLockOnly || clock::MonotonicSeconds() > deadline)
       throw DosError(err::kPermissionDenied, "locked by another process: " + hostPath_);
-    timespec pause{0, 200'000};
-    nanosleep(&pause, nullptr);
+    clock::Sleep(0.0002);
   }
   locked_ = true;
 }
@@ -271,12 +266,15 @@ void RecordFile::ReopenReplaced() {
   bool wasLocked = locked_;
   OpenDescriptor();
   locked_ = false;
-  if (wasLocked) {
-    int rc = SetLock(fd_, F_WRLCK, 0, kRecordRangeLength);
-    locked_ = rc == 0;
-  }
   ReleaseShared(oldId);
   close(oldFd);
+  if (!wasLocked) return;
+  // The lock moves along; a file this process had locked never goes on
+  // silently unlocked.
+  int rc = SetLock(fd_, F_WRLCK, 0, kRecordRangeLength);
+  if (rc == EAGAIN) throw DosError(err::kPermissionDenied, "lock lost on the rebuilt file: " + hostPath_);
+  if (rc != 0) ThrowHostError(rc, Action::kLock, hostPath_);
+  locked_ = true;
 }
 
 void RecordFile::Detach() {

@@ -5,10 +5,10 @@
 #include <unistd.h>
 
 #include <cerrno>
-#include <ctime>
 #include <map>
 #include <utility>
 
+#include "platform/clock/clock.h"
 #include "platform/files/changing_calls.h"
 #include "platform/files/host_errors.h"
 
@@ -34,7 +34,13 @@ std::map<FileId, Share, IdLess>& Shares() {
   return *shares;
 }
 
+void (*g_moveHook)() = nullptr;
+
 int DupKeeper(int fd) { return fcntl(fd, F_DUPFD_CLOEXEC, 0); }
+
+[[noreturn]] void ThrowUnusable(const std::string& hostPath) {
+  throw DosError(err::kUnusableFile, "not a regular file: " + hostPath);
+}
 
 }  // namespace
 
@@ -122,20 +128,28 @@ bool AcquireExclusive(int fd) {
   int rc = SetLock(share.keeper, F_WRLCK, kOpenMarkerOffset, 1);
   if (rc == EAGAIN) return false;
   if (rc == EBADF) {
-    // The keeper is read-only (an input file was opened first): move the
-    // share to the writable descriptor. Locks of two descriptions conflict
-    // even within one process, so the keeper lets go first.
+    // The keeper is read-only (an input file was opened first): the share
+    // moves to the writable descriptor, which takes the marker shared
+    // before the keeper lets go, so that this process never holds no
+    // marker and nobody can take the file meanwhile. Then the new keeper
+    // converts its lock in place, which either succeeds or keeps the share.
     int keeper = DupKeeper(fd);
     if (keeper < 0) ThrowHostError(errno, Action::kLock, "open marker");
-    SetLock(share.keeper, F_UNLCK, kOpenMarkerOffset, 1);
-    if (SetLock(keeper, F_WRLCK, kOpenMarkerOffset, 1) != 0) {
+    if (int shared = SetLock(keeper, F_RDLCK, kOpenMarkerOffset, 1); shared != 0) {
       close(keeper);
-      SetLock(share.keeper, F_RDLCK, kOpenMarkerOffset, 1);
-      return false;
+      if (shared == EAGAIN) throw DosError(err::kPathFileAccess, "open marker refused");
+      ThrowHostError(shared, Action::kLock, "open marker");
     }
+    // The old keeper shares its description with the input file's own
+    // descriptor, so its lock goes only when removed.
+    SetLock(share.keeper, F_UNLCK, kOpenMarkerOffset, 1);
     close(share.keeper);
     share.keeper = keeper;
-  } else if (rc != 0) {
+    if (g_moveHook) g_moveHook();
+    rc = SetLock(keeper, F_WRLCK, kOpenMarkerOffset, 1);
+    if (rc == EAGAIN) return false;
+  }
+  if (rc != 0) {
     ThrowHostError(rc, Action::kLock, "open marker");
   }
   share.exclusiveCount = 1;
@@ -155,28 +169,62 @@ void ReleaseExclusive(FileId id) {
   }
 }
 
+void SetShareMoveHookForTests(void (*hook)()) { g_moveHook = hook; }
+
 int OwnOpens(FileId id) {
   auto& shares = Shares();
   auto it = shares.find(id);
   return it == shares.end() ? 0 : it->second.sharedCount;
 }
 
-int OpenNoFollow(const std::string& hostPath, int flags, bool create) {
-  int f = flags | O_CLOEXEC | O_NOFOLLOW;
-  if (create) f |= O_CREAT;
+void RequireRegularFile(int fd, const std::string& hostPath) {
+  struct stat st {};
+  if (fstat(fd, &st) != 0) {
+    int e = errno;
+    close(fd);
+    ThrowHostError(e, Action::kOpen, hostPath);
+  }
+  if (!S_ISREG(st.st_mode)) {
+    close(fd);
+    ThrowUnusable(hostPath);
+  }
+  int fl = fcntl(fd, F_GETFL);
+  if (fl < 0 || fcntl(fd, F_SETFL, fl & ~O_NONBLOCK) != 0) {
+    int e = errno;
+    close(fd);
+    ThrowHostError(e, Action::kOpen, hostPath);
+  }
+}
+
+void RefuseIfNotARegularFile(const std::string& hostPath) {
+  struct stat st {};
+  if (lstat(hostPath.c_str(), &st) == 0 && !S_ISREG(st.st_mode) && !S_ISLNK(st.st_mode))
+    ThrowUnusable(hostPath);
+}
+
+namespace {
+
+// Opens without blocking (a pipe planted under the name would block an open
+// for ever) and keeps the descriptor only when it is a regular file.
+int OpenRegular(const std::string& hostPath, int flags) {
   int fd;
   do {
-    fd = sys::Open(hostPath.c_str(), f, 0666);
+    fd = sys::Open(hostPath.c_str(), flags | O_CLOEXEC | O_NONBLOCK, 0666);
   } while (fd < 0 && errno == EINTR);
-  if (fd >= 0) {
-    struct stat st {};
-    if (fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
-      close(fd);
-      errno = EISDIR;
-      return -1;
-    }
+  if (fd < 0) {
+    int e = errno;
+    RefuseIfNotARegularFile(hostPath);  // a directory fails the open itself
+    errno = e;
+    return -1;
   }
+  RequireRegularFile(fd, hostPath);
   return fd;
+}
+
+}  // namespace
+
+int OpenNoFollow(const std::string& hostPath, int flags, bool create) {
+  return OpenRegular(hostPath, flags | O_NOFOLLOW | (create ? O_CREAT : 0));
 }
 
 int OpenExclusive(const std::string& hostPath, bool create) {
@@ -195,14 +243,11 @@ int OpenExclusive(const std::string& hostPath, bool create) {
 }
 
 int OpenShared(const std::string& hostPath, int flags, bool create, bool followLinks) {
-  timespec started{};
-  clock_gettime(CLOCK_MONOTONIC, &started);
+  const double started = clock::MonotonicSeconds();
   for (;;) {
     int fd;
     if (followLinks && !create) {
-      do {
-        fd = sys::Open(hostPath.c_str(), flags | O_CLOEXEC);
-      } while (fd < 0 && errno == EINTR);
+      fd = OpenRegular(hostPath, flags);
     } else {
       fd = OpenNoFollow(hostPath, flags, create);
     }
@@ -221,14 +266,9 @@ int OpenShared(const std::string& hostPath, int flags, bool create, bool followL
       continue;  // removed or replaced meanwhile: open what the name holds now
     }
     close(fd);
-    timespec now{};
-    clock_gettime(CLOCK_MONOTONIC, &now);
-    double waited = static_cast<double>(now.tv_sec - started.tv_sec) +
-                    static_cast<double>(now.tv_nsec - started.tv_nsec) / 1e9;
-    if (waited > kShortRefusalSeconds)
+    if (clock::MonotonicSeconds() - started > kShortRefusalSeconds)
       throw DosError(err::kPathFileAccess, "in use by another process: " + hostPath);
-    timespec pause{0, 2'000'000};
-    nanosleep(&pause, nullptr);
+    clock::Sleep(0.002);
   }
 }
 

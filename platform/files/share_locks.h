@@ -49,12 +49,25 @@ void ReleaseShared(FileId id);
 bool AcquireExclusive(int fd);
 void ReleaseExclusive(FileId id);
 
+// Tests: called when a share has moved from a read-only keeper to a
+// writable one, before the exclusive lock is tried.
+void SetShareMoveHookForTests(void (*hook)());
+
 // How many opens of this process share the file.
 int OwnOpens(FileId id);
 
 // Creates the directory entry `hostPath` as a descriptor (O_CLOEXEC, never
 // following a link planted under the name) and returns it, or -1 with errno.
+// Never blocks: a name that holds anything but a regular file (a directory,
+// a pipe, a device) throws DosError 91 naming it.
 int OpenNoFollow(const std::string& hostPath, int flags, bool create);
+
+// Throws DosError 91 naming `hostPath` unless `fd` is a regular file, and
+// clears the O_NONBLOCK the descriptor was opened with.
+void RequireRegularFile(int fd, const std::string& hostPath);
+// Throws DosError 91 when `hostPath` exists (not followed) as anything but a
+// regular file or a link.
+void RefuseIfNotARegularFile(const std::string& hostPath);
 
 // Opens `hostPath`, takes it exclusively and checks that the path still
 // names it (retrying otherwise). Missing file: -1 with errno ENOENT unless

@@ -1,4 +1,7 @@
 // DOS file sharing between two real processes.
+#include <fcntl.h>
+#include <unistd.h>
+
 #include <gtest/gtest.h>
 
 #include "platform/core/dos_error.h"
@@ -181,7 +184,7 @@ TEST(FileOperationsTest, DeleteRenameListAndTheirErrors) {
   } cases[] = {
       {"delete missing", [] { DeleteFile("NONE.RND"); }, err::kFileNotFound},
       {"delete in missing dir", [] { DeleteFile("\\NODIR\\NONE.RND"); }, err::kPathNotFound},
-      {"delete directory", [] { DeleteFile("HALSHEL4.BAT"); }, err::kPathFileAccess},
+      {"delete directory", [] { DeleteFile("HALSHEL4.BAT"); }, err::kUnusableFile},
       {"rename missing", [] { RenameFile("NONE.RND", "B.RND"); }, err::kFileNotFound},
       {"rename onto existing", [] { RenameFile("A.RND", "HALSHEL1.BAT"); }, err::kFileAlreadyExists},
       {"length of missing", [] { FileLength("NONE.RND"); }, err::kFileNotFound},
@@ -197,6 +200,90 @@ TEST(FileOperationsTest, DeleteRenameListAndTheirErrors) {
   ASSERT_EQ(symlink(c.Host("HALSHEL1.BAT").c_str(), c.Host("L.RND").c_str()), 0);
   DeleteFile("L.RND");
   EXPECT_TRUE(c.Has("HALSHEL1.BAT"));
+}
+
+
+// A file this process opened read-only first, then takes exclusively: its
+// share moves to a writable descriptor without a moment in which this
+// process holds no share, so another process can never take the file then.
+Child* g_other = nullptr;   // has X.RND open; closes it on 'c'
+Child* g_taker = nullptr;   // tries to delete X.RND on 'd', answers with the code
+int g_takerCode = -1;
+void AtShareMove() {
+  g_other->Send('c');
+  EXPECT_EQ(g_other->Receive(), 'C');
+  g_taker->Send('d');
+  g_takerCode = static_cast<unsigned char>(g_taker->Receive());
+}
+
+TEST(SharingTest, TakingAFileOpenedForInputNeverLetsGoOfItsShare) {
+  ScratchDrive c;
+  c.Put("X.RND", Rec('a'));
+  Child other([](Child& self) {
+    auto f = RecordFile::Open("X.RND", 8);
+    self.Send('o');
+    if (self.Receive() != 'c') return;
+    f->Close();
+    self.Send('C');
+    self.Receive();
+  });
+  Child taker([](Child& self) {
+    while (self.Receive() == 'd') self.Send(static_cast<char>(ErrorCodeOf([] { DeleteFile("X.RND"); })));
+  });
+  ASSERT_EQ(other.Receive(), 'o');
+  auto input = TextFile::Open("X.RND", TextMode::kInput);
+
+  // Refused while the other process has it open: this process keeps its share.
+  EXPECT_EQ(ErrorCodeOf([] { Rebuild r("X.RND"); }), err::kPathFileAccess);
+  taker.Send('d');
+  EXPECT_EQ(static_cast<unsigned char>(taker.Receive()), err::kPathFileAccess);
+
+  // The other process lets go just while the share moves: still nobody else
+  // can take the file, and the rebuild gets it. (Opened anew, so that the
+  // share is held read-only again.)
+  input->Close();
+  input = TextFile::Open("X.RND", TextMode::kInput);
+  g_other = &other;
+  g_taker = &taker;
+  SetShareMoveHookForTests(AtShareMove);
+  {
+    Rebuild r("X.RND");
+    SetShareMoveHookForTests(nullptr);
+    EXPECT_EQ(g_takerCode, err::kPathFileAccess) << "another process took the file";
+    r.Commit();
+  }
+  SetShareMoveHookForTests(nullptr);
+  EXPECT_TRUE(c.Has("X.RND"));
+  other.Send('q');
+  taker.Send('q');
+  EXPECT_EQ(other.Wait(), 0);
+  EXPECT_EQ(taker.Wait(), 0);
+}
+
+// A rebuild moves a locked open file to the new file still locked; when
+// the lock cannot be had there, that is an error, never an unlocked file.
+TEST(SharingTest, ALockThatCannotFollowTheRebuiltFileIsAnError) {
+  ScratchDrive c;
+  c.Put("X.RND", Rec('a'));
+  auto f = RecordFile::Open("X.RND", 8);
+  f->Lock();
+  Rebuild r("X.RND");
+  Child intruder([&](Child& self) {
+    // Reaches the new file behind the file layer's back and locks a record.
+    int fd = open(c.Host("X.NEW").c_str(), O_RDWR);
+    struct flock fl {};
+    fl.l_type = F_RDLCK;
+    fl.l_whence = SEEK_SET;
+    fl.l_len = 8;
+    if (fd < 0 || fcntl(fd, F_OFD_SETLK, &fl) != 0) _exit(5);
+    self.Send('l');
+    self.Receive();
+  });
+  ASSERT_EQ(intruder.Receive(), 'l');
+  EXPECT_EQ(ErrorCodeOf([&] { r.Commit(); }), err::kPermissionDenied);
+  EXPECT_FALSE(f->IsLocked());
+  intruder.Send('q');
+  EXPECT_EQ(intruder.Wait(), 0);
 }
 
 }  // namespace

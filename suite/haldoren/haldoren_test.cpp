@@ -14,6 +14,7 @@
 #include "lib/common/shared_common_codec.h"
 #include "lib/sysparam/sysparam_writer.h"
 #include "platform/files/dos_names.h"
+#include "platform/files/files_test_support.h"
 #include "platform/files/record_file.h"
 #include "platform/transfer/transfer.h"
 
@@ -85,26 +86,23 @@ TEST(HaldorenStartTest, NewDataDirectoryGetsSysparamAndTheBlockIsFilledFromIt) {
 // reading it at the same start) is waited for, not reported as an error.
 TEST(HaldorenStartTest, SysparamHeldByAnotherWorkstationForAMomentIsWaitedFor) {
   Installation inst;
-  int ready[2];
-  ASSERT_EQ(pipe(ready), 0);
-  const pid_t child = fork();
-  ASSERT_GE(child, 0);
-  if (child == 0) {
+  files::testing::Child other([&](files::testing::Child& self) {
     files::SetDriveMap('C', inst.sysparam().parent_path().parent_path().string());
     auto f = files::RecordFile::Open("C:\\DATA\\SYSPARAM.RND", 73);
     f->Lock();
-    (void)!write(ready[1], "L", 1);
-    usleep(400 * 1000);
+    self.Send('L');
+    if (self.Receive() != 'R') return;
     f->Unlock();
-    _exit(0);
+    self.Send('U');
+  });
+  ASSERT_EQ(other.Receive(), 'L');
+  HaldorenStart start;
+  {
+    files::testing::ReleaseAtFirstWait wait(other);
+    start = PrepareHaldoren({"--settings", inst.ini()});
+    EXPECT_TRUE(wait.Released()) << "the start never met the other workstation's lock";
   }
-  char c = 0;
-  ASSERT_EQ(read(ready[0], &c, 1), 1);
-  HaldorenStart start = PrepareHaldoren({"--settings", inst.ini()});
-  int status = 0;
-  waitpid(child, &status, 0);
-  close(ready[0]);
-  close(ready[1]);
+  EXPECT_EQ(other.Wait(), 0);
   ASSERT_TRUE(start.errors.empty()) << start.errors.front();
   EXPECT_EQ(Common().DivisionCount, 1);
 }

@@ -2,9 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include <chrono>
-#include <thread>
-
 #include "lib/common/data_file_names.h"
 #include "platform/files/file_numbers.h"
 #include "platform/files/rebuild.h"
@@ -245,17 +242,40 @@ TEST_F(TermsGridTest, SaveWaitsWhileAnotherStationHasTheTableOpen) {
   files::testing::Child other([](files::testing::Child& self) {
     auto file = files::RecordFile::Open(DataFileName("ARTERM"), records::kTermsRecordLength);
     self.Send('o');
-    std::this_thread::sleep_for(std::chrono::milliseconds(400));
+    if (self.Receive() != 'R') return;
     file->Close();
+    self.Send('U');
   });
   ASSERT_EQ(other.Receive(), 'o');
-  const auto started = std::chrono::steady_clock::now();
-  SaveTerms({Term("New", 0, 0, 30, 0)});
-  EXPECT_GE(std::chrono::steady_clock::now() - started, std::chrono::milliseconds(300));
+  {
+    files::testing::ReleaseAtFirstWait wait(other);
+    SaveTerms({Term("New", 0, 0, 30, 0)});
+    EXPECT_TRUE(wait.Released()) << "the save never met the other station's open table";
+  }
   EXPECT_EQ(Descriptions(), std::vector<std::string>{"New         "});
   EXPECT_EQ(other.Wait(), 0);
 }
 
+// Every call of the save that changes a file, failed (EIO, ENOSPC) or
+// stopped before it: after the next open ARTERM is wholly the old table or
+// wholly the new one.
+TEST_F(TermsGridTest, EveryChangingCallOfTheSaveFailedOrStoppedLeavesTheOldOrTheNewTable) {
+  const std::vector<std::string> oldTerms = {Term("Old", 0, 0, 30, 0), Term("Older", 1, 10, 30, 0)};
+  const std::vector<std::string> newTerms = {Term("New", 2, 10, 30, 0), Term("Newer", 0, 0, 60, 0),
+                                             Term("Newest", 0, 0, 0, 25)};
+  const std::string oldBytes = Table(oldTerms, records::kTermsRecordLength);
+  const std::string newBytes = Table(newTerms, records::kTermsRecordLength);
+  const auto count = files::testing::SweepChangingCalls(
+      drive_, [&] { PutTerms(oldTerms); }, [&] { SaveTerms(newTerms); },
+      [&] {
+        files::RecordFile::Open(DataFileName("ARTERM"), records::kTermsRecordLength)->Close();
+        const std::string now = drive_.Contents("ARTERM.RND");
+        EXPECT_TRUE(now == oldBytes || now == newBytes) << now.size() << " bytes";
+        return now == newBytes;
+      });
+  EXPECT_GT(count.sawOld, 0);
+  EXPECT_GT(count.sawNew, 0);
+}
 
 // A row left by a movement key before its numbers were passed keeps 0 in
 // them, on the row inserted and on a row on file whose cells were never cut.

@@ -2,7 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include "lib/common/data_file_names.h"
 #include "lib/common/shared_common.h"
+#include "platform/files/files_test_support.h"
+#include "platform/files/record_file.h"
 #include "programs/setup/rumb/rumb_state.h"
 #include "programs/setup/salesreps/salesrep_test_records.h"
 #include "programs/setup/types/rumb_editor_fixture.h"
@@ -108,6 +111,35 @@ TEST_F(SalesrepFilesTest, RebuildSortsBySalesrepInTheOrderOfItsKeys) {
     EXPECT_FALSE(drive_.Has("ARSALREP.NEW"));
     EXPECT_EQ(Rumb().salesrepCount, 14);
   }
+}
+
+// Every call of the rebuild that changes a file, failed (EIO, ENOSPC) or
+// stopped before it: after the next open ARSALREP is wholly the old file or
+// wholly the sorted one, no record lost or written twice.
+TEST_F(SalesrepFilesTest, EveryChangingCallOfTheRebuildFailedOrStoppedLeavesTheOldOrTheSortedFile) {
+  const std::vector<SalesrepRecord> file = {Salesrep("BBB", "P2"), Salesrep("AAA", "L01"),
+                                            Freed(Salesrep("AAA", "L00")), Salesrep("AAA", "L02"),
+                                            Salesrep("BBB", "P1")};
+  Common().CompanyName = "Q.T.R. Distributors";
+  const std::string oldBytes = SalesrepFile(file);
+  auto setup = [&] {
+    drive_.Put("ARSALREP.RND", oldBytes);
+    ReopenWorkFileEmpty();
+  };
+  setup();
+  SortAndSaveSalesreps();
+  const std::string newBytes = File();
+  ASSERT_NE(newBytes, oldBytes);
+  const auto count = files::testing::SweepChangingCalls(
+      drive_, setup, [] { SortAndSaveSalesreps(); },
+      [&] {
+        files::RecordFile::Open(DataFileName("ARSALREP"), records::kSalesrepRecordLength)->Close();
+        const std::string now = File();
+        EXPECT_TRUE(now == oldBytes || now == newBytes) << now.size() << " bytes";
+        return now == newBytes;
+      });
+  EXPECT_GT(count.sawOld, 0);
+  EXPECT_GT(count.sawNew, 0);
 }
 
 TEST_F(SalesrepFilesTest, SortKeysOfTheTwoOrders) {
