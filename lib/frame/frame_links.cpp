@@ -13,6 +13,5 @@ void ApplyDriveMapping() { files::ConfigureFromEnvironment(); }
 void StartTerminal(bool colour) { terminal::Start(colour); }
 void StopTerminal() { terminal::Stop(); }
 void HandOverTerminal() { terminal::HandOver(); }
-bool TerminalAvailable() { return true; }
 
 }  // namespace hal::frame::links

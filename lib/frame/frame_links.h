@@ -12,7 +12,5 @@ void StartTerminal(bool colour);
 void StopTerminal();
 // Before a chain: the terminal goes to the next program as it stands.
 void HandOverTerminal();
-// Whether this build has a terminal front end to start.
-bool TerminalAvailable();
 
 }  // namespace hal::frame::links
