@@ -3,6 +3,7 @@
 #include <fcntl.h>
 #include <gtest/gtest.h>
 #include <poll.h>
+#include <pthread.h>
 #include <pty.h>
 #include <signal.h>
 #include <sys/ioctl.h>
@@ -21,6 +22,7 @@
 #include "platform/keyboard/keyboard.h"
 #include "platform/keyboard/keycodes.h"
 #include "platform/screen/screen.h"
+#include "platform/screen/unsupported_terminals.h"
 
 namespace hal::terminal {
 namespace {
@@ -380,6 +382,30 @@ TEST_F(TerminalTest, WaitingForAKeySleepsUntilTheKeyComes) {
   RecordProperty("wake_ups_while_waiting", static_cast<int>(wakeUps));
 }
 
+// A resize while the program sleeps waiting for a key wakes it to redraw
+// the screen at once; the wait then goes on for the key.
+TEST_F(TerminalTest, AResizeWhileWaitingForAKeyRedrawsAtOnce) {
+  ASSERT_TRUE(StartOn());
+  screen::PrintAt(4, 4, "HELLO");
+  Drain();
+  const pthread_t waiting = pthread_self();
+  std::string redrawn;
+  std::thread other([&] {
+    std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    struct winsize ws {};
+    ws.ws_row = 30;
+    ws.ws_col = 100;
+    ioctl(master_, TIOCSWINSZ, &ws);
+    pthread_kill(waiting, SIGWINCH);
+    for (int look = 0; look < 100 && redrawn.find("HELLO") == std::string::npos; ++look) redrawn += Drain(20);
+    Type("k");
+  });
+  const std::string key = keyboard::WaitKey();
+  other.join();
+  EXPECT_EQ(key, "k");
+  EXPECT_NE(redrawn.find("HELLO"), std::string::npos);
+}
+
 // The check that lists and searches make between entries reads what was
 // typed on the terminal and never waits, except briefly for the rest of a
 // sequence that an Escape byte began.
@@ -479,12 +505,7 @@ TEST_F(TerminalTest, AChainedProgramSendsOnlyWhatDiffersFromTheScreenHandedOn) {
 // A terminal whose type cannot show the screen is refused before anything
 // is sent, with word of which type and how to set one that works.
 TEST_F(TerminalTest, AnUnsupportedTerminalTypeIsRefusedWithNothingSent) {
-  struct Case { const char* type; const char* reason; };
-  const Case cases[] = {
-      {"dumb", "it cannot place the cursor"},
-      {"no-such-terminal-type", "it is not known on this system"},
-  };
-  for (const Case& c : cases) {
+  for (const auto& c : testing::kUnsupportedTypes) {
     SCOPED_TRACE(c.type);
     Options options;
     options.inputFd = slave_;

@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <string>
 
+#include "platform/screen/unsupported_terminals.h"
 #include "tools/e2e/installation.h"
 #include "tools/e2e/pty_session.h"
 
@@ -15,12 +16,7 @@ namespace {
 const std::string kEnterAlternateScreen = "\x1b[?1049h";
 
 TEST(TerminalEndToEnd, AnUnsupportedTerminalTypeIsNamedBeforeAnythingIsDrawn) {
-  struct Case { const char* type; const char* reason; };
-  const Case cases[] = {
-      {"dumb", "it cannot place the cursor"},
-      {"no-such-terminal-type", "it is not known on this system"},
-  };
-  for (const Case& c : cases) {
+  for (const auto& c : terminal::testing::kUnsupportedTypes) {
     SCOPED_TRACE(c.type);
     Installation inst({"HALDOREN", "MENU0702"});
     PtySession s(inst.HaldorenCommand(), inst.path(""), c.type, inst.Environment());
