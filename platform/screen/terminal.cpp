@@ -623,7 +623,12 @@ void Stop() {
 }
 
 void HandOver() {
-  if (!Active()) return;
+  if (!Active()) {
+    // Handed over already, by a chain that then failed: the buffer may have
+    // changed since without reaching the terminal.
+    unsetenv(kHandedScreenVariable);
+    return;
+  }
   screen::Refresh();  // the terminal shows the buffer that goes on with the chain
   Terminal& t = TheTerminal();
   if (t.ShowsBuffer()) setenv(kHandedScreenVariable, TerminalIdentity(t.OutputFd()).c_str(), 1);

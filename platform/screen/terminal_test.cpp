@@ -461,12 +461,13 @@ TEST_F(TerminalTest, AChainedProgramSendsOnlyWhatDiffersFromTheScreenHandedOn) {
   ws.ws_row = 25;
   ws.ws_col = 80;
   ASSERT_EQ(openpty(&other, &otherSlave, nullptr, nullptr, &ws), 0);
-  enum class Then { Chain, StopAndStart, ChainToAnotherTerminal };
+  enum class Then { Chain, StopAndStart, ChainToAnotherTerminal, ChainFailedChangedAndChainedAgain };
   struct Case { Then then; bool repainted; const char* what; };
   const Case cases[] = {
       {Then::Chain, false, "handed over to the next program"},
       {Then::StopAndStart, true, "stopped, then started anew"},
       {Then::ChainToAnotherTerminal, true, "handed over, the next program on another terminal"},
+      {Then::ChainFailedChangedAndChainedAgain, true, "handed over, changed without the terminal, handed over again"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
@@ -480,6 +481,10 @@ TEST_F(TerminalTest, AChainedProgramSendsOnlyWhatDiffersFromTheScreenHandedOn) {
     } else {
       HandOver();
       EXPECT_NE(Drain().find('Z'), std::string::npos);
+      if (c.then == Then::ChainFailedChangedAndChainedAgain) {
+        screen::PrintAt(20, 1, "NOT SHOWN");
+        HandOver();
+      }
     }
     Drain();
     const bool elsewhere = c.then == Then::ChainToAnotherTerminal;
