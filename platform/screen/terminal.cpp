@@ -161,6 +161,7 @@ class Terminal final : public screen::FrontEnd, public keyboard::KeySource {
   void FitToWindow();
   void DrawCell(WINDOW* window, int row, int col, uint8_t ch, uint8_t attr);
   void TakeAsShown(const uint8_t* video);
+  void DiscardSetUpOutput();
   void ShowTooSmall();
   std::optional<std::string> TakeKey(bool complete);
   int ReadSome(int waitMs);
@@ -274,6 +275,11 @@ bool Terminal::Open(const Options& options) {
   set_term(screen_);
   inFd_ = options.inputFd;
   outFd_ = options.outputFd;
+  // Handed on, the terminal is set up already, as the previous program set
+  // it up the same way: what curses has gathered to send for its set-up is
+  // let go. Its switch to the alternate screen, sent again, would make some
+  // terminals clear the screen that this program takes as shown.
+  if (handedOn) DiscardSetUpOutput();
 
   raw();
   noecho();
@@ -321,6 +327,21 @@ bool Terminal::Open(const Options& options) {
   FitToWindow();
   if (handedOn && !tooSmall_) TakeAsShown(screen::VideoMemory());
   return true;
+}
+
+// Sends what curses has gathered so far to nowhere: the output descriptor
+// points at /dev/null while a cursor change flushes curses' buffer.
+void Terminal::DiscardSetUpOutput() {
+  const int fd = fileno(out_);
+  const int nowhere = open("/dev/null", O_WRONLY | O_CLOEXEC);
+  const int saved = fcntl(fd, F_DUPFD_CLOEXEC, 0);
+  if (nowhere >= 0 && saved >= 0 && dup3(nowhere, fd, O_CLOEXEC) >= 0) {
+    curs_set(0);  // a change of the cursor flushes curses' buffer
+    dup3(saved, fd, O_CLOEXEC);
+    curs_set(1);  // so that hiding it below is sent for real
+  }
+  if (saved >= 0) close(saved);
+  if (nowhere >= 0) close(nowhere);
 }
 
 // The terminal shows `video` already (the previous program of the chain

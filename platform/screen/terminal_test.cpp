@@ -496,6 +496,9 @@ TEST_F(TerminalTest, AChainedProgramSendsOnlyWhatDiffersFromTheScreenHandedOn) {
     const std::string sent = DrainFrom(elsewhere ? other : master_);
     EXPECT_NE(sent.find("DASK"), std::string::npos);
     EXPECT_EQ(sent.find("MENU LINE") != std::string::npos, c.repainted) << sent.size() << " bytes";
+    // The switch to the alternate screen, which clears it on some
+    // terminals, is not sent again to a terminal that was handed on.
+    EXPECT_EQ(sent.find("\x1b[?1049h") != std::string::npos, c.repainted);
     if (!c.repainted) {
       EXPECT_LT(sent.size(), 200u) << sent;  // the terminal set-up and the change
       RecordProperty("fresh_paint_bytes", static_cast<int>(freshPaint));
