@@ -12,6 +12,7 @@
 #include "lib/frame/frame_links.h"
 #include "platform/keyboard/keyboard.h"
 #include "platform/screen/screen.h"
+#include "platform/screen/terminal.h"
 #include "platform/transfer/transfer.h"
 
 namespace hal::frame {
@@ -99,8 +100,16 @@ void StartUp(const std::string& routineCode, const StartOptions& options) {
   // Failures name the program in their "&" field.
   errors::SetProgramNameText(ProgramName(routineCode));
   links::ApplyDriveMapping();
-  // Starting the terminal does nothing when input or output is not one.
-  if (options.terminal) links::StartTerminal(Common().ColourScreen > 0);
+  // Starting the terminal does nothing when input or output is not one; a
+  // terminal whose type cannot show the screen ends the program with word
+  // of it before anything is drawn.
+  if (options.terminal) {
+    try {
+      links::StartTerminal(Common().ColourScreen > 0);
+    } catch (const terminal::UnsupportedTerminal& e) {
+      EndWithMessage(ProgramName(routineCode) + ": " + e.what());
+    }
+  }
 }
 
 void Leave(const std::string& nextCode, const std::string& leavingMessage,

@@ -15,6 +15,5 @@ void StartTerminal(bool colour) { terminal::Start(colour); }
 void StopTerminal() { terminal::Stop(); }
 void HandOverTerminal() { terminal::HandOver(); }
 void DeleteWorkFiles() { work_files::DeleteAllWorkFiles(); }
-bool TerminalAvailable() { return true; }
 
 }  // namespace hal::frame::links

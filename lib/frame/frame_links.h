@@ -14,7 +14,5 @@ void StopTerminal();
 void HandOverTerminal();
 // The program's own work files go on every way out.
 void DeleteWorkFiles();
-// Whether this build has a terminal front end to start.
-bool TerminalAvailable();
 
 }  // namespace hal::frame::links

@@ -12,6 +12,7 @@
 #include "lib/screen_io/screen_area.h"
 #include "lib/windows/window_frame.h"
 #include "platform/files/user_identity.h"
+#include "platform/clock/clock.h"
 #include "platform/keyboard/keyboard.h"
 #include "platform/runtime/print_using.h"
 #include "platform/screen/screen.h"
@@ -37,9 +38,11 @@ constexpr int kMostRecordLength = 67;
 constexpr int kMostResultRows = 15;
 constexpr char kPointer = '\xAF';
 // The walk looks out for Escape before every so many steps: often enough
-// to answer at once, seldom enough that the keyboard's short wait costs
-// little over a large master file.
+// to answer at once (the check never waits).
 constexpr int kEscapePollSteps = 32;
+// The "Reading record" line shows the key and the count at a pace a person
+// can read, not at every record.
+constexpr double kReadingShownEverySeconds = 0.2;
 
 const std::string kSelectMessage = "Select maximum of 3 search fields. Use '?' as wild card.";
 const std::string kConfirmQuestion = "Are the above correct?";
@@ -222,8 +225,23 @@ int FieldSearch::Search(lookup::SearchWorkFile& file) {
   const std::vector<std::string> patterns = Patterns();
   int count = 0;
   bool finished = false;
+  std::string shownKey;
+  int shownCount = 0;
+  double shownAt = 0;
+  bool shownOnce = false;
+  auto showReading = [&](const std::string& key) {
+    shownAt = clock::MonotonicSeconds();
+    screen::Color(kMessageColour, 0);
+    windows::PrintClipped(row, kReadingKeyColumn, Fit(key, 12));
+    if (count != shownCount) windows::PrintClipped(row, kReadingCountColumn, runtime::Using("######", {count}));
+    screen::Refresh();  // shown now: the walk reads no key that would show it
+    shownKey = key;
+    shownCount = count;
+    shownOnce = true;
+  };
+  std::string key;
   for (int step = 0;; ++step) {
-    if (step % kEscapePollSteps == 0 && keyboard::PollKey() == Common().KeyEsc) break;
+    if (step % kEscapePollSteps == 0 && keyboard::EscapeWaiting(Common().KeyEsc)) break;
     walk.Next();
     if (walk.Ended()) {
       finished = true;
@@ -231,9 +249,8 @@ int FieldSearch::Search(lookup::SearchWorkFile& file) {
     }
     if (!walk.Returned()) continue;
     const std::string record = lookup::ReadDataRecord(dataFile_, walk.recordNumber);
-    const std::string key = items ? Fit(walk.key, keyWidth_) : lookup::FieldText(record, 0, keyWidth_);
-    screen::Color(kMessageColour, 0);
-    windows::PrintClipped(row, kReadingKeyColumn, Fit(key, 12));
+    key = items ? Fit(walk.key, keyWidth_) : lookup::FieldText(record, 0, keyWidth_);
+    if (!shownOnce || clock::MonotonicSeconds() - shownAt >= kReadingShownEverySeconds) showReading(key);
     bool matches = true;
     for (int i = 0; i < n_ && matches; ++i) {
       if (patterns[static_cast<size_t>(i)].empty()) continue;
@@ -246,8 +263,9 @@ int FieldSearch::Search(lookup::SearchWorkFile& file) {
     if (!matches) continue;
     ++count;
     file.WriteResult(count, ResultRecord(key, record));
-    windows::PrintClipped(row, kReadingCountColumn, runtime::Using("######", {count}));
   }
+  // The line ends showing the last key read and every match.
+  if (shownOnce && (key != shownKey || count != shownCount)) showReading(key);
   if (finished && count > 0) file.WriteSearch(patterns, filter_);
   return count;
 }

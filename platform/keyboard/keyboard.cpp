@@ -2,6 +2,7 @@
 
 #include <deque>
 
+#include "platform/keyboard/keycodes.h"
 #include "platform/screen/screen.h"
 
 namespace hal::keyboard {
@@ -23,8 +24,6 @@ KeySource*& Source() {
   return source;
 }
 
-constexpr int kPollMs = 30;
-
 }  // namespace
 
 void SetKeySource(KeySource* source) { Source() = source; }
@@ -32,7 +31,7 @@ void SetKeySource(KeySource* source) { Source() = source; }
 std::string InKey() {
   screen::Refresh();
   if (KeySource* src = Source()) {
-    auto key = src->Poll(kPollMs);
+    auto key = src->Poll(kUntilKey);
     return key ? *key : std::string();
   }
   Script& q = Queue();
@@ -59,6 +58,11 @@ std::string PollKey() {
   std::string key = q.keys.front();
   q.keys.pop_front();
   return key;
+}
+
+bool EscapeWaiting(const std::string& keyEsc) {
+  const std::string key = PollKey();
+  return !key.empty() && (key == keys::kEsc || key == keyEsc);
 }
 
 std::string WaitKey() {

@@ -8,7 +8,9 @@
 #include <langinfo.h>
 #include <poll.h>
 #include <sys/ioctl.h>
+#include <sys/stat.h>
 #include <termios.h>
+#include <term.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -38,6 +40,11 @@ namespace {
 // How long the rest of an escape sequence may take after its Escape: short,
 // so that the Esc key answers at once.
 constexpr int kEscapeDelayMs = 25;
+// How long a wait sleeps while the terminal belongs to a child program.
+constexpr int kSuspendedPollMs = 30;
+
+// How many times a wait for keys has woken up: for measurements.
+unsigned long gWakeUps = 0;
 
 // Set by signal handlers, acted on by the front end.
 volatile std::sig_atomic_t gResized = 0;
@@ -83,6 +90,59 @@ std::string Capability(const char* name) {
   return value;
 }
 
+// The variable that tells the next program of a chain that its terminal
+// shows the screen handed on with the block; it names the terminal device,
+// so that a stray or stale value for another terminal is ignored.
+constexpr char kHandedScreenVariable[] = "HALDOREN_TERMINAL_SCREEN";
+
+std::string TerminalIdentity(int fd) {
+  struct stat st {};
+  if (fstat(fd, &st) != 0) return {};
+  return std::to_string(static_cast<unsigned long long>(st.st_rdev)) + ":" +
+         std::to_string(static_cast<unsigned long long>(st.st_ino));
+}
+
+// Reads and removes the variable: true when it names this terminal.
+bool TakeHandedScreen(int outputFd) {
+  const char* value = std::getenv(kHandedScreenVariable);
+  const std::string handed = value ? value : "";
+  unsetenv(kHandedScreenVariable);
+  return !handed.empty() && handed == TerminalIdentity(outputFd);
+}
+
+// A terminal type as it may be shown in a message: printable and short.
+std::string Shown(const char* text) {
+  std::string out;
+  for (const char* p = text; *p && out.size() < 40; ++p)
+    out += (*p > ' ' && *p < 0x7F) ? *p : '?';
+  return out;
+}
+
+// Why the screen cannot be shown on a terminal of this type; "" when it can.
+std::string TypeProblem(const char* type, int outputFd) {
+  const char* name = type ? type : std::getenv("TERM");
+  const std::string remedy =
+      " Set a terminal type that is supported, for example TERM=xterm-256color or TERM=linux,"
+      " and start again.";
+  if (name == nullptr || *name == '\0') return "No terminal type is set (TERM is empty)." + remedy;
+  TERMINAL* before = cur_term;
+  int status = 0;
+  if (setupterm(const_cast<char*>(name), outputFd, &status) != OK) {
+    set_curterm(before);
+    return "The terminal type \"" + Shown(name) + "\" is not supported: it is not known on this system." +
+           remedy;
+  }
+  char* cup = tigetstr(const_cast<char*>("cup"));
+  const bool placesCursor = cup != nullptr && cup != reinterpret_cast<char*>(-1) &&
+                            tigetflag(const_cast<char*>("hc")) <= 0 &&
+                            tigetflag(const_cast<char*>("gn")) <= 0;
+  TERMINAL* probe = set_curterm(before);
+  del_curterm(probe);
+  if (!placesCursor)
+    return "The terminal type \"" + Shown(name) + "\" is not supported: it cannot place the cursor." + remedy;
+  return {};
+}
+
 class Terminal final : public screen::FrontEnd, public keyboard::KeySource {
  public:
   bool Open(const Options& options);
@@ -99,10 +159,13 @@ class Terminal final : public screen::FrontEnd, public keyboard::KeySource {
   bool Drawable() const { return screen_ != nullptr && !suspended_ && !gHungUp; }
   void TakeSignals();
   void FitToWindow();
-  void DrawCell(int row, int col, uint8_t ch, uint8_t attr);
+  void DrawCell(WINDOW* window, int row, int col, uint8_t ch, uint8_t attr);
+  void TakeAsShown(const uint8_t* video);
+  void DiscardSetUpOutput();
   void ShowTooSmall();
   std::optional<std::string> TakeKey(bool complete);
   int ReadSome(int waitMs);
+  void ReadWaiting();
   void InstallSignals();
   void RestoreSignals();
 
@@ -113,6 +176,8 @@ class Terminal final : public screen::FrontEnd, public keyboard::KeySource {
 
  public:
   int OutputFd() const { return outFd_; }
+  // Whether the terminal shows the buffer as last presented.
+  bool ShowsBuffer() const { return Drawable() && !tooSmall_ && shownValid_; }
 
  private:
   bool utf8_ = true;
@@ -163,16 +228,22 @@ void Terminal::RestoreSignals() {
 }
 
 bool Terminal::Open(const Options& options) {
+  const bool handedOn = TakeHandedScreen(options.outputFd);
   if (!isatty(options.inputFd) || !isatty(options.outputFd)) return false;
   struct termios modes {};
   if (tcgetattr(options.inputFd, &modes) != 0) return false;
+  std::string problem = TypeProblem(options.termType, options.outputFd);
+  if (!problem.empty()) throw UnsupportedTerminal(problem);
 
   const char* ctype = std::setlocale(LC_CTYPE, nullptr);
   previousCtype_ = ctype ? ctype : "C";
   std::setlocale(LC_CTYPE, "");
   utf8_ = std::strcmp(nl_langinfo(CODESET), "UTF-8") == 0;
 
-  int inCopy = dup(options.inputFd), outCopy = dup(options.outputFd);
+  // The copies are close-on-exec: neither the next program of a chain, nor
+  // a print command or the command shell, may receive them.
+  int inCopy = fcntl(options.inputFd, F_DUPFD_CLOEXEC, 0);
+  int outCopy = fcntl(options.outputFd, F_DUPFD_CLOEXEC, 0);
   in_ = inCopy >= 0 ? fdopen(inCopy, "r") : nullptr;
   out_ = outCopy >= 0 ? fdopen(outCopy, "w") : nullptr;
   if (in_ == nullptr || out_ == nullptr) {
@@ -204,6 +275,11 @@ bool Terminal::Open(const Options& options) {
   set_term(screen_);
   inFd_ = options.inputFd;
   outFd_ = options.outputFd;
+  // Handed on, the terminal is set up already, as the previous program set
+  // it up the same way: what curses has gathered to send for its set-up is
+  // let go. Its switch to the alternate screen, sent again, would make some
+  // terminals clear the screen that this program takes as shown.
+  if (handedOn) DiscardSetUpOutput();
 
   raw();
   noecho();
@@ -249,7 +325,42 @@ bool Terminal::Open(const Options& options) {
   curs_set(0);
   shownCursorVisible_ = 0;
   FitToWindow();
+  if (handedOn && !tooSmall_) TakeAsShown(screen::VideoMemory());
   return true;
+}
+
+// Sends what curses has gathered so far to nowhere: the output descriptor
+// points at /dev/null while a cursor change flushes curses' buffer.
+void Terminal::DiscardSetUpOutput() {
+  const int fd = fileno(out_);
+  const int nowhere = open("/dev/null", O_WRONLY | O_CLOEXEC);
+  const int saved = fcntl(fd, F_DUPFD_CLOEXEC, 0);
+  if (nowhere >= 0 && saved >= 0 && dup3(nowhere, fd, O_CLOEXEC) >= 0) {
+    curs_set(0);  // a change of the cursor flushes curses' buffer
+    dup3(saved, fd, O_CLOEXEC);
+    curs_set(1);  // so that hiding it below is sent for real
+  }
+  if (saved >= 0) close(saved);
+  if (nowhere >= 0) close(nowhere);
+}
+
+// The terminal shows `video` already (the previous program of the chain
+// left it so): curses and the front end take it as drawn, so that the next
+// update sends only what differs.
+void Terminal::TakeAsShown(const uint8_t* video) {
+  for (int row = 0; row < screen::kRows; ++row)
+    for (int col = 0; col < screen::kCols; ++col) {
+      size_t o = (static_cast<size_t>(row) * screen::kCols + static_cast<size_t>(col)) * 2;
+      DrawCell(stdscr, row, col, video[o], video[o + 1]);
+      DrawCell(curscr, row, col, video[o], video[o + 1]);
+    }
+  // No clearing of the screen at the next update: not by curses' first
+  // update, nor by the full-screen window's own first refresh.
+  clearok(curscr, FALSE);
+  clearok(newscr, FALSE);
+  clearok(stdscr, FALSE);
+  std::memcpy(shown_.data(), video, shown_.size());
+  shownValid_ = true;
 }
 
 void Terminal::Close(bool keepScreen) {
@@ -325,7 +436,7 @@ void Terminal::ShowTooSmall() {
   refresh();
 }
 
-void Terminal::DrawCell(int row, int col, uint8_t ch, uint8_t attr) {
+void Terminal::DrawCell(WINDOW* window, int row, int col, uint8_t ch, uint8_t attr) {
   screen::TerminalStyle style = screen::StyleFor(attr, depth_);
   attr_t attrs = A_NORMAL;
   if (style.bold) attrs |= A_BOLD;
@@ -341,7 +452,7 @@ void Terminal::DrawCell(int row, int col, uint8_t ch, uint8_t attr) {
     // Not UTF-8: lines and blocks through the terminal's line-drawing set,
     // other characters as the locale has them, else a plain stand-in.
     if (char acs = screen::AcsLetter(ch)) {
-      mvaddch(row, col, NCURSES_ACS(acs) | attrs | COLOR_PAIR(pair));
+      mvwaddch(window, row, col, NCURSES_ACS(acs) | attrs | COLOR_PAIR(pair));
       return;
     }
     char buffer[MB_LEN_MAX];
@@ -349,15 +460,16 @@ void Terminal::DrawCell(int row, int col, uint8_t ch, uint8_t attr) {
     if (std::wcrtomb(buffer, glyph, &state) != static_cast<size_t>(-1)) {
       wide = true;
     } else {
-      mvaddch(row, col, static_cast<chtype>(static_cast<unsigned char>(screen::AsciiFallback(ch))) | attrs |
-                            COLOR_PAIR(pair));
+      mvwaddch(window, row, col,
+               static_cast<chtype>(static_cast<unsigned char>(screen::AsciiFallback(ch))) | attrs |
+                   COLOR_PAIR(pair));
       return;
     }
   }
   wchar_t text[2] = {glyph, L'\0'};
   cchar_t cell;
   setcchar(&cell, text, attrs, pair, nullptr);
-  mvadd_wch(row, col, &cell);
+  mvwadd_wch(window, row, col, &cell);
 }
 
 void Terminal::Present(const uint8_t* video, int cursorRow, int cursorCol, bool cursorVisible) {
@@ -377,7 +489,7 @@ void Terminal::Present(const uint8_t* video, int cursorRow, int cursorCol, bool 
     for (int col = 0; col < screen::kCols; ++col) {
       size_t o = start + static_cast<size_t>(col) * 2;
       if (shownValid_ && video[o] == shown_[o] && video[o + 1] == shown_[o + 1]) continue;
-      DrawCell(row, col, video[o], video[o + 1]);
+      DrawCell(stdscr, row, col, video[o], video[o + 1]);
       changed = true;
     }
   }
@@ -415,11 +527,13 @@ std::optional<std::string> Terminal::TakeKey(bool complete) {
   return std::nullopt;
 }
 
-// Waits up to waitMs for input and reads what has come. Returns the number
-// of bytes read, 0 when none came in time, -1 when a signal came first.
+// Waits up to waitMs for input (-1: until input or a signal comes) and
+// reads what has come. Returns the number of bytes read, 0 when none came
+// in time, -1 when a signal came first.
 int Terminal::ReadSome(int waitMs) {
   struct pollfd pfd {inFd_, POLLIN, 0};
   int ready = poll(&pfd, 1, waitMs);
+  if (waitMs != 0) ++gWakeUps;
   if (ready < 0) return -1;
   if (ready == 0) return 0;
   if (pfd.revents & POLLIN) {
@@ -435,28 +549,44 @@ int Terminal::ReadSome(int waitMs) {
   return -1;
 }
 
+// Reads all that has come, without waiting.
+void Terminal::ReadWaiting() {
+  while (ReadSome(0) > 0) {
+  }
+}
+
 std::optional<std::string> Terminal::Poll(int waitMs) {
   using Clock = std::chrono::steady_clock;
-  auto deadline = Clock::now() + std::chrono::milliseconds(waitMs);
+  const bool untilKey = waitMs == keyboard::kUntilKey;
+  const auto deadline = untilKey ? Clock::time_point::max() : Clock::now() + std::chrono::milliseconds(waitMs);
+  if (waitMs <= 0 && !suspended_ && !gHungUp) ReadWaiting();
   for (;;) {
     if (gHungUp) throw TerminalGone();
     if (suspended_) {  // the terminal belongs to a child program meanwhile
-      poll(nullptr, 0, waitMs);
+      if (waitMs > 0) poll(nullptr, 0, untilKey ? kSuspendedPollMs : std::min(waitMs, kSuspendedPollMs));
       return std::nullopt;
     }
     if (gResized || gContinued) screen::Refresh();
     if (auto key = TakeKey(false)) return key;
-    bool partial = !pending_.empty();
-    int wait = partial ? kEscapeDelayMs
-                       : static_cast<int>(std::chrono::duration_cast<std::chrono::milliseconds>(
-                                              deadline - Clock::now())
-                                              .count());
-    if (!partial && wait <= 0) return std::nullopt;
-    int got = ReadSome(wait);
+    // The rest of a sequence begun with an Escape byte is waited for
+    // briefly, even by a check that otherwise never waits.
+    const bool partial = !pending_.empty();
+    int wait = kEscapeDelayMs;
+    if (!partial) {
+      if (untilKey) {
+        wait = -1;
+      } else {
+        const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - Clock::now()).count();
+        if (left <= 0) return std::nullopt;
+        wait = static_cast<int>(left);
+      }
+    }
+    const int got = ReadSome(wait);
     if (got == 0) {
       if (!partial) return std::nullopt;
       if (auto key = TakeKey(true)) return key;
     }
+    // A signal: a resize redraws above and the wait goes on; a hang-up ends it.
   }
 }
 
@@ -503,6 +633,7 @@ void Stop() {
     HandedOver& h = Handed();
     if (!h.leaveAlternate.empty() && h.outputFd >= 0)
       (void)!write(h.outputFd, h.leaveAlternate.data(), h.leaveAlternate.size());
+    if (h.outputFd >= 0) unsetenv(kHandedScreenVariable);
     h = {};
     return;
   }
@@ -513,8 +644,16 @@ void Stop() {
 }
 
 void HandOver() {
-  if (!Active()) return;
+  if (!Active()) {
+    // Handed over already, by a chain that then failed: the buffer may have
+    // changed since without reaching the terminal.
+    unsetenv(kHandedScreenVariable);
+    return;
+  }
+  screen::Refresh();  // the terminal shows the buffer that goes on with the chain
   Terminal& t = TheTerminal();
+  if (t.ShowsBuffer()) setenv(kHandedScreenVariable, TerminalIdentity(t.OutputFd()).c_str(), 1);
+  else unsetenv(kHandedScreenVariable);
   Handed() = {Capability("rmcup"), t.OutputFd()};
   screen::SetFrontEnd(nullptr);
   keyboard::SetKeySource(nullptr);
@@ -522,6 +661,8 @@ void HandOver() {
 }
 
 bool Active() { return screen::CurrentFrontEnd() == &TheTerminal(); }
+
+unsigned long WaitWakeUps() { return gWakeUps; }
 
 void Suspend() {
   if (Active()) TheTerminal().Suspend();

@@ -16,6 +16,15 @@ class TerminalGone : public std::runtime_error {
   TerminalGone() : std::runtime_error("the terminal has gone away (hang-up)") {}
 };
 
+// Thrown by Start when input and output are a terminal whose type cannot
+// show the screen (not known here, or unable to place the cursor). The
+// text says which type and how to set one that works; nothing has been
+// sent to the terminal and its modes are as they were.
+class UnsupportedTerminal : public std::runtime_error {
+ public:
+  using std::runtime_error::runtime_error;
+};
+
 struct Options {
   bool colour = true;        // false: monochrome (ColourScreen 0 or less)
   int inputFd = 0;           // the terminal's keyboard side
@@ -26,7 +35,11 @@ struct Options {
 // Takes over the terminal: raw mode, the screen buffer shown on it and keys
 // read from it. False, with nothing changed, when input or output is not a
 // terminal or curses cannot drive it; the program then stays headless.
+// UnsupportedTerminal when the terminal's type cannot show the screen.
 // Also puts the terminal back at exit and on a fatal signal.
+// When the program before in the chain handed this same terminal over
+// (HandOver), the screen buffer it passed on is what the terminal shows:
+// only what differs from it is sent.
 bool Start(bool colour);
 bool Start(const Options& options);
 // Puts the terminal back as it was. Does nothing when not started.
@@ -35,8 +48,13 @@ void Stop();
 // Puts the terminal's modes back like Stop, but stays on the screen the
 // program drew: for handing the terminal to the next program of a chain,
 // which draws over it, so that the shell's screen never shows in between.
+// The terminal is brought up to date with the buffer first, and the next
+// program is told (through its environment) that this terminal shows it.
 void HandOver();
 bool Active();
+
+// For measurements: how many times waits for keys have woken up.
+unsigned long WaitWakeUps();
 
 // Hands the terminal to a child program (the command shell) in its normal
 // mode; Resume takes it back and redraws the whole screen from the buffer.

@@ -1,7 +1,9 @@
 #include "platform/screen/terminal.h"
 
+#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <poll.h>
+#include <pthread.h>
 #include <pty.h>
 #include <signal.h>
 #include <sys/ioctl.h>
@@ -12,12 +14,15 @@
 
 #include <chrono>
 #include <cstdlib>
+#include <filesystem>
+#include <map>
 #include <string>
 #include <thread>
 
 #include "platform/keyboard/keyboard.h"
 #include "platform/keyboard/keycodes.h"
 #include "platform/screen/screen.h"
+#include "platform/screen/unsupported_terminals.h"
 
 namespace hal::terminal {
 namespace {
@@ -55,13 +60,14 @@ class TerminalTest : public ::testing::Test {
   }
 
   // Everything the program has sent until it has been quiet for a while.
-  std::string Drain(int quietMs = 60) {
+  std::string Drain(int quietMs = 60) { return DrainFrom(master_, quietMs); }
+  static std::string DrainFrom(int master, int quietMs = 60) {
     std::string out;
     for (;;) {
-      struct pollfd pfd {master_, POLLIN, 0};
+      struct pollfd pfd {master, POLLIN, 0};
       if (poll(&pfd, 1, quietMs) <= 0 || !(pfd.revents & POLLIN)) return out;
       char buffer[4096];
-      ssize_t n = read(master_, buffer, sizeof buffer);
+      ssize_t n = read(master, buffer, sizeof buffer);
       if (n <= 0) return out;
       out.append(buffer, static_cast<size_t>(n));
     }
@@ -201,7 +207,7 @@ TEST_F(TerminalTest, KeysTypedOnTheTerminal) {
     // is shorter than the wait of the read.
     EXPECT_EQ(keyboard::InKey(), c.key) << c.what;
   }
-  EXPECT_EQ(keyboard::InKey(), "");
+  EXPECT_EQ(keyboard::PollKey(), "");
   Type("xy");
   EXPECT_EQ(keyboard::WaitKey(), "x");
   EXPECT_EQ(keyboard::WaitKey(), "y");
@@ -228,13 +234,16 @@ TEST_F(TerminalTest, ASmallWindowGetsAMessageAndAResizeRedraws) {
   screen::PrintAt(4, 4, "HELLO");
   Drain();
   Resize(20, 60);
-  EXPECT_EQ(keyboard::InKey(), "");
+  EXPECT_EQ(keyboard::PollKey(), "");
   std::string small = Drain();
   EXPECT_NE(small.find("please make the window larger"), std::string::npos) << small;
   Type("q");  // typed blind: dropped
-  EXPECT_EQ(keyboard::InKey(), "");
+  for (int look = 0; look < 20; ++look) {
+    EXPECT_EQ(keyboard::PollKey(), "");
+    std::this_thread::sleep_for(std::chrono::milliseconds(5));
+  }
   Resize(30, 100);
-  EXPECT_EQ(keyboard::InKey(), "");
+  EXPECT_EQ(keyboard::PollKey(), "");
   EXPECT_NE(Drain().find("HELLO"), std::string::npos);
   Type("k");
   EXPECT_EQ(keyboard::InKey(), "k");
@@ -257,6 +266,32 @@ TEST_F(TerminalTest, SuspendHandsOverTheTerminalAndResumeRedrawsEverything) {
   struct termios running {};
   ASSERT_EQ(tcgetattr(slave_, &running), 0);
   EXPECT_EQ(running.c_lflag & ICANON, 0u);
+}
+
+// The descriptors open in this process, each with whether it is
+// close-on-exec.
+std::map<int, bool> OpenDescriptors() {
+  std::map<int, bool> fds;
+  for (const auto& entry : std::filesystem::directory_iterator("/proc/self/fd")) {
+    const int fd = std::stoi(entry.path().filename().string());
+    const int flags = fcntl(fd, F_GETFD);
+    if (flags >= 0) fds[fd] = (flags & FD_CLOEXEC) != 0;
+  }
+  return fds;
+}
+
+// What the terminal opens stays with this program: the next program of a
+// chain, a print command or a shell started meanwhile never receives it.
+TEST_F(TerminalTest, TheTerminalsOwnDescriptorsAreCloseOnExec) {
+  const std::map<int, bool> before = OpenDescriptors();
+  ASSERT_TRUE(StartOn());
+  int opened = 0;
+  for (const auto& [fd, closeOnExec] : OpenDescriptors()) {
+    if (before.count(fd)) continue;
+    ++opened;
+    EXPECT_TRUE(closeOnExec) << "descriptor " << fd;
+  }
+  EXPECT_GT(opened, 0);
 }
 
 TEST_F(TerminalTest, NotATerminalStaysHeadless) {
@@ -322,21 +357,184 @@ double ThreadCpuSeconds() {
          static_cast<double>(usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1e6;
 }
 
-TEST_F(TerminalTest, WaitingForAKeyUsesNoMeasurableCpu) {
+// A program waiting for a key sleeps until the key comes: no CPU worth
+// measuring, and no wake-up but the one for the key.
+TEST_F(TerminalTest, WaitingForAKeySleepsUntilTheKeyComes) {
+  static constexpr int kWaitSeconds = 2;
   ASSERT_TRUE(StartOn());
   screen::PrintAt(1, 1, "Waiting");
   screen::SetCursorVisible(true);
   Drain();
   std::thread typist([this] {
-    std::this_thread::sleep_for(std::chrono::seconds(10));
+    std::this_thread::sleep_for(std::chrono::seconds(kWaitSeconds));
     Type("z");
   });
+  const unsigned long wakeUpsBefore = WaitWakeUps();
   double before = ThreadCpuSeconds();
   std::string key = keyboard::WaitKey();
   double used = ThreadCpuSeconds() - before;
+  const unsigned long wakeUps = WaitWakeUps() - wakeUpsBefore;
   typist.join();
   EXPECT_EQ(key, "z");
-  EXPECT_LT(used, 0.2) << "CPU seconds used while waiting 10 seconds for a key";
+  EXPECT_LT(used, 0.05 * kWaitSeconds) << "CPU seconds used while waiting " << kWaitSeconds << " seconds for a key";
+  EXPECT_LE(wakeUps, 2u) << "wake-ups while waiting " << kWaitSeconds << " seconds for a key";
+  RecordProperty("wait_seconds", kWaitSeconds);
+  RecordProperty("wake_ups_while_waiting", static_cast<int>(wakeUps));
+}
+
+// A resize while the program sleeps waiting for a key wakes it to redraw
+// the screen at once; the wait then goes on for the key.
+TEST_F(TerminalTest, AResizeWhileWaitingForAKeyRedrawsAtOnce) {
+  ASSERT_TRUE(StartOn());
+  screen::PrintAt(4, 4, "HELLO");
+  Drain();
+  const pthread_t waiting = pthread_self();
+  std::string redrawn;
+  std::thread other([&] {
+    std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    struct winsize ws {};
+    ws.ws_row = 30;
+    ws.ws_col = 100;
+    ioctl(master_, TIOCSWINSZ, &ws);
+    pthread_kill(waiting, SIGWINCH);
+    for (int look = 0; look < 100 && redrawn.find("HELLO") == std::string::npos; ++look) redrawn += Drain(20);
+    Type("k");
+  });
+  const std::string key = keyboard::WaitKey();
+  other.join();
+  EXPECT_EQ(key, "k");
+  EXPECT_NE(redrawn.find("HELLO"), std::string::npos);
+}
+
+// The check that lists and searches make between entries reads what was
+// typed on the terminal and never waits, except briefly for the rest of a
+// sequence that an Escape byte began.
+TEST_F(TerminalTest, TheCheckThatNeverWaitsSeesWhatWasTyped) {
+  ASSERT_TRUE(StartOn());
+  const unsigned long wakeUpsBefore = WaitWakeUps();
+  for (int look = 0; look < 50; ++look) EXPECT_EQ(keyboard::PollKey(), "");
+  EXPECT_EQ(WaitWakeUps(), wakeUpsBefore) << "a check with nothing typed waited";
+
+  struct Case { std::string bytes; std::string key; const char* what; };
+  const Case cases[] = {
+      {"q", "q", "a letter"},
+      {"\x1B", keys::kEsc, "Escape alone"},
+      {"\x1B[B", keys::kDown, "a whole sequence"},
+  };
+  for (const Case& c : cases) {
+    Type(c.bytes);
+    std::string key;
+    // The typed bytes reach the terminal's side a moment later.
+    for (int look = 0; look < 400 && key.empty(); ++look) {
+      key = keyboard::PollKey();
+      if (key.empty()) std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    }
+    EXPECT_EQ(key, c.key) << c.what;
+  }
+  Type("x");
+  bool escape = false;
+  for (int look = 0; look < 40 && !escape; ++look) {
+    escape = keyboard::EscapeWaiting(keys::kEsc);
+    std::this_thread::sleep_for(std::chrono::milliseconds(5));
+  }
+  EXPECT_FALSE(escape) << "another key is not Escape";
+  EXPECT_EQ(keyboard::PollKey(), "") << "the other key was taken by the check";
+  Type("\x1B");
+  for (int look = 0; look < 400 && !escape; ++look) {
+    escape = keyboard::EscapeWaiting(keys::kEsc);
+    if (!escape) std::this_thread::sleep_for(std::chrono::milliseconds(5));
+  }
+  EXPECT_TRUE(escape);
+}
+
+// The next program of a chain starts from the screen as the last one left
+// it, which the terminal shows already: only what differs is sent. A
+// terminal that was not handed over, or another one, is painted afresh.
+TEST_F(TerminalTest, AChainedProgramSendsOnlyWhatDiffersFromTheScreenHandedOn) {
+  auto paintMenu = [] {
+    screen::Color(7, 1);
+    screen::Cls();
+    for (int row = 2; row <= 22; row += 2) screen::PrintAt(row, 10, "MENU LINE " + std::to_string(row));
+  };
+  int other = -1, otherSlave = -1;
+  struct winsize ws {};
+  ws.ws_row = 25;
+  ws.ws_col = 80;
+  ASSERT_EQ(openpty(&other, &otherSlave, nullptr, nullptr, &ws), 0);
+  enum class Then { Chain, StopAndStart, ChainToAnotherTerminal, ChainFailedChangedAndChainedAgain };
+  struct Case { Then then; bool repainted; const char* what; };
+  const Case cases[] = {
+      {Then::Chain, false, "handed over to the next program"},
+      {Then::StopAndStart, true, "stopped, then started anew"},
+      {Then::ChainToAnotherTerminal, true, "handed over, the next program on another terminal"},
+      {Then::ChainFailedChangedAndChainedAgain, true, "handed over, changed without the terminal, handed over again"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    screen::Reset();
+    ASSERT_TRUE(StartOn());
+    paintMenu();
+    const size_t freshPaint = Drain().size();
+    screen::Put(24, 1, {'Z', 0x1F});  // not yet shown: the hand-over shows it
+    if (c.then == Then::StopAndStart) {
+      Stop();
+    } else {
+      HandOver();
+      EXPECT_NE(Drain().find('Z'), std::string::npos);
+      if (c.then == Then::ChainFailedChangedAndChainedAgain) {
+        screen::PrintAt(20, 1, "NOT SHOWN");
+        HandOver();
+      }
+    }
+    Drain();
+    const bool elsewhere = c.then == Then::ChainToAnotherTerminal;
+    Options options;
+    options.inputFd = options.outputFd = elsewhere ? otherSlave : slave_;
+    options.termType = "xterm-256color";
+    ASSERT_TRUE(Start(options));
+    screen::PrintAt(12, 30, "DASK");
+    const std::string sent = DrainFrom(elsewhere ? other : master_);
+    EXPECT_NE(sent.find("DASK"), std::string::npos);
+    EXPECT_EQ(sent.find("MENU LINE") != std::string::npos, c.repainted) << sent.size() << " bytes";
+    // The switch to the alternate screen, which clears it on some
+    // terminals, is not sent again to a terminal that was handed on.
+    EXPECT_EQ(sent.find("\x1b[?1049h") != std::string::npos, c.repainted);
+    if (!c.repainted) {
+      EXPECT_LT(sent.size(), 200u) << sent;  // the terminal set-up and the change
+      RecordProperty("fresh_paint_bytes", static_cast<int>(freshPaint));
+      RecordProperty("chained_change_bytes", static_cast<int>(sent.size()));
+    }
+    Stop();
+  }
+  close(other);
+  close(otherSlave);
+}
+
+// A terminal whose type cannot show the screen is refused before anything
+// is sent, with word of which type and how to set one that works.
+TEST_F(TerminalTest, AnUnsupportedTerminalTypeIsRefusedWithNothingSent) {
+  for (const auto& c : testing::kUnsupportedTypes) {
+    SCOPED_TRACE(c.type);
+    Options options;
+    options.inputFd = slave_;
+    options.outputFd = slave_;
+    options.termType = c.type;
+    try {
+      Start(options);
+      ADD_FAILURE() << "started on an unsupported terminal";
+    } catch (const UnsupportedTerminal& e) {
+      const std::string text = e.what();
+      EXPECT_NE(text.find(std::string("\"") + c.type + "\""), std::string::npos) << text;
+      EXPECT_NE(text.find(c.reason), std::string::npos) << text;
+      EXPECT_NE(text.find("TERM=xterm-256color"), std::string::npos) << text;
+    }
+    EXPECT_FALSE(Active());
+    EXPECT_EQ(Drain(), "");
+    struct termios after {};
+    ASSERT_EQ(tcgetattr(slave_, &after), 0);
+    EXPECT_EQ(after.c_lflag, original_.c_lflag);
+    EXPECT_EQ(after.c_iflag, original_.c_iflag);
+  }
 }
 
 }  // namespace

@@ -135,6 +135,9 @@ int Run(const Command& command) {
   if (pid == 0) {
     sigaction(SIGINT, &oldInt, nullptr);
     sigaction(SIGQUIT, &oldQuit, nullptr);
+    // The child gets its standard three descriptors and nothing else of
+    // ours: no data file, lock, terminal copy or block.
+    close_range(3, ~0U, 0);
     execve(argv[0], argv.data(), envp.data());
     _exit(127);
   }

@@ -1,14 +1,21 @@
 #include "platform/shell/shell.h"
 
 #include <gtest/gtest.h>
+#include <fcntl.h>
+#include <pty.h>
 #include <signal.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <charconv>
 #include <cstdlib>
+#include <functional>
 #include <filesystem>
 #include <fstream>
+#include <map>
+#include <sstream>
+
+#include "platform/screen/terminal.h"
 
 #include "platform/shell/own_terminal_test_support.h"
 
@@ -143,6 +150,63 @@ TEST_F(ShellTest, StartUpFilesAreRemovedAfterwards) {
   EXPECT_EQ(TypeIntoShell("EXIT 2\n"), 2);
   unsetenv("TMPDIR");
   EXPECT_TRUE(fs::is_empty(tmp));
+}
+
+// The descriptors a child had, as `ls -l /proc/self/fd/` listed them into
+// `file`: number -> what it is open on.
+std::map<int, std::string> ListedDescriptors(const std::string& file) {
+  std::map<int, std::string> fds;
+  std::ifstream in(file);
+  std::string line;
+  while (std::getline(in, line)) {
+    const size_t arrow = line.find(" -> ");
+    if (arrow == std::string::npos) continue;
+    const size_t number = line.rfind(' ', arrow - 1);
+    fds[std::stoi(line.substr(number + 1, arrow - number - 1))] = line.substr(arrow + 4);
+  }
+  return fds;
+}
+
+// A child started through the shell gets its standard three descriptors
+// and nothing else of the program's: not the terminal's copies, not a file
+// the program opened (the listing's own directory aside).
+TEST_F(ShellTest, AChildGetsOnlyTheStandardThreeDescriptors) {
+  int master = -1, slave = -1;
+  ASSERT_EQ(openpty(&master, &slave, nullptr, nullptr, nullptr), 0);
+  terminal::Options options;
+  options.inputFd = options.outputFd = slave;
+  options.termType = "xterm-256color";
+  ASSERT_TRUE(terminal::Start(options));
+  const int plain = open("/dev/null", O_RDONLY);  // not close-on-exec
+  ASSERT_GE(plain, 0);
+  setenv("SHELL", "/bin/sh", 1);
+
+  const struct {
+    const char* what;
+    std::function<int()> run;
+  } cases[] = {
+      {"a batch file",
+       [] {
+         WriteFile("FDS.BAT", "exec ls -l /proc/self/fd/ > fds.txt\n");
+         return RunBatchFile("FDS.BAT");
+       }},
+      {"the command prompt", [] { return TypeIntoShell("exec ls -l /proc/self/fd/ > fds.txt\n"); }},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    fs::remove("fds.txt");
+    EXPECT_EQ(c.run(), 0);
+    const std::map<int, std::string> fds = ListedDescriptors("fds.txt");
+    EXPECT_EQ(fds.count(0) + fds.count(1) + fds.count(2), 3u);
+    for (const auto& [fd, target] : fds) {
+      if (fd <= 2) continue;
+      EXPECT_EQ(target.rfind("/proc/", 0), 0u) << "descriptor " << fd << " on " << target << " reached the child";
+    }
+  }
+  terminal::Stop();
+  close(plain);
+  close(slave);
+  close(master);
 }
 
 }  // namespace

@@ -24,7 +24,6 @@ std::string DemoPrinterSettings() {
 }
 
 TEST(DemoEndToEnd, LookACustomerUpAndPrintTheTermsToTheScreen) {
-  if (!frame::links::TerminalAvailable()) GTEST_SKIP() << "no terminal front end in this build";
   e2e::Installation inst({"HALDOREN", "MENU0702", "DASK0702", "RUMB0702", "QUEB0702"}, DemoPrinterSettings());
   MakeDemoData(inst.data().string());
   TmuxSession s(inst.HaldorenCommand(), inst.path(""), inst.Environment());

@@ -4,7 +4,6 @@
 #include <fstream>
 #include <sstream>
 
-#include "lib/frame/frame_links.h"
 #include "tools/e2e/tmux_session.h"
 
 namespace hal::e2e {
@@ -43,7 +42,6 @@ class Installation {
 };
 
 TEST(EndToEnd, MenuStartsAProgramAndItReturns) {
-  if (!frame::links::TerminalAvailable()) GTEST_SKIP() << "no terminal front end in this build";
   Installation inst;
   TmuxSession s(ShellQuote(inst.path("bin/HALDOREN")) + " --settings " + ShellQuote(inst.path("haldoren.ini")),
                 inst.path(""),

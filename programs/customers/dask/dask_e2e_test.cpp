@@ -9,7 +9,6 @@
 #include <fstream>
 #include <sstream>
 
-#include "lib/frame/frame_links.h"
 #include "platform/core/bytes.h"
 #include "tools/e2e/installation.h"
 #include "tools/e2e/tmux_session.h"
@@ -31,7 +30,6 @@ class Installation : public e2e::Installation {
 };
 
 TEST(DaskEndToEnd, FirstUseThenFindTheCashCustomerAndLeave) {
-  if (!frame::links::TerminalAvailable()) GTEST_SKIP() << "no terminal front end in this build";
   Installation inst;
   e2e::TmuxSession s(inst.HaldorenCommand(), inst.path(""), inst.Environment());
   ASSERT_TRUE(s.WaitFor("Customer file maintenance")) << s.ScreenText();
@@ -70,7 +68,6 @@ TEST(DaskEndToEnd, FirstUseThenFindTheCashCustomerAndLeave) {
 }
 
 TEST(DaskEndToEnd, PhoneAndMemoKeysFromTheFormSaveACallAndAMemo) {
-  if (!frame::links::TerminalAvailable()) GTEST_SKIP() << "no terminal front end in this build";
   Installation inst;
   inst.Put("SMACTCOD.RND", e2e::TableFile(33, "CALCall back"));
   e2e::TmuxSession s(inst.HaldorenCommand(), inst.path(""), inst.Environment());

@@ -9,7 +9,6 @@
 #include <fstream>
 #include <sstream>
 
-#include "lib/frame/frame_links.h"
 #include "platform/core/bytes.h"
 #include "programs/customers/record/customer_record.h"
 #include "tools/e2e/installation.h"
@@ -34,7 +33,6 @@ class Installation : public e2e::Installation {
 class FormEndToEnd : public ::testing::Test {
  protected:
   void SetUp() override {
-    if (!frame::links::TerminalAvailable()) GTEST_SKIP() << "no terminal front end in this build";
     session_ = std::make_unique<e2e::TmuxSession>(inst_.HaldorenCommand(), inst_.path(""), inst_.Environment());
   }
   e2e::TmuxSession& s() { return *session_; }

@@ -12,7 +12,6 @@
 #include "lib/printing/report_page.h"
 #include "platform/files/file_numbers.h"
 #include "platform/keyboard/keyboard.h"
-#include "platform/keyboard/keycodes.h"
 #include "platform/runtime/print_using.h"
 #include "platform/screen/screen.h"
 #include "programs/setup/rumb/code_table_files.h"
@@ -103,18 +102,13 @@ void ShowProgressItem(int column, const std::string& item) {
   screen::Color(Common().NormalColour, Common().BackColour);
 }
 
-bool EscapeWaiting() {
-  const std::string key = keyboard::InKey();
-  return !key.empty() && (key == Common().KeyEsc || key == keys::kEsc);
-}
-
 // The list frame: heading, entries until Escape, the last form feed.
 // `entry` prints one entry and returns false for an entry it skipped.
 void WriteList(const ListForm& form, int count, const std::function<bool(int)>& entry) {
   ListPage p{form};
   PageHeading(p);
   for (int i = 0; i < count; ++i) {
-    if (EscapeWaiting()) {
+    if (keyboard::EscapeWaiting(Common().KeyEsc)) {
       PrintLine(std::string(kCancelColumn - 1, ' ') + Message(form.cancelMessage));
       ++p.line;
       break;

@@ -222,5 +222,38 @@ TEST_F(CodeTableListsTest, EscapeEndsTheListWithItsCancellationLine) {
   }
 }
 
+// The keyboard as the lists see it: how often it was asked for a key, and
+// how often the asking would have waited.
+class CountingKeys : public keyboard::KeySource {
+ public:
+  CountingKeys() { keyboard::SetKeySource(this); }
+  ~CountingKeys() override { keyboard::SetKeySource(nullptr); }
+  std::optional<std::string> Poll(int waitMs) override {
+    ++checks;
+    if (waitMs != keyboard::kPollKeyWaitMs) ++waits;
+    return std::nullopt;
+  }
+  int checks = 0, waits = 0;
+};
+
+// A list of many salesreps looks out for Escape before every entry without
+// ever waiting for the keyboard: the entries print as fast as the text.
+TEST_F(SalesrepListTest, AListOfManySalesrepsNeverWaitsForTheKeyboard) {
+  constexpr int kSalesreps = 320;
+  std::vector<std::string> reps;
+  for (int i = 0; i < kSalesreps; ++i) {
+    char code[4];
+    std::snprintf(code, sizeof code, "%03d", i);
+    reps.push_back(Rep(code, "Rep " + std::string(code), "1", "???", {1}));
+  }
+  PutSalesreps(reps);
+  CountingKeys keys;
+  WriteSalesrepCommissionList("???");
+  EXPECT_EQ(keys.waits, 0);
+  EXPECT_GE(keys.checks, kSalesreps);
+  const std::string printed = Printed();
+  EXPECT_NE(printed.find("Rep 319"), std::string::npos);
+}
+
 }  // namespace
 }  // namespace hal::rumb

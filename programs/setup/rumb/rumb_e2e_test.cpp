@@ -7,7 +7,6 @@
 #include <fstream>
 #include <sstream>
 
-#include "lib/frame/frame_links.h"
 #include "platform/core/bytes.h"
 #include "lib/records/code_tables/code_table_records.h"
 #include "tools/e2e/installation.h"
@@ -30,7 +29,6 @@ class Installation : public e2e::Installation {
 };
 
 TEST(RumbEndToEnd, SetUpATermPrintItToTheScreenAndReturnToMenu) {
-  if (!frame::links::TerminalAvailable()) GTEST_SKIP() << "no terminal front end in this build";
   Installation inst;
   TmuxSession s(inst.HaldorenCommand(), inst.path(""), inst.Environment());
   ASSERT_TRUE(s.WaitFor("Terms, customer types and salesreps set-up")) << s.ScreenText();

@@ -7,7 +7,6 @@
 #include <fstream>
 #include <sstream>
 
-#include "lib/frame/frame_links.h"
 #include "platform/core/bytes.h"
 #include "lib/records/code_tables/code_table_records.h"
 #include "tools/e2e/installation.h"
@@ -29,7 +28,6 @@ class Installation : public e2e::Installation {
 };
 
 TEST(TypesEndToEnd, Base7TypeSavedHandsOverToTheSpecialPricingTable) {
-  if (!frame::links::TerminalAvailable()) GTEST_SKIP() << "no terminal front end in this build";
   Installation inst;
   records::SpecialPriceRecord price;
   price.ShipToCode = "><><><";
