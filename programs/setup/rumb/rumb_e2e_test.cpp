@@ -8,8 +8,8 @@
 #include <sstream>
 
 #include "lib/frame/frame_links.h"
-#include "platform/core/bytes.h"
 #include "lib/records/code_tables/code_table_records.h"
+#include "platform/core/bytes.h"
 #include "tools/e2e/installation.h"
 #include "tools/e2e/tmux_session.h"
 
