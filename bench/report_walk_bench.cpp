@@ -8,6 +8,8 @@
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
+#include <new>
 #include <string>
 
 #include "bench/full_customer_file.h"
@@ -32,16 +34,19 @@ const hal::records::Layout<Customer>& CustomerLayout() {
 
 void RawBlockPread(benchmark::State& state) {
   int fd = open(hal::bench::FullCustomerFile().c_str(), O_RDONLY | O_CLOEXEC);
-  std::string block(static_cast<size_t>(hal::records::kWalkBlockRecords) * kLength, '\0');
+  // Aligned as the walk's buffer is, so that both copies cost the same.
+  constexpr std::align_val_t kAlignment{64};
+  const size_t size = static_cast<size_t>(hal::records::kWalkBlockRecords) * kLength;
+  char* block = static_cast<char*>(::operator new[](size, kAlignment));
   for (auto _ : state) {
     for (int first = 0; first < kRecords; first += hal::records::kWalkBlockRecords) {
       const int count = std::min(hal::records::kWalkBlockRecords, kRecords - first);
       const auto bytes = static_cast<size_t>(count) * kLength;
-      if (pread(fd, block.data(), bytes, static_cast<off_t>(first) * kLength) != static_cast<ssize_t>(bytes))
-        abort();
-      for (int i = 0; i < count; ++i) benchmark::DoNotOptimize(block.data() + static_cast<size_t>(i) * kLength);
+      if (pread(fd, block, bytes, static_cast<off_t>(first) * kLength) != static_cast<ssize_t>(bytes)) abort();
+      for (int i = 0; i < count; ++i) benchmark::DoNotOptimize(block + static_cast<size_t>(i) * kLength);
     }
   }
+  ::operator delete[](block, kAlignment);
   close(fd);
   state.SetItemsProcessed(state.iterations() * kRecords);
 }

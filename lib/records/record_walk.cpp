@@ -1,10 +1,17 @@
 #include "lib/records/record_walk.h"
 
 #include <algorithm>
+#include <new>
 
 #include "lib/errors/error_handler.h"
 
 namespace hal::records {
+
+namespace {
+constexpr std::align_val_t kBlockAlignment{64};
+}  // namespace
+
+void RecordWalk::AlignedFree::operator()(char* p) const { ::operator delete[](p, kBlockAlignment); }
 
 RecordWalk::RecordWalk(files::RecordFile& file, int64_t first, int64_t last, int location, int blockRecords)
     : file_(&file),
@@ -12,11 +19,12 @@ RecordWalk::RecordWalk(files::RecordFile& file, int64_t first, int64_t last, int
       next_(std::max<int64_t>(first, 1)),
       last_(last),
       location_(location),
-      blockRecords_(std::max(blockRecords, 1)) {}
+      blockRecords_(static_cast<int>(std::clamp<int64_t>(last - next_ + 1, 1, std::max(blockRecords, 1)))),
+      block_(static_cast<char*>(::operator new[](static_cast<size_t>(blockRecords_) * length_, kBlockAlignment))) {}
 
 void RecordWalk::ReadBlockAt(int64_t first) {
   const int count = static_cast<int>(std::min<int64_t>(blockRecords_, last_ - first + 1));
-  errors::Guard(location_, [&] { file_->ReadBlock(first, count, block_); });
+  errors::Guard(location_, [&] { file_->ReadBlock(first, count, block_.get()); });
   blockEnd_ = first + count;
   offset_ = 0;
 }

@@ -53,7 +53,7 @@ class RecordWalk {
     if (next_ > last_) return nullptr;
     if (next_ >= blockEnd_) ReadBlockAt(next_);
     current_.number_ = next_++;
-    current_.bytes_ = std::string_view(block_.data() + offset_, length_);
+    current_.bytes_ = std::string_view(block_.get() + offset_, length_);
     offset_ += length_;
     return &current_;
   }
@@ -67,7 +67,12 @@ class RecordWalk {
   int64_t last_;
   int location_;
   int blockRecords_;
-  std::string block_;
+  struct AlignedFree {
+    void operator()(char* p) const;
+  };
+  // Aligned to the cache line: the copy from the file's pages into a
+  // buffer at an odd address costs up to twice as much.
+  std::unique_ptr<char[], AlignedFree> block_;
   int64_t blockEnd_ = 0;  // the record after the block read last
   size_t offset_ = 0;     // of record next_ in the block
   ReadOnlyRecord current_;

@@ -110,11 +110,11 @@ void RecordFile::ShortUnlock(off_t offset, off_t length) {
   if (!locked_) SetLock(fd_, F_UNLCK, offset, length > 0 ? length : recordLength_);
 }
 
-size_t RecordFile::ReadAt(off_t offset, std::string& buffer, int& error) {
+size_t RecordFile::ReadAt(off_t offset, char* data, size_t size, int& error) {
   size_t got = 0;
   error = 0;
-  while (got < buffer.size()) {
-    ssize_t n = pread(fd_, buffer.data() + got, buffer.size() - got, offset + static_cast<off_t>(got));
+  while (got < size) {
+    ssize_t n = pread(fd_, data + got, size - got, offset + static_cast<off_t>(got));
     if (n < 0 && errno == EINTR) continue;
     if (n < 0) error = errno;
     if (n <= 0) break;
@@ -135,25 +135,25 @@ void RecordFile::ReadInto(int64_t recordNumber, std::string& record) {
   record.resize(static_cast<size_t>(recordLength_));
   ShortLock(offset, F_RDLCK);
   int error = 0;
-  const size_t got = ReadAt(offset, record, error);
+  const size_t got = ReadAt(offset, record.data(), record.size(), error);
   ShortUnlock(offset);
   if (error != 0) ThrowHostError(error, Action::kRead, hostPath_);
   std::fill(record.begin() + static_cast<std::ptrdiff_t>(got), record.end(), '\0');
 }
 
-void RecordFile::ReadBlock(int64_t first, int count, std::string& block) {
+void RecordFile::ReadBlock(int64_t first, int count, char* block) {
   CheckOpen();
   if (count < 1) throw DosError(err::kBadRecordNumber, "block of " + std::to_string(count) + " records");
   const off_t offset = OffsetOf(first);
   OffsetOf(first + count - 1);
-  block.resize(static_cast<size_t>(count) * static_cast<size_t>(recordLength_));
-  const auto length = static_cast<off_t>(block.size());
+  const size_t size = static_cast<size_t>(count) * static_cast<size_t>(recordLength_);
+  const auto length = static_cast<off_t>(size);
   ShortLock(offset, F_RDLCK, length);
   int error = 0;
-  const size_t got = ReadAt(offset, block, error);
+  const size_t got = ReadAt(offset, block, size, error);
   ShortUnlock(offset, length);
   if (error != 0) ThrowHostError(error, Action::kRead, hostPath_);
-  std::fill(block.begin() + static_cast<std::ptrdiff_t>(got), block.end(), '\0');
+  std::fill(block + got, block + size, '\0');
 }
 
 void RecordFile::Write(int64_t recordNumber, std::string_view record) {

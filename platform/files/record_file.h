@@ -37,10 +37,10 @@ class RecordFile {
   std::string Read(int64_t recordNumber);
   // The same into a buffer the caller keeps (no allocation per record).
   void ReadInto(int64_t recordNumber, std::string& record);
-  // Records `first` to first + count - 1 one after another into `block`
-  // (count times the record length), read under one shared lock over their
-  // range; records past the end come as zero bytes.
-  void ReadBlock(int64_t first, int count, std::string& block);
+  // Records `first` to first + count - 1 one after another into `block`,
+  // which holds count times the record length, read under one shared lock
+  // over their range; records past the end come as zero bytes.
+  void ReadBlock(int64_t first, int count, char* block);
   // Writes `record` as record `recordNumber`; a shorter one is padded with
   // zero bytes, a longer one is error 59.
   void Write(int64_t recordNumber, std::string_view record);
@@ -79,9 +79,10 @@ class RecordFile {
   // record); nothing while the whole file is locked by this process.
   void ShortLock(off_t offset, int type, off_t length = 0);
   void ShortUnlock(off_t offset, off_t length = 0);
-  // Reads `buffer` full from `offset` on; returns the bytes read (fewer at
-  // the end of the file) and sets `error` to the errno of a failed read.
-  size_t ReadAt(off_t offset, std::string& buffer, int& error);
+  // Reads `size` bytes into `data` from `offset` on; returns the bytes read
+  // (fewer at the end of the file) and sets `error` to the errno of a
+  // failed read.
+  size_t ReadAt(off_t offset, char* data, size_t size, int& error);
 
   std::string hostPath_;
   int recordLength_;

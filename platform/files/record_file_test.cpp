@@ -72,13 +72,13 @@ TEST(RecordFileTest, BlockReadGivesConsecutiveRecordsAndZerosPastTheEnd) {
   ScratchDrive c;
   c.Put("B.RND", Rec('a') + Rec('b') + "cc");  // a last partial record
   auto f = RecordFile::Open("B.RND", 8);
-  std::string block;
-  f->ReadBlock(2, 3, block);
+  std::string block(24, 'x');
+  f->ReadBlock(2, 3, block.data());
   EXPECT_EQ(block, Rec('b') + "cc" + std::string(6, '\0') + std::string(8, '\0'));
-  f->ReadBlock(1, 1, block);
-  EXPECT_EQ(block, Rec('a'));
-  EXPECT_EQ(ErrorCodeOf([&] { f->ReadBlock(0, 2, block); }), err::kBadRecordNumber);
-  EXPECT_EQ(ErrorCodeOf([&] { f->ReadBlock(1, 0, block); }), err::kBadRecordNumber);
+  f->ReadBlock(1, 1, block.data());
+  EXPECT_EQ(block, Rec('a') + "cc" + std::string(14, '\0'));  // one record read, the rest kept
+  EXPECT_EQ(ErrorCodeOf([&] { f->ReadBlock(0, 2, block.data()); }), err::kBadRecordNumber);
+  EXPECT_EQ(ErrorCodeOf([&] { f->ReadBlock(1, 0, block.data()); }), err::kBadRecordNumber);
 }
 
 TEST(RecordFileTest, HolderOfTheLockReadsAndWritesAndUnlockKeepsTheRecords) {

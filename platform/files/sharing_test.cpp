@@ -39,8 +39,8 @@ TEST(SharingTest, FileLockedByAnotherProcessRefusesReadsAndWritesUntilUnlocked) 
   EXPECT_EQ(ErrorCodeOf([&] { f->Read(1); }), err::kPermissionDenied);
   EXPECT_EQ(ErrorCodeOf([&] { f->Read(5); }), err::kPermissionDenied);  // past the end too
   EXPECT_EQ(ErrorCodeOf([&] { f->Write(2, Rec('p')); }), err::kPermissionDenied);
-  std::string block;
-  EXPECT_EQ(ErrorCodeOf([&] { f->ReadBlock(1, 2, block); }), err::kPermissionDenied);
+  std::string block(16, '\0');
+  EXPECT_EQ(ErrorCodeOf([&] { f->ReadBlock(1, 2, block.data()); }), err::kPermissionDenied);
   EXPECT_EQ(ErrorCodeOf([&] { f->Lock(); }), err::kPermissionDenied);
   EXPECT_FALSE(f->IsLocked());
   EXPECT_EQ(f->RecordCount(), 2);  // the length is not a record read

@@ -5,12 +5,12 @@
 #include "lib/common/shared_common.h"
 #include "lib/frame/frame.h"
 #include "lib/errors/error_handler.h"
+#include "lib/records/code_tables/code_table_records.h"
 #include "lib/records/record_walk.h"
 #include "platform/keyboard/keyboard.h"
 #include "platform/runtime/print_using.h"
 #include "platform/runtime/string_functions.h"
 #include "platform/screen/screen.h"
-#include "lib/records/code_tables/code_table_records.h"
 
 namespace hal::suite {
 

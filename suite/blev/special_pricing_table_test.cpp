@@ -4,11 +4,11 @@
 
 #include "lib/common/shared_common.h"
 #include "lib/common/shared_common_codec.h"
+#include "lib/records/code_tables/code_table_records.h"
 #include "platform/files/files_test_support.h"
 #include "platform/keyboard/keyboard.h"
 #include "platform/screen/screen.h"
 #include "platform/transfer/transfer.h"
-#include "lib/records/code_tables/code_table_records.h"
 
 namespace hal::suite {
 namespace {

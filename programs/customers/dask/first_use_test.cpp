@@ -7,6 +7,7 @@
 
 #include "lib/common/texts.h"
 #include "lib/errors/error_handler.h"
+#include "lib/records/code_tables/code_table_records.h"
 #include "platform/files/file_numbers.h"
 #include "platform/keyboard/keyboard.h"
 #include "platform/keyboard/keycodes.h"
@@ -15,7 +16,6 @@
 #include "programs/customers/dask/popup_context.h"
 #include "programs/customers/index/customer_files.h"
 #include "programs/customers/index/customer_files_fixture.h"
-#include "lib/records/code_tables/code_table_records.h"
 
 namespace hal::dask {
 namespace {

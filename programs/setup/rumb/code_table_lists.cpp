@@ -3,13 +3,13 @@
 #include <functional>
 
 #include "lib/common/dates_times.h"
-#include "lib/records/counted_table.h"
 #include "lib/common/shared_common.h"
 #include "lib/common/texts.h"
 #include "lib/errors/error_handler.h"
 #include "lib/printing/open_report_printer.h"
 #include "lib/printing/report_channel.h"
 #include "lib/printing/report_page.h"
+#include "lib/records/counted_table.h"
 #include "platform/files/file_numbers.h"
 #include "platform/keyboard/keyboard.h"
 #include "platform/runtime/print_using.h"

@@ -7,8 +7,8 @@
 #include <fstream>
 #include <sstream>
 
-#include "platform/core/bytes.h"
 #include "lib/records/code_tables/code_table_records.h"
+#include "platform/core/bytes.h"
 #include "tools/e2e/installation.h"
 #include "tools/e2e/tmux_session.h"
 

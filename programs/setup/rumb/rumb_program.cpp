@@ -1,7 +1,6 @@
 #include "programs/setup/rumb/rumb_program.h"
 
 #include "lib/catalogue/program_catalogue.h"
-#include "lib/records/counted_table.h"
 #include "lib/common/shared_common.h"
 #include "lib/common/texts.h"
 #include "lib/errors/close_all_files.h"
@@ -9,6 +8,7 @@
 #include "lib/frame/frame.h"
 #include "lib/input/edit_field.h"
 #include "lib/menu/menu_window.h"
+#include "lib/records/counted_table.h"
 #include "lib/screen_io/messages.h"
 #include "lib/sysparam/sysparam_records.h"
 #include "lib/sysparam/system_parameters.h"

@@ -13,13 +13,13 @@
 #include "lib/catalogue/program_catalogue.h"
 #include "lib/common/shared_common.h"
 #include "lib/errors/error_handler.h"
+#include "lib/records/code_tables/code_table_records.h"
 #include "platform/core/bytes.h"
 #include "platform/files/files_test_support.h"
 #include "platform/keyboard/keyboard.h"
 #include "platform/screen/screen.h"
 #include "platform/transfer/transfer.h"
 #include "programs/setup/rumb/rumb_state.h"
-#include "lib/records/code_tables/code_table_records.h"
 
 namespace hal::rumb::testing {
 

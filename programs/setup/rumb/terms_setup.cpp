@@ -3,9 +3,10 @@
 #include <algorithm>
 
 #include "lib/catalogue/program_catalogue.h"
-#include "lib/records/counted_table.h"
 #include "lib/common/texts.h"
 #include "lib/errors/error_handler.h"
+#include "lib/records/code_tables/code_table_records.h"
+#include "lib/records/counted_table.h"
 #include "lib/screen_io/messages.h"
 #include "platform/files/file_numbers.h"
 #include "platform/runtime/conversions.h"
@@ -14,7 +15,6 @@
 #include "programs/setup/rumb/code_table_lists.h"
 #include "programs/setup/rumb/rumb_locations.h"
 #include "programs/setup/rumb/rumb_state.h"
-#include "lib/records/code_tables/code_table_records.h"
 
 namespace hal::rumb {
 

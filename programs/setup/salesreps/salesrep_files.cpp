@@ -4,11 +4,12 @@
 #include <memory>
 
 #include "lib/common/data_file_names.h"
-#include "lib/records/counted_table.h"
 #include "lib/common/shared_common.h"
 #include "lib/common/texts.h"
 #include "lib/errors/error_handler.h"
 #include "lib/input/array_heap_sort.h"
+#include "lib/records/code_tables/code_table_records.h"
+#include "lib/records/counted_table.h"
 #include "platform/core/bytes.h"
 #include "platform/files/file_numbers.h"
 #include "platform/files/rebuild.h"
@@ -17,7 +18,6 @@
 #include "programs/setup/rumb/code_table_grid_editor.h"
 #include "programs/setup/rumb/rumb_state.h"
 #include "programs/setup/salesreps/salesrep_locations.h"
-#include "lib/records/code_tables/code_table_records.h"
 #include "lib/sorting/file_heap_sort.h"
 
 namespace hal::rumb {

@@ -7,6 +7,7 @@
 #include "lib/common/texts.h"
 #include "lib/errors/error_handler.h"
 #include "lib/input/edit_field.h"
+#include "lib/records/code_tables/code_table_records.h"
 #include "lib/screen_io/messages.h"
 #include "platform/core/bytes.h"
 #include "platform/files/file_numbers.h"
@@ -16,7 +17,6 @@
 #include "platform/screen/screen.h"
 #include "programs/setup/rumb/code_table_files.h"
 #include "programs/setup/rumb/rumb_state.h"
-#include "lib/records/code_tables/code_table_records.h"
 #include "programs/setup/types/types_locations.h"
 
 namespace hal::rumb {

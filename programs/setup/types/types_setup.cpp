@@ -4,13 +4,14 @@
 #include <memory>
 
 #include "lib/catalogue/program_catalogue.h"
-#include "lib/records/counted_table.h"
 #include "lib/common/number_texts.h"
 #include "lib/common/shared_common.h"
 #include "lib/common/texts.h"
 #include "lib/errors/close_all_files.h"
 #include "lib/errors/error_handler.h"
 #include "lib/frame/frame.h"
+#include "lib/records/code_tables/code_table_records.h"
+#include "lib/records/counted_table.h"
 #include "lib/screen_io/messages.h"
 #include "platform/core/bytes.h"
 #include "platform/files/file_numbers.h"
@@ -22,7 +23,6 @@
 #include "programs/setup/rumb/rumb_state.h"
 #include "programs/setup/rumb/work_file.h"
 #include "lib/grids/draw_border.h"
-#include "lib/records/code_tables/code_table_records.h"
 #include "programs/setup/types/special_price_cleanup.h"
 #include "programs/setup/types/types_locations.h"
 

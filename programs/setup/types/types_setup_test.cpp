@@ -5,11 +5,11 @@
 #include "lib/common/data_file_names.h"
 #include "lib/common/shared_common.h"
 #include "lib/common/shared_common_codec.h"
+#include "lib/records/code_tables/code_table_records.h"
 #include "platform/core/bytes.h"
 #include "platform/files/rebuild.h"
 #include "platform/screen/screen.h"
 #include "programs/setup/rumb/rumb_test_fixture.h"
-#include "lib/records/code_tables/code_table_records.h"
 #include "programs/setup/types/rumb_editor_fixture.h"
 #include "programs/setup/types/special_price_cleanup.h"
 
