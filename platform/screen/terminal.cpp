@@ -621,9 +621,11 @@ struct HandedOver {
   std::string leaveAlternate;
   int outputFd = -1;
 };
+// Never destroyed: Stop() runs from an exit handler, after statics made
+// later than its registration have gone.
 HandedOver& Handed() {
-  static HandedOver handed;
-  return handed;
+  static HandedOver* handed = new HandedOver;
+  return *handed;
 }
 
 }  // namespace
