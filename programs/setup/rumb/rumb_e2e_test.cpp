@@ -81,5 +81,64 @@ TEST(RumbEndToEnd, SetUpATermPrintItToTheScreenAndReturnToMenu) {
     EXPECT_FALSE(entry.path().filename().string().starts_with("RUMB")) << entry.path();
 }
 
+// RUMB registers no pop-ups: the memo and phone keys in a field change
+// nothing on the screen and nothing in what is typed.
+TEST(RumbEndToEnd, MemoAndPhoneKeysInAFieldChangeNothing) {
+  if (!frame::links::TerminalAvailable()) GTEST_SKIP() << "no terminal front end in this build";
+  Installation inst;
+  TmuxSession s(inst.HaldorenCommand(), inst.path(""), inst.Environment());
+  ASSERT_TRUE(s.WaitFor("Terms, customer types and salesreps set-up")) << s.ScreenText();
+  s.TypeText("D");
+  ASSERT_TRUE(s.WaitFor("Set Up Terms, Type, Salesrep, Phone Action Codes")) << s.ScreenText();
+  s.TypeText("1");
+  ASSERT_TRUE(s.WaitFor("Update Terms")) << s.ScreenText();
+  s.TypeText("Net 30 Day");
+  ASSERT_TRUE(s.WaitFor("Net 30 Day*")) << s.ScreenText();
+  const std::vector<std::string> before = s.Screen();
+
+  s.SendKeys("F11");
+  s.SendKeys("F12");
+  s.SendKeys("F11");
+  // Keys are taken in order: once the last letter shows, the pop-up keys
+  // have been read.
+  s.TypeText("s");
+  ASSERT_TRUE(s.WaitFor("Net 30 Days")) << s.ScreenText();
+  const std::vector<std::string> after = s.Screen();
+  ASSERT_EQ(after.size(), before.size());
+  for (size_t row = 0; row < before.size(); ++row) {
+    std::string expected = before[row];
+    const size_t at = expected.find("Net 30 Day*");
+    if (at != std::string::npos) expected[at + 10] = 's';
+    EXPECT_EQ(after[row], expected) << "row " << row + 1;
+  }
+
+  s.SendKeys("Enter");
+  s.TypeText("2");
+  s.SendKeys("Enter");
+  s.TypeText("10");
+  s.SendKeys("Enter");
+  s.TypeText("30");
+  s.SendKeys("Enter");
+  ASSERT_TRUE(s.WaitFor("  2.00")) << s.ScreenText();
+  s.SendKeys("Escape");
+  ASSERT_TRUE(s.WaitFor("Are the entries correct (y/n)?")) << s.ScreenText();
+  s.TypeText("Y");
+  ASSERT_TRUE(s.WaitFor("Do you wish to print a report (y/n)?")) << s.ScreenText();
+  s.TypeText("N");
+  ASSERT_TRUE(s.WaitFor("Enter number of desired action:")) << s.ScreenText();
+  s.TypeText("5");
+  ASSERT_TRUE(s.WaitFor("Terms, customer types and salesreps set-up")) << s.ScreenText();
+  s.SendKeys("Escape");
+  EXPECT_TRUE(s.WaitForExit());
+
+  records::TermsRecord term;
+  term.Description = "Net 30 Days";
+  term.DiscountPercent = 2;
+  term.DiscountDays = 10;
+  term.NetDays = 30;
+  EXPECT_EQ(ReadFile(inst.dir() / "drive" / "DATA" / "ARTERM.RND"),
+            records::WithStoredCount(std::string(22, ' '), 1, 22) + term.Encode());
+}
+
 }  // namespace
 }  // namespace hal::rumb
