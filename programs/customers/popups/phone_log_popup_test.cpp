@@ -9,6 +9,7 @@
 #include "platform/files/files_test_support.h"
 #include "platform/screen/terminal.h"
 
+#include "programs/customers/popups/popup_context_fields.h"
 #include "programs/customers/popups/popups_test_fixture.h"
 
 namespace hal::popups::testing {
@@ -376,6 +377,27 @@ TEST_F(PhoneLogTest, ContextsTheLogDoesNotOpenFor) {
   ObservedKeys none;
   Run(none, [] { PhoneLogPopup(); });
   EXPECT_FALSE(fs::exists(dir.Host("ARPHONE.RND")));
+}
+
+TEST(PhoneContext, TheLogWorksOnlyOnACustomerRecordOfTheContext) {
+  const struct {
+    windows::PopupContext context;
+    bool names;
+  } cases[] = {
+      {{"AR", "ACME  ", "HOU", 4, 2}, true},
+      {{"AR", "ACME  ", "HOU", 1, 32767}, true},
+      {{"AR", "ACME  ", "", 99, 2}, true},
+      {{"AP", "ACME  ", "HOU", 4, 2}, false},  // a vendor
+      {{"AR", "      ", "HOU", 4, 2}, false},
+      {{"AR", "ACME  ", "HOU", 0, 2}, false},   // an account alone
+      {{"AR", "ACME  ", "HOU", 100, 2}, false},
+      {{"AR", "ACME  ", "HOU", 4, 1}, false},   // the header
+      {{"AR", "ACME  ", "HOU", 4, 0}, false},
+      {{"AR", "ACME  ", "HOU", 4, 32768}, false},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(NamesCustomerRecord(c.context), c.names) << windows::PopupContextText(c.context);
+  }
 }
 
 TEST_F(PhoneLogTest, SixteenHundredCallsAreTheLimit) {
