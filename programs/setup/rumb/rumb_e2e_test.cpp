@@ -29,16 +29,21 @@ class Installation : public e2e::Installation {
                           "CompanyName = End-to-end Trading\nFormPrinters = \\x0F\\x00\\x01\\x00\n") {}
 };
 
-TEST(RumbEndToEnd, SetUpATermPrintItToTheScreenAndReturnToMenu) {
-  if (!frame::links::TerminalAvailable()) GTEST_SKIP() << "no terminal front end in this build";
-  Installation inst;
-  TmuxSession s(inst.HaldorenCommand(), inst.path(""), inst.Environment());
-  ASSERT_TRUE(s.WaitFor("Terms, customer types and salesreps set-up")) << s.ScreenText();
+// From MENU into the terms set-up's grid, the cursor in the first term's
+// description.
+::testing::AssertionResult OpenTheTermsGrid(TmuxSession& s) {
+  if (!s.WaitFor("Terms, customer types and salesreps set-up"))
+    return ::testing::AssertionFailure() << s.ScreenText();
   s.TypeText("D");
-  ASSERT_TRUE(s.WaitFor("Set Up Terms, Type, Salesrep, Phone Action Codes")) << s.ScreenText();
+  if (!s.WaitFor("Set Up Terms, Type, Salesrep, Phone Action Codes"))
+    return ::testing::AssertionFailure() << s.ScreenText();
   s.TypeText("1");
-  ASSERT_TRUE(s.WaitFor("Update Terms")) << s.ScreenText();
-  s.TypeText("Net 30 Days");
+  if (!s.WaitFor("Update Terms")) return ::testing::AssertionFailure() << s.ScreenText();
+  return ::testing::AssertionSuccess();
+}
+
+// The rest of the term after its description: 2 % within 10 days, net 30.
+::testing::AssertionResult FillTheTermAfterItsDescription(TmuxSession& s) {
   s.SendKeys("Enter");
   s.TypeText("2");
   s.SendKeys("Enter");
@@ -46,7 +51,27 @@ TEST(RumbEndToEnd, SetUpATermPrintItToTheScreenAndReturnToMenu) {
   s.SendKeys("Enter");
   s.TypeText("30");
   s.SendKeys("Enter");
-  ASSERT_TRUE(s.WaitFor("  2.00")) << s.ScreenText();
+  if (!s.WaitFor("  2.00")) return ::testing::AssertionFailure() << s.ScreenText();
+  return ::testing::AssertionSuccess();
+}
+
+// ARTERM holding that term alone.
+std::string Net30TermsFile() {
+  records::TermsRecord term;
+  term.Description = "Net 30 Days";
+  term.DiscountPercent = 2;
+  term.DiscountDays = 10;
+  term.NetDays = 30;
+  return records::WithStoredCount(std::string(22, ' '), 1, 22) + term.Encode();
+}
+
+TEST(RumbEndToEnd, SetUpATermPrintItToTheScreenAndReturnToMenu) {
+  if (!frame::links::TerminalAvailable()) GTEST_SKIP() << "no terminal front end in this build";
+  Installation inst;
+  TmuxSession s(inst.HaldorenCommand(), inst.path(""), inst.Environment());
+  ASSERT_TRUE(OpenTheTermsGrid(s));
+  s.TypeText("Net 30 Days");
+  ASSERT_TRUE(FillTheTermAfterItsDescription(s));
   s.SendKeys("Escape");
   ASSERT_TRUE(s.WaitFor("Are the entries correct (y/n)?")) << s.ScreenText();
   // Centred questions: (68 - 23) / 2 + 1 = 23.5 gives column 24.
@@ -65,13 +90,7 @@ TEST(RumbEndToEnd, SetUpATermPrintItToTheScreenAndReturnToMenu) {
   s.SendKeys("Escape");
   EXPECT_TRUE(s.WaitForExit());
 
-  records::TermsRecord term;
-  term.Description = "Net 30 Days";
-  term.DiscountPercent = 2;
-  term.DiscountDays = 10;
-  term.NetDays = 30;
-  std::string expected = records::WithStoredCount(std::string(22, ' '), 1, 22) + term.Encode();
-  EXPECT_EQ(ReadFile(inst.dir() / "drive" / "DATA" / "ARTERM.RND"), expected);
+  EXPECT_EQ(ReadFile(inst.dir() / "drive" / "DATA" / "ARTERM.RND"), Net30TermsFile());
   const std::string record = ReadFile(inst.dir() / "record.txt");
   const size_t queb = record.find("Program=QUEB0702\n");
   ASSERT_NE(queb, std::string::npos) << record;
@@ -87,11 +106,7 @@ TEST(RumbEndToEnd, MemoAndPhoneKeysInAFieldChangeNothing) {
   if (!frame::links::TerminalAvailable()) GTEST_SKIP() << "no terminal front end in this build";
   Installation inst;
   TmuxSession s(inst.HaldorenCommand(), inst.path(""), inst.Environment());
-  ASSERT_TRUE(s.WaitFor("Terms, customer types and salesreps set-up")) << s.ScreenText();
-  s.TypeText("D");
-  ASSERT_TRUE(s.WaitFor("Set Up Terms, Type, Salesrep, Phone Action Codes")) << s.ScreenText();
-  s.TypeText("1");
-  ASSERT_TRUE(s.WaitFor("Update Terms")) << s.ScreenText();
+  ASSERT_TRUE(OpenTheTermsGrid(s));
   s.TypeText("Net 30 Day");
   ASSERT_TRUE(s.WaitFor("Net 30 Day*")) << s.ScreenText();
   const std::vector<std::string> before = s.Screen();
@@ -112,14 +127,7 @@ TEST(RumbEndToEnd, MemoAndPhoneKeysInAFieldChangeNothing) {
     EXPECT_EQ(after[row], expected) << "row " << row + 1;
   }
 
-  s.SendKeys("Enter");
-  s.TypeText("2");
-  s.SendKeys("Enter");
-  s.TypeText("10");
-  s.SendKeys("Enter");
-  s.TypeText("30");
-  s.SendKeys("Enter");
-  ASSERT_TRUE(s.WaitFor("  2.00")) << s.ScreenText();
+  ASSERT_TRUE(FillTheTermAfterItsDescription(s));
   s.SendKeys("Escape");
   ASSERT_TRUE(s.WaitFor("Are the entries correct (y/n)?")) << s.ScreenText();
   s.TypeText("Y");
@@ -131,13 +139,7 @@ TEST(RumbEndToEnd, MemoAndPhoneKeysInAFieldChangeNothing) {
   s.SendKeys("Escape");
   EXPECT_TRUE(s.WaitForExit());
 
-  records::TermsRecord term;
-  term.Description = "Net 30 Days";
-  term.DiscountPercent = 2;
-  term.DiscountDays = 10;
-  term.NetDays = 30;
-  EXPECT_EQ(ReadFile(inst.dir() / "drive" / "DATA" / "ARTERM.RND"),
-            records::WithStoredCount(std::string(22, ' '), 1, 22) + term.Encode());
+  EXPECT_EQ(ReadFile(inst.dir() / "drive" / "DATA" / "ARTERM.RND"), Net30TermsFile());
 }
 
 }  // namespace
