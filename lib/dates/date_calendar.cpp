@@ -196,9 +196,9 @@ std::string DateCalendar(DateFieldState& field) {
     } else if (key == c.KeyShell) {
       DosShellPopup();
     } else if (key == c.KeyMemo) {
-      MemoPopup();
+      windows::OpenMemoPopup();
     } else if (key == c.KeyPhone) {
-      PhoneLogPopup();
+      windows::OpenPhoneLogPopup();
     }
   }
 

@@ -7,6 +7,7 @@
 #include "lib/common/shared_common.h"
 #include "lib/dates/date_order.h"
 #include "lib/dates/date_validation.h"
+#include "lib/windows/popups_test_support.h"
 #include "platform/keyboard/keyboard.h"
 #include "platform/keyboard/keycodes.h"
 #include "platform/screen/screen.h"
@@ -195,6 +196,13 @@ TEST_F(DateCalendarTest, EscapeStillTakesTheHighlightedDay) {
   EXPECT_EQ(Run("940315", {"\r"}, &ending), "940315");
   EXPECT_EQ(ending, "");
   EXPECT_EQ(field_.key, "");
+}
+
+TEST_F(DateCalendarTest, MemoAndPhoneKeysOpenTheRegisteredPopupsAndTheCalendarGoesOn) {
+  windows::testing::CountingPopups popups;
+  EXPECT_EQ(Run("940315", {Common().KeyMemo, k::kRight, Common().KeyPhone, "\r"}), "940316");
+  EXPECT_EQ(popups.memoCalls(), 1);
+  EXPECT_EQ(popups.phoneLogCalls(), 1);
 }
 
 TEST_F(DateCalendarTest, WritesBackInTheEditOrderAndRestoresTheScreen) {

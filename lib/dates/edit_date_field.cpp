@@ -108,9 +108,9 @@ Outcome RunTyping(DateFieldState& field) {
     if (IsExitKey(c, key)) {
       if (key == c.KeyMemo || key == c.KeyPhone) {
         if (key == c.KeyMemo) {
-          MemoPopup();
+          windows::OpenMemoPopup();
         } else {
-          PhoneLogPopup();
+          windows::OpenPhoneLogPopup();
         }
         screen::SetForeground(c.InputColour);
         key.clear();

@@ -6,6 +6,7 @@
 
 #include "lib/common/shared_common.h"
 #include "lib/dates/date_test_years.h"
+#include "lib/windows/popups_test_support.h"
 #include "platform/keyboard/keyboard.h"
 #include "platform/keyboard/keycodes.h"
 #include "platform/screen/screen.h"
@@ -208,9 +209,17 @@ TEST_F(EditDateFieldTest, ExitKeys) {
   r = Edit("940610", {"\t", k::kPgDn, "9", "4", "0", "7", "0", "1"}, dates::kAnyDate, 1);
   EXPECT_EQ(r.key, Common().KeyPgDn);
   EXPECT_EQ(r.date, "940701");
-  // The memo key opens its pop-up and then ends the field as Enter.
+  // The memo and phone keys open their pop-ups and then end the field as
+  // Enter; without the navigation keys the field goes on.
+  windows::testing::CountingPopups popups;
   r = Edit("940610", {Common().KeyMemo}, dates::kAnyDate, 1);
   EXPECT_EQ(r.key, "");
+  r = Edit("940610", {Common().KeyPhone}, dates::kAnyDate, 1);
+  EXPECT_EQ(r.key, "");
+  r = Edit("940610", {Common().KeyPhone, Common().KeyMemo, "\r"});
+  EXPECT_EQ(r.key, "");
+  EXPECT_EQ(popups.memoCalls(), 2);
+  EXPECT_EQ(popups.phoneLogCalls(), 2);
 }
 
 TEST_F(EditDateFieldTest, LookupOpensTheCalendarOnTheDate) {

@@ -10,6 +10,7 @@
 #include "lib/catalogue/program_catalogue.h"
 #include "lib/errors/error_handler.h"
 #include "lib/frame/frame_links.h"
+#include "lib/windows/popups_context.h"
 #include "platform/keyboard/keyboard.h"
 #include "platform/screen/screen.h"
 #include "platform/screen/terminal.h"
@@ -91,6 +92,7 @@ void StartUp(const std::string& routineCode, const StartOptions& options) {
   if (block) {
     try {
       Common() = DecodeSharedCommon(*block);
+      windows::TakePopupContextFromBlock();
     } catch (const BadSharedBlock& e) {
       EndWithMessage(ProgramName(routineCode) + ": " + e.what());
     }

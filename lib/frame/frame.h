@@ -29,7 +29,8 @@ struct StartOptions {
 };
 
 // Installs the common error handler, takes the block this program was
-// started with into hal::Common(), applies the drive mapping of the
+// started with into hal::Common() (and its pop-up context into the
+// program's own, lib/windows/popups_context.h), applies the drive mapping of the
 // installation and starts the terminal. Ends the program (status 2) when a
 // needed block is missing or damaged.
 void StartUp(const std::string& routineCode, const StartOptions& options = {});

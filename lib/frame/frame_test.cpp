@@ -122,56 +122,91 @@ TEST_F(FrameTest, StartHaldorenAnewHandsNoBlock) {
   EXPECT_TRUE(t.block.empty());
 }
 
-// A program started with a block whose memory file is not sealed does not
-// run on it: it ends with a message that says why.
-TEST_F(FrameTest, UnsealedBlockEndsTheProgram) {
-  SharedCommon sent;
-  sent.UserCode = "ANNA";
+struct ProbeRun {
+  int status = -1;  // exit status, -1 when it did not exit
+  std::string printed, complained;
+};
+
+// Starts the probe program as DASK0702 with `sent` in a block memory file,
+// sealed or not.
+ProbeRun RunStartProbe(const SharedCommon& sent, bool sealed) {
   const std::string block = EncodeSharedCommon(sent);
   std::string payload = "HXFR";
   for (int shift = 0; shift < 32; shift += 8) payload += static_cast<char>((block.size() >> shift) & 0xFF);
   payload += block;
   char tmpl[] = "/tmp/hal-frame-XXXXXX";
   const fs::path dir = mkdtemp(tmpl);
-  for (const bool sealed : {false, true}) {
-    const fs::path out = dir / "out", err = dir / "err";
-    const pid_t pid = fork();
-    if (pid == 0) {
-      int fd = -1;
-      if (sealed) {
-        fd = transfer::MakeSealedBlockFile(payload);
-      } else {
-        fd = memfd_create(transfer::kBlockFileName, MFD_ALLOW_SEALING);
-        if (fd < 0 || write(fd, payload.data(), payload.size()) != static_cast<ssize_t>(payload.size())) _exit(45);
-      }
-      dup2(fd, 5);
-      close(fd);
-      setenv("HALDOREN_BLOCK_FD", "5", 1);
-      const int o = open(out.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
-      const int e = open(err.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
-      dup2(o, 1);
-      dup2(e, 2);
-      execl(HAL_FRAME_START_PROBE, "DASK0702", static_cast<char*>(nullptr));
-      _exit(44);
-    }
-    int status = 0;
-    ASSERT_EQ(waitpid(pid, &status, 0), pid);
-    ASSERT_TRUE(WIFEXITED(status));
-    std::stringstream printed, complained;
-    printed << std::ifstream(out).rdbuf();
-    complained << std::ifstream(err).rdbuf();
+  const fs::path out = dir / "out", err = dir / "err";
+  const pid_t pid = fork();
+  if (pid == 0) {
+    int fd = -1;
     if (sealed) {
-      EXPECT_EQ(WEXITSTATUS(status), 0) << complained.str();
-      EXPECT_EQ(printed.str(), "ran with user ANNA\n");
+      fd = transfer::MakeSealedBlockFile(payload);
     } else {
-      EXPECT_EQ(WEXITSTATUS(status), 2);
-      EXPECT_EQ(printed.str(), "") << "the program ran on the block";
-      EXPECT_NE(complained.str().find("DASK0702: the shared block arrived in a memory file that is not sealed"),
+      fd = memfd_create(transfer::kBlockFileName, MFD_ALLOW_SEALING);
+      if (fd < 0 || write(fd, payload.data(), payload.size()) != static_cast<ssize_t>(payload.size())) _exit(45);
+    }
+    dup2(fd, 5);
+    close(fd);
+    setenv("HALDOREN_BLOCK_FD", "5", 1);
+    const int o = open(out.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+    const int e = open(err.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+    dup2(o, 1);
+    dup2(e, 2);
+    execl(HAL_FRAME_START_PROBE, "DASK0702", static_cast<char*>(nullptr));
+    _exit(44);
+  }
+  ProbeRun run;
+  int status = 0;
+  if (waitpid(pid, &status, 0) == pid && WIFEXITED(status)) run.status = WEXITSTATUS(status);
+  std::stringstream printed, complained;
+  printed << std::ifstream(out).rdbuf();
+  complained << std::ifstream(err).rdbuf();
+  run.printed = printed.str();
+  run.complained = complained.str();
+  fs::remove_all(dir);
+  return run;
+}
+
+// A program started with a block whose memory file is not sealed does not
+// run on it: it ends with a message that says why.
+TEST_F(FrameTest, UnsealedBlockEndsTheProgram) {
+  SharedCommon sent;
+  sent.UserCode = "ANNA";
+  for (const bool sealed : {false, true}) {
+    const ProbeRun run = RunStartProbe(sent, sealed);
+    if (sealed) {
+      EXPECT_EQ(run.status, 0) << run.complained;
+      EXPECT_EQ(run.printed, "ran with user ANNA\n");
+    } else {
+      EXPECT_EQ(run.status, 2);
+      EXPECT_EQ(run.printed, "") << "the program ran on the block";
+      EXPECT_NE(run.complained.find("DASK0702: the shared block arrived in a memory file that is not sealed"),
                 std::string::npos)
-          << complained.str();
+          << run.complained;
     }
   }
-  fs::remove_all(dir);
+}
+
+// The pop-up context that arrives in the block is the program's from the
+// start; one that names no account leaves it without one.
+TEST_F(FrameTest, StartUpTakesThePopupContextOfTheBlock) {
+  const struct {
+    const char* sent;
+    const char* printed;
+  } cases[] = {
+      {"@ARACME  @HOU@04@   12", "ran with user ANNA\npop-up context AR ACME   HOU file 4 record 12\n"},
+      {"@APSUPP1", "ran with user ANNA\npop-up context AP SUPP1   file 0 record 0\n"},
+      {"@SEARCH", "ran with user ANNA\n"},
+  };
+  for (const auto& c : cases) {
+    SharedCommon sent;
+    sent.UserCode = "ANNA";
+    sent.PopupContext = c.sent;
+    const ProbeRun run = RunStartProbe(sent, true);
+    EXPECT_EQ(run.status, 0) << run.complained;
+    EXPECT_EQ(run.printed, c.printed) << c.sent;
+  }
 }
 
 }  // namespace

@@ -148,9 +148,9 @@ void EditField(int row, int column, int maxLength, int upperCase, int numeric, i
       if (key == c.KeyShell) {
         DosShellPopup();
       } else if (key == c.KeyMemo) {
-        MemoPopup();
+        windows::OpenMemoPopup();
       } else {
-        PhoneLogPopup();
+        windows::OpenPhoneLogPopup();
       }
       // A pop-up may leave another colour and cursor behind.
       RestoreFieldLook(f);

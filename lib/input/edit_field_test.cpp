@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "lib/common/shared_common.h"
+#include "lib/windows/popups_test_support.h"
 #include "platform/keyboard/keyboard.h"
 #include "platform/keyboard/keycodes.h"
 #include "platform/screen/screen.h"
@@ -206,6 +207,21 @@ TEST_F(EditFieldTest, PhoneKeyInSearchContextActsAsEscape) {
   Outcome out = Edit(Text(8), "AB", {Common().KeyPhone});
   EXPECT_EQ(out.exitKey, Common().KeyEsc);
   EXPECT_EQ(Common().PopupContext, "@F12BACK");
+}
+
+TEST_F(EditFieldTest, MemoAndPhoneKeysOpenTheRegisteredPopupsAndEditingGoesOn) {
+  windows::testing::CountingPopups popups;
+  Outcome out = Edit(Text(8), "AB", {Common().KeyMemo, Common().KeyPhone, Common().KeyPhone, "C", kEnter});
+  EXPECT_EQ(out.text, "ABC");
+  EXPECT_EQ(out.exitKey, "");
+  EXPECT_EQ(popups.memoCalls(), 1);
+  EXPECT_EQ(popups.phoneLogCalls(), 2);
+
+  // The field search's context: the phone key leaves the field instead.
+  Common().PopupContext = "@SEARCH";
+  out = Edit(Text(8), "AB", {Common().KeyPhone});
+  EXPECT_EQ(out.exitKey, Common().KeyEsc);
+  EXPECT_EQ(popups.phoneLogCalls(), 2);
 }
 
 TEST_F(EditFieldTest, EmptyPopupsChangeNothing) {

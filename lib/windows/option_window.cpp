@@ -262,9 +262,9 @@ void OptionWindow(int& windowTop, int& windowLeft, const std::string& title, int
       if (key == c.KeyShell) {
         DosShellPopup();
       } else if (key == c.KeyMemo) {
-        MemoPopup();
+        windows::OpenMemoPopup();
       } else {
-        PhoneLogPopup();
+        windows::OpenPhoneLogPopup();
       }
       continue;
     }

@@ -5,6 +5,7 @@
 #include <optional>
 
 #include "lib/common/shared_common.h"
+#include "lib/windows/popups_test_support.h"
 #include "platform/keyboard/keyboard.h"
 #include "platform/keyboard/keycodes.h"
 #include "platform/screen/screen.h"
@@ -246,6 +247,25 @@ TEST_F(OptionWindowTest, ArrowStyleMovesSidewaysAndHandsBackVerticalKeys) {
     EXPECT_EQ(p.choice, t.choice);
     EXPECT_EQ(p.mode, t.mode);
   }
+}
+
+TEST_F(OptionWindowTest, MemoAndPhoneKeysOpenTheRegisteredPopupsUnlessArrowsMove) {
+  windows::testing::CountingPopups popups;
+  const std::vector<std::string> options{"Yes", "No", "Maybe"};
+  const SharedCommon& c = Common();
+  // Up and down move: the keys open the pop-ups and the window goes on.
+  Picked p = Open(Win(5, 10, "Pick", options), {c.KeyMemo, c.KeyDown, c.KeyPhone, kEnter});
+  EXPECT_EQ(p.choice, 2);
+  EXPECT_EQ(p.mode, "");
+  EXPECT_EQ(popups.memoCalls(), 1);
+  EXPECT_EQ(popups.phoneLogCalls(), 1);
+  // Arrows move: the keys are handed back and open nothing.
+  for (const std::string& key : {c.KeyMemo, c.KeyPhone}) {
+    Picked q = Open(Win(5, 10, "Pick", options, "+/-"), {key});
+    EXPECT_EQ(q.mode, key);
+  }
+  EXPECT_EQ(popups.memoCalls(), 1);
+  EXPECT_EQ(popups.phoneLogCalls(), 1);
 }
 
 TEST_F(OptionWindowTest, CheckListTogglesMarksAndEndsOnTheLastOption) {

@@ -1,12 +1,23 @@
 // The memo and phone-log pop-ups that every input field and option window
-// opens with KeyMemo and KeyPhone. A program links exactly one pair: the
-// customer maintenance program links its real memo editor and phone log,
-// every other program links hal_popups_empty, whose pair returns at once.
+// opens with KeyMemo and KeyPhone. A program registers its pair at
+// start-up; one that registers nothing has the empty pair, whose keys
+// change nothing. Only the customer maintenance program registers a real
+// memo editor and phone log.
 #pragma once
 
-namespace hal {
+namespace hal::windows {
 
-void MemoPopup();
-void PhoneLogPopup();
+struct Popups {
+  void (*memo)() = nullptr;      // KeyMemo; none: the key changes nothing
+  void (*phoneLog)() = nullptr;  // KeyPhone; none: the key changes nothing
+};
 
-}  // namespace hal
+// Registers the program's pop-ups (a default Popups gives back the empty
+// pair).
+void SetPopups(const Popups& popups);
+
+// What the memo key and the phone key open.
+void OpenMemoPopup();
+void OpenPhoneLogPopup();
+
+}  // namespace hal::windows

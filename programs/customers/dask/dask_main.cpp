@@ -3,11 +3,16 @@
 
 #include "lib/catalogue/program_catalogue.h"
 #include "lib/frame/frame.h"
-#include "programs/customers/dask/dask_program.h"
 #include "lib/rights/check_routine_rights.h"
+#include "lib/windows/popups.h"
+#include "programs/customers/dask/dask_program.h"
+#include "programs/customers/popups/memo_popup.h"
+#include "programs/customers/popups/phone_log_popup.h"
 
 int main() {
   hal::frame::StartUp("DASK");
+  // The one program whose memo and phone keys open something.
+  hal::windows::SetPopups({&hal::popups::MemoPopup, &hal::popups::PhoneLogPopup});
   hal::rights::RequireRoutineRights("DASK");
   hal::dask::Session session;
   try {

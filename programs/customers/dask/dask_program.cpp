@@ -9,6 +9,7 @@
 #include "lib/lookup/lookup_support.h"
 #include "lib/screen_io/messages.h"
 #include "lib/sysparam/system_parameters.h"
+#include "lib/windows/popups_context.h"
 #include "platform/screen/screen.h"
 #include "programs/customers/dask/dask_steps.h"
 #include "programs/customers/dask/first_use.h"
@@ -59,7 +60,7 @@ void PromptCode(Session& session, Message prompt, Message heading, std::string& 
                 std::string& key) {
   const Messages& m = session.messages;
   screen::PrintAt(kPromptRow, kPromptColumn, m(prompt));
-  Common().PopupContext = "";
+  windows::ClearPopupContext();
   const index::TwoListCounts counts = customers::ReadIndexCounts();
   std::vector<std::string> spare(2);
   LookupFieldArgs a;
@@ -130,7 +131,7 @@ bool LeavesTheLoop(const std::string& code, const std::string& key) {
 }
 
 std::string AskYesNo(const Session& session, Message question) {
-  Common().PopupContext = "";
+  windows::ClearPopupContext();
   int column = 0;
   std::string answer;
   YesNoPrompt(session.messages(question), kPromptRow, column, -1, answer, 0);
@@ -152,7 +153,7 @@ void ShowTitleCode(const Session& session, int item, const std::string& code) {
 void StartUpDask(const catalogue::Catalogue& catalogue, Session& session) {
   errors::EnterStep(steps::kStartUp);
   // A context left by another program never names a customer here.
-  Common().PopupContext = "";
+  windows::ClearPopupContext();
   session.messages = Messages(catalogue.Texts("MESS"));
   screen::Cls();
   const sysparam::SystemParameters parameters =
@@ -176,7 +177,7 @@ void StartUpDask(const catalogue::Catalogue& catalogue, Session& session) {
     case CustomerFilesState::kIndexDamaged:
       screen::Beep();
       PressSpace(session.messages(kIndexMissingOrDamaged), kPromptRow, Common().ShadowColour);
-      Common().PopupContext = "";
+      windows::ClearPopupContext();
       frame::Leave("MENU", session.messages(kLeaving));
     case CustomerFilesState::kInUse:
       customers::RepairInterruptedSaves();
@@ -240,10 +241,10 @@ void SelectionLoop(Session& session) {
         } else {
           // The memo and phone log work on the account (the bill-to code)
           // and on the record of the customer on screen.
-          Common().PopupContext =
-              PopupContextFor(customer.BillToCode, session.tables.defaultSalesrep, ship.recordNumber);
+          windows::SetPopupContext(
+              PopupContextFor(customer.BillToCode, session.tables.defaultSalesrep, ship.recordNumber));
           customers::WorkOnCustomerOnFile(session.form, customer, ship.recordNumber);
-          Common().PopupContext = "";
+          windows::ClearPopupContext();
         }
       }
     }
@@ -256,7 +257,7 @@ void LeaveDask(Session& session) {
   errors::EnterStep(steps::kExit);
   if (customers::LastOverflowCount() >= customers::kMergeThreshold)
     customers::ShuffleIndicesIfDue(session.messages(kShufflingIndices));
-  Common().PopupContext = "";
+  windows::ClearPopupContext();
   frame::Leave("MENU", session.messages(kLeaving), "DASK" + Common().ProgramSuffix);
 }
 

@@ -11,6 +11,7 @@
 #include "lib/common/shared_common_codec.h"
 #include "lib/common/texts.h"
 #include "lib/errors/error_handler.h"
+#include "lib/windows/popups_context.h"
 #include "platform/files/file_numbers.h"
 #include "platform/keyboard/keyboard.h"
 #include "platform/keyboard/keycodes.h"
@@ -28,7 +29,8 @@ using customers::testing::CustomerDataDirectory;
 using customers::testing::Entry;
 
 // Gives the scripted keys one by one and notes, at each key asked for, the
-// screen's rows 1 and 24 and the pop-up context.
+// screen's rows 1 and 24 and the pop-up context: the block's text, and the
+// program's own context in that text ("" without one).
 class Keys : public keyboard::KeySource {
  public:
   void Add(const std::string& key) { keys_.push_back(key); }
@@ -40,6 +42,8 @@ class Keys : public keyboard::KeySource {
     row1.push_back(screen::RowText(1));
     row24.push_back(screen::RowText(24));
     contexts.push_back(Common().PopupContext);
+    const std::optional<windows::PopupContext>& context = windows::CurrentPopupContext();
+    programContexts.push_back(context ? windows::PopupContextText(*context) : "");
     std::string key = keys_.front();
     keys_.pop_front();
     return key;
@@ -50,7 +54,7 @@ class Keys : public keyboard::KeySource {
     return false;
   }
   size_t Left() const { return keys_.size(); }
-  std::vector<std::string> row1, row24, contexts;
+  std::vector<std::string> row1, row24, contexts, programContexts;
 
  private:
   std::deque<std::string> keys_;
@@ -160,12 +164,14 @@ TEST_F(DaskProgramTest, ContextLeftByAnotherProgramIsClearedAtStartUp) {
   // prompt: the phone and memo keys there must not see a stale context.
   Common().MarketCode = "C";
   Common().PopupContext = "@ARCASH  @HOU@04@    2";
+  windows::TakePopupContextFromBlock();  // as the frame's start-up does
   keys.Add(" ");
   keys.Add(keys::kEnter);
   StartUpDask(Catalogue(), session);
   EXPECT_EQ(keys.Left(), 0u);
   ASSERT_EQ(keys.contexts.size(), 2u);
   for (const std::string& context : keys.contexts) EXPECT_EQ(context, "");
+  for (const std::string& context : keys.programContexts) EXPECT_EQ(context, "");
 }
 
 TEST_F(DaskProgramTest, LostIndexBesideCustomersEndsInMenuAndWritesNothing) {
@@ -274,6 +280,7 @@ TEST_F(DaskProgramTest, ShipToTypedAtTheBillToPromptOpensUnderItsBillTo) {
   EXPECT_NE(keys.row1[8].find("Ship to ACME01"), std::string::npos);
   EXPECT_NE(screen::RowText(3).find("Customer Name"), std::string::npos);
   EXPECT_EQ(keys.contexts[9], "");  // cleared before the next prompt
+  EXPECT_EQ(keys.programContexts, keys.contexts) << "the program's context is the block's";
 }
 
 TEST_F(DaskProgramTest, SelectionPathsAndTheWaysOut) {

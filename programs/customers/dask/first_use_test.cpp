@@ -313,8 +313,9 @@ TEST(DaskPopupContext, HoldsCodeRepresentativeFileAndRecord) {
   } cases[] = {{"ACME01", "HOU", 12, "@ARACME01@HOU@04@   12"},
                {"CASH", "AB", 32767, "@ARCASH  @AB @04@32767"}};
   for (const auto& c : cases) {
-    EXPECT_EQ(PopupContextFor(c.code, c.rep, c.record), c.context);
-    EXPECT_EQ(PopupContextFor(c.code, c.rep, c.record).size(), 22u);
+    const std::string text = windows::PopupContextText(PopupContextFor(c.code, c.rep, c.record));
+    EXPECT_EQ(text, c.context);
+    EXPECT_EQ(text.size(), 22u);
   }
 }
 

@@ -1,14 +1,16 @@
-// The pop-up context that the phone-call log and the memo editor read
-// while DASK shows a customer on file: "@AR", the customer code (6), "@",
-// the default representative (3), "@04@" (the customer file's number) and
-// the record number right-aligned in 5; 22 characters.
+// The pop-up context that the phone-call log and the memo editor work on
+// while DASK shows a customer on file: the customer ledger, the account's
+// code, the default representative, the customer file (file 4) and the
+// record of the customer on the screen.
 #pragma once
 
 #include <string>
 
+#include "lib/windows/popups_context.h"
+
 namespace hal::dask {
 
-std::string PopupContextFor(const std::string& customerCode, const std::string& salesrep,
-                            int recordNumber);
+windows::PopupContext PopupContextFor(const std::string& customerCode, const std::string& salesrep,
+                                      int recordNumber);
 
 }  // namespace hal::dask

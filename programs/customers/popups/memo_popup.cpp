@@ -8,7 +8,7 @@
 #include "lib/errors/error_handler.h"
 #include "lib/screen_io/messages.h"
 #include "lib/screen_io/screen_area.h"
-#include "lib/windows/popups.h"
+#include "lib/windows/popups_context.h"
 #include "lib/windows/window_frame.h"
 #include "platform/files/dos_files.h"
 #include "platform/files/dos_names.h"
@@ -165,24 +165,26 @@ void RunMemoEditor(const std::string& memoName) {
   screen::Refresh();
 }
 
-}  // namespace popups
-
 void MemoPopup() {
-  popups::OpenPopups& open = popups::Popups();
+  OpenPopups& open = Popups();
   ++open.memoCalls;
   if (open.memoOpen) return;
-  const std::optional<std::string> name = popups::MemoNameOf(Common().PopupContext);
+  const std::optional<windows::PopupContext>& context = windows::CurrentPopupContext();
+  if (!context) return;
+  const std::optional<std::string> name = MemoNameOf(*context);
   if (!name) return;
-  popups::FlagScope scope(open.memoOpen);
-  if (!popups::IsSafeMemoName(*name)) {
+  FlagScope scope(open.memoOpen);
+  if (!IsSafeMemoName(*name)) {
     std::string row;
     SaveScreenArea(25, 1, 25, screen::kCols, row);
     screen::Beep();
-    PressSpace(popups::kMemoNameRefused, 25, Common().ShadowColour);
+    PressSpace(kMemoNameRefused, 25, Common().ShadowColour);
     RestoreScreenArea(25, 1, row);
     return;
   }
-  popups::RunMemoEditor(*name);
+  RunMemoEditor(*name);
 }
+
+}  // namespace popups
 
 }  // namespace hal

@@ -1,11 +1,15 @@
-// The memo editor behind MemoPopup (lib/windows/popups.h), in parts that
-// tests and the phone log reach.
+// The memo editor that DASK registers as its memo pop-up
+// (lib/windows/popups.h), in parts that tests and the phone log reach.
 #pragma once
 
 #include <string>
 #include <vector>
 
 namespace hal::popups {
+
+// The memo key: the memo of the pop-up context's account in its window;
+// nothing without a context or inside the memo itself.
+void MemoPopup();
 
 // Shown, and nothing opened, when the context's code cannot name a file
 // of the data directory.

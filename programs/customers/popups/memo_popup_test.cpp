@@ -4,7 +4,6 @@
 
 #include <filesystem>
 
-#include "lib/windows/popups.h"
 #include "programs/customers/popups/memo_file.h"
 #include "programs/customers/popups/popup_context_fields.h"
 #include "programs/customers/popups/popups_test_fixture.h"
@@ -18,7 +17,7 @@ class MemoTest : public PopupTest {
  protected:
   void SetUp() override {
     PopupTest::SetUp();
-    Common().PopupContext = ContextFor("ACME", 2);
+    windows::SetPopupContext(ContextFor("ACME", 2));
   }
 };
 
@@ -89,7 +88,7 @@ TEST_F(MemoTest, LongLinesAndMemosPastTheLimitLoseNothing) {
 }
 
 TEST_F(MemoTest, VendorMemoAndContextsWithoutAMemo) {
-  Common().PopupContext = "@APSUPP1";
+  ContextFromBlock("@APSUPP1");
   ObservedKeys keys;
   std::string title;
   keys.Key(k::kEsc, [&] { title = screen::RowText(4); }).Key("n");
@@ -99,7 +98,7 @@ TEST_F(MemoTest, VendorMemoAndContextsWithoutAMemo) {
 
   for (const std::string context : {"", "@", "@SEARCH", "@F12BACK", "AR@ACME"}) {
     SCOPED_TRACE(context);
-    Common().PopupContext = context;
+    ContextFromBlock(context);
     ObservedKeys none;
     Run(none, [] { MemoPopup(); });
   }
@@ -114,7 +113,7 @@ TEST_F(MemoTest, CodesThatWouldNameAnotherFileAreRefused) {
                                "A\x1B" "B"};
   for (const std::string& code : codes) {
     SCOPED_TRACE(code);
-    Common().PopupContext = "@AR" + code + "@HOU@04@    2";
+    ContextFromBlock("@AR" + code + "@HOU@04@    2");
     std::string message;
     ObservedKeys keys;
     keys.Key(" ", [&] { message = screen::RowText(25); });

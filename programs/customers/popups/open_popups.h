@@ -1,5 +1,5 @@
 // Which pop-up is open. A pop-up that is open never opens again inside
-// itself: the phone key pressed in one of the phone log's own fields calls
+// itself: the phone key pressed in one of the phone log's own fields opens
 // PhoneLogPopup, which then only notes the key for the log (that is how the
 // log learns of it from its date field), and the memo key inside the memo
 // does nothing.

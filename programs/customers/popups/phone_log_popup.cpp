@@ -16,7 +16,7 @@
 #include "lib/input/edit_field.h"
 #include "lib/screen_io/messages.h"
 #include "lib/screen_io/screen_area.h"
-#include "lib/windows/popups.h"
+#include "lib/windows/popups_context.h"
 #include "platform/clock/clock.h"
 #include "platform/files/file_numbers.h"
 #include "platform/keyboard/keyboard.h"
@@ -337,24 +337,24 @@ void PhoneLog::AskAndSave(const PhoneWorkRecord& line, const std::vector<std::st
 
 }  // namespace
 
-}  // namespace popups
-
 void PhoneLogPopup() {
-  popups::OpenPopups& open = popups::Popups();
+  OpenPopups& open = Popups();
   if (open.phoneLogOpen) {
     // Pressed in one of the log's own fields: the key belongs to the log.
     open.phoneKeyInsideLog = true;
     return;
   }
-  const std::optional<popups::PhoneContext> context = popups::ParsePhoneContext(Common().PopupContext);
-  if (!context) return;
+  const std::optional<windows::PopupContext>& context = windows::CurrentPopupContext();
+  if (!context || !NamesCustomerRecord(*context)) return;
   // The log works on the program's own customer file, and only on the
   // customer the context names.
   if (!files::IsNumberOpen(customers::kCustomerFile)) return;
   const customers::CustomerRecord customer = customers::ReadCustomer(context->recordNumber);
-  if (!popups::IsContextCustomer(*context, customer)) return;
-  popups::FlagScope scope(open.phoneLogOpen);
-  popups::PhoneLog(*context, customer).Run();
+  if (!IsContextCustomer(*context, customer)) return;
+  FlagScope scope(open.phoneLogOpen);
+  PhoneLog(*context, customer).Run();
 }
+
+}  // namespace popups
 
 }  // namespace hal

@@ -9,7 +9,7 @@
 #include "platform/files/files_test_support.h"
 #include "platform/screen/terminal.h"
 
-#include "lib/windows/popups.h"
+#include "programs/customers/popups/popup_context_fields.h"
 #include "programs/customers/popups/popups_test_fixture.h"
 
 namespace hal::popups::testing {
@@ -40,7 +40,7 @@ class PhoneLogTest : public PopupTest {
     acme.Balance = 250.5;
     CustomerRecord ship = Customer("ACME01", "ACME");
     PutCustomers({acme, ship, Customer("OTHER")});  // records 2, 3, 4
-    Common().PopupContext = ContextFor("ACME", 2);
+    windows::SetPopupContext(ContextFor("ACME", 2));
   }
 
   // The keys of a new call, from its date to the save answer.
@@ -323,7 +323,7 @@ TEST_F(PhoneLogTest, MemoKeyOnTheDateOpensTheMemoAndComesBackToTheSameLine) {
 }
 
 TEST_F(PhoneLogTest, ShipToCallsAreSavedUnderTheShipTosOwnCode) {
-  Common().PopupContext = ContextFor("ACME", 3);  // DASK: the bill-to code, the ship-to's record
+  windows::SetPopupContext(ContextFor("ACME", 3));  // DASK: the bill-to code, the ship-to's record
   ObservedKeys keys;
   NewCall(keys, "1", "Sue", "ship-to call", {});
   Run(keys, [] { PhoneLogPopup(); });
@@ -354,26 +354,50 @@ TEST_F(PhoneLogTest, ContextsTheLogDoesNotOpenFor) {
   const std::vector<std::string> contexts = {
       "",
       "@SEARCH",
-      ContextFor("OTHER", 2),   // record 2 is ACME
-      ContextFor("ACME", 1),    // the header
-      ContextFor("ACME", 40),   // past the file
+      windows::PopupContextText(ContextFor("OTHER", 2)),  // record 2 is ACME
+      windows::PopupContextText(ContextFor("ACME", 1)),   // the header
+      windows::PopupContextText(ContextFor("ACME", 40)),  // past the file
       "@ARACME  @HOU@xx@    2",  // no file number
       "@ARACME  #HOU@04@    2",
-      ContextFor("      ", 2),
+      "@ARACME  @HOU@00@    2",  // file number 0
+      "@APACME  @HOU@04@    2",  // a vendor's context
+      "@ARACME",                 // an account alone
+      windows::PopupContextText(ContextFor("      ", 2)),
   };
   for (const std::string& context : contexts) {
     SCOPED_TRACE(context);
-    Common().PopupContext = context;
+    ContextFromBlock(context);
     ObservedKeys none;
     Run(none, [] { PhoneLogPopup(); });
     EXPECT_FALSE(fs::exists(dir.Host("ARPHONE.RND")));
   }
   // Without the program's customer file open nothing opens either.
-  Common().PopupContext = ContextFor("ACME", 2);
+  windows::SetPopupContext(ContextFor("ACME", 2));
   files::CloseNumber(customers::kCustomerFile);
   ObservedKeys none;
   Run(none, [] { PhoneLogPopup(); });
   EXPECT_FALSE(fs::exists(dir.Host("ARPHONE.RND")));
+}
+
+TEST(PhoneContext, TheLogWorksOnlyOnACustomerRecordOfTheContext) {
+  const struct {
+    windows::PopupContext context;
+    bool names;
+  } cases[] = {
+      {{"AR", "ACME  ", "HOU", 4, 2}, true},
+      {{"AR", "ACME  ", "HOU", 1, 32767}, true},
+      {{"AR", "ACME  ", "", 99, 2}, true},
+      {{"AP", "ACME  ", "HOU", 4, 2}, false},  // a vendor
+      {{"AR", "      ", "HOU", 4, 2}, false},
+      {{"AR", "ACME  ", "HOU", 0, 2}, false},   // an account alone
+      {{"AR", "ACME  ", "HOU", 100, 2}, false},
+      {{"AR", "ACME  ", "HOU", 4, 1}, false},   // the header
+      {{"AR", "ACME  ", "HOU", 4, 0}, false},
+      {{"AR", "ACME  ", "HOU", 4, 32768}, false},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(NamesCustomerRecord(c.context), c.names) << windows::PopupContextText(c.context);
+  }
 }
 
 TEST_F(PhoneLogTest, SixteenHundredCallsAreTheLimit) {

@@ -7,7 +7,6 @@
 #include <filesystem>
 #include <set>
 
-#include "lib/windows/popups.h"
 #include "platform/files/fault_seam.h"
 #include "programs/customers/popups/phone_log_save.h"
 #include "programs/customers/popups/popup_context_fields.h"
@@ -37,7 +36,7 @@ class PhoneLogStationsTest : public PopupTest {
     CustomerRecord acme = Customer("ACME");
     acme.LedgerChainHead = 12;
     PutCustomers({acme});
-    Common().PopupContext = ContextFor("ACME", 2);
+    windows::SetPopupContext(ContextFor("ACME", 2));
     // Each station opens its own files after the fork.
     files::CloseEveryFile();
   }
@@ -156,7 +155,7 @@ class PhoneSaveSweepTest : public PopupTest {
     phone.OpenNotes();
     PhoneWorkRecord work;
     work.call = Call("ACME", "960315", note);
-    const SaveResult r = SavePhoneCall(phone, *ParsePhoneContext(ContextFor("ACME", 2)), work, lines);
+    const SaveResult r = SavePhoneCall(phone, ContextFor("ACME", 2), work, lines);
     phone.CloseAll();
     files::CloseEveryFile();
     return r;

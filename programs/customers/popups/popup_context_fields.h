@@ -1,38 +1,33 @@
-// What the phone log and the memo editor read from PopupContext. DASK
-// sets it while a customer on file is on the screen: "@AR", the account's
-// (bill-to) code in 6, "@", the default representative in 3, "@", the
-// customer file's number in 2, "@", and the record of the customer on the
-// screen right-aligned in 5. Other programs leave it empty.
+// What the phone log and the memo editor take from the pop-up context
+// (lib/windows/popups_context.h). DASK sets it while a customer on file is
+// on the screen: the account's (bill-to) code, the default representative,
+// the customer file's number and the record of the customer on the screen.
 #pragma once
 
 #include <optional>
 #include <string>
 
+#include "lib/windows/popups_context.h"
 #include "programs/customers/record/customer_record.h"
 
 namespace hal::popups {
 
-struct PhoneContext {
-  std::string accountCode;  // 6 characters as in the context
-  std::string salesrep;     // 3 characters
-  int recordNumber = 0;     // the customer on the screen
-};
+// The context the phone log works on, one that NamesCustomerRecord.
+using PhoneContext = windows::PopupContext;
 
-// The phone log's context, or nothing when it is missing or malformed.
-// The file number must be 1 to 99 as written, but the log always works on
-// the program's own customer file; the record must be a customer record
-// (2 onward) that a 2-byte record number can name.
-std::optional<PhoneContext> ParsePhoneContext(const std::string& context);
+// Whether the phone log can work on the context: a customer context ("AR")
+// with a code that is not blank, a file number 1 to 99 and a customer
+// record (2 onward) that a 2-byte record number can name. The log always
+// works on the program's own customer file, whatever the file number.
+bool NamesCustomerRecord(const windows::PopupContext& context);
 
 // Whether `customer` is the customer the context names: a live customer
 // that is the account itself or one of its ship-tos.
 bool IsContextCustomer(const PhoneContext& context, const customers::CustomerRecord& customer);
 
-// The memo's 8-character name ("AR" or "AP" and the 6-character code,
-// trailing blanks kept): characters 2 to 9 of a context that begins with
-// "@AR" or "@AP" and has a code after it; nothing otherwise (so that the
-// field search window's "@SEARCH" never names a memo).
-std::optional<std::string> MemoNameOf(const std::string& context);
+// The memo's 8-character name: "AR" or "AP" and the 6-character code,
+// trailing blanks kept; nothing for another ledger.
+std::optional<std::string> MemoNameOf(const windows::PopupContext& context);
 
 // Whether a memo name can name a file of the data directory and nothing
 // else: no path or drive separators, no period, no control characters, and

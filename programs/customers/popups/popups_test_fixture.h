@@ -26,7 +26,11 @@
 #include "platform/screen/screen.h"
 #include "programs/customers/index/customer_files.h"
 #include "programs/customers/index/customer_files_fixture.h"
+#include "lib/windows/popups.h"
+#include "lib/windows/popups_context.h"
+#include "programs/customers/popups/memo_popup.h"
 #include "programs/customers/popups/open_popups.h"
+#include "programs/customers/popups/phone_log_popup.h"
 #include "programs/customers/popups/phone_records.h"
 
 namespace hal::popups::testing {
@@ -36,8 +40,16 @@ using customers::CustomerRecord;
 using customers::testing::Customer;
 
 // The context DASK sets for `code` (the account) and record `record`.
-inline std::string ContextFor(const std::string& code, int record, const std::string& rep = "HOU") {
-  return "@AR" + Fit(code, 6) + "@" + Fit(rep, 3) + "@04@" + FitRight(std::to_string(record), 5);
+inline windows::PopupContext ContextFor(const std::string& code, int record,
+                                        const std::string& rep = "HOU") {
+  return {"AR", Fit(code, 6), Fit(rep, 3), customers::kCustomerFile, record};
+}
+
+// The context a block with `text` in its PopupContext starts a program
+// with.
+inline void ContextFromBlock(const std::string& text) {
+  Common().PopupContext = text;
+  windows::TakePopupContextFromBlock();
 }
 
 inline PhoneCallRecord Call(const std::string& code, const std::string& date, const std::string& note,
@@ -114,10 +126,15 @@ class PopupTest : public ::testing::Test {
     screen::Reset();
     keyboard::ScriptKeys({});
     Popups() = OpenPopups{};
+    // As DASK registers them: the keys in the pop-ups' own fields reach them.
+    windows::SetPopups({&MemoPopup, &PhoneLogPopup});
+    windows::ClearPopupContext();
     Common().Today = "960315";
     fake_.secondsSinceMidnight = 10 * 3600 + 15 * 60 + 30;  // 10:15:30
   }
   void TearDown() override {
+    windows::SetPopups({});
+    windows::ClearPopupContext();
     work_files::DeleteAllWorkFiles();
     keyboard::SetKeySource(nullptr);
     files::CloseEveryFile();

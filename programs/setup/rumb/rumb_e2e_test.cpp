@@ -28,15 +28,21 @@ class Installation : public e2e::Installation {
                           "CompanyName = End-to-end Trading\nFormPrinters = \\x0F\\x00\\x01\\x00\n") {}
 };
 
-TEST(RumbEndToEnd, SetUpATermPrintItToTheScreenAndReturnToMenu) {
-  Installation inst;
-  TmuxSession s(inst.HaldorenCommand(), inst.path(""), inst.Environment());
-  ASSERT_TRUE(s.WaitFor("Terms, customer types and salesreps set-up")) << s.ScreenText();
+// From MENU into the terms set-up's grid, the cursor in the first term's
+// description.
+::testing::AssertionResult OpenTheTermsGrid(TmuxSession& s) {
+  if (!s.WaitFor("Terms, customer types and salesreps set-up"))
+    return ::testing::AssertionFailure() << s.ScreenText();
   s.TypeText("D");
-  ASSERT_TRUE(s.WaitFor("Set Up Terms, Type, Salesrep, Phone Action Codes")) << s.ScreenText();
+  if (!s.WaitFor("Set Up Terms, Type, Salesrep, Phone Action Codes"))
+    return ::testing::AssertionFailure() << s.ScreenText();
   s.TypeText("1");
-  ASSERT_TRUE(s.WaitFor("Update Terms")) << s.ScreenText();
-  s.TypeText("Net 30 Days");
+  if (!s.WaitFor("Update Terms")) return ::testing::AssertionFailure() << s.ScreenText();
+  return ::testing::AssertionSuccess();
+}
+
+// The rest of the term after its description: 2 % within 10 days, net 30.
+::testing::AssertionResult FillTheTermAfterItsDescription(TmuxSession& s) {
   s.SendKeys("Enter");
   s.TypeText("2");
   s.SendKeys("Enter");
@@ -44,7 +50,26 @@ TEST(RumbEndToEnd, SetUpATermPrintItToTheScreenAndReturnToMenu) {
   s.SendKeys("Enter");
   s.TypeText("30");
   s.SendKeys("Enter");
-  ASSERT_TRUE(s.WaitFor("  2.00")) << s.ScreenText();
+  if (!s.WaitFor("  2.00")) return ::testing::AssertionFailure() << s.ScreenText();
+  return ::testing::AssertionSuccess();
+}
+
+// ARTERM holding that term alone.
+std::string Net30TermsFile() {
+  records::TermsRecord term;
+  term.Description = "Net 30 Days";
+  term.DiscountPercent = 2;
+  term.DiscountDays = 10;
+  term.NetDays = 30;
+  return records::WithStoredCount(std::string(22, ' '), 1, 22) + term.Encode();
+}
+
+TEST(RumbEndToEnd, SetUpATermPrintItToTheScreenAndReturnToMenu) {
+  Installation inst;
+  TmuxSession s(inst.HaldorenCommand(), inst.path(""), inst.Environment());
+  ASSERT_TRUE(OpenTheTermsGrid(s));
+  s.TypeText("Net 30 Days");
+  ASSERT_TRUE(FillTheTermAfterItsDescription(s));
   s.SendKeys("Escape");
   ASSERT_TRUE(s.WaitFor("Are the entries correct (y/n)?")) << s.ScreenText();
   // Centred questions: (68 - 23) / 2 + 1 = 23.5 gives column 24.
@@ -63,13 +88,7 @@ TEST(RumbEndToEnd, SetUpATermPrintItToTheScreenAndReturnToMenu) {
   s.SendKeys("Escape");
   EXPECT_TRUE(s.WaitForExit());
 
-  records::TermsRecord term;
-  term.Description = "Net 30 Days";
-  term.DiscountPercent = 2;
-  term.DiscountDays = 10;
-  term.NetDays = 30;
-  std::string expected = records::WithStoredCount(std::string(22, ' '), 1, 22) + term.Encode();
-  EXPECT_EQ(ReadFile(inst.dir() / "drive" / "DATA" / "ARTERM.RND"), expected);
+  EXPECT_EQ(ReadFile(inst.dir() / "drive" / "DATA" / "ARTERM.RND"), Net30TermsFile());
   const std::string record = ReadFile(inst.dir() / "record.txt");
   const size_t queb = record.find("Program=QUEB0702\n");
   ASSERT_NE(queb, std::string::npos) << record;
@@ -77,6 +96,47 @@ TEST(RumbEndToEnd, SetUpATermPrintItToTheScreenAndReturnToMenu) {
   // No work file is left in the data directory.
   for (const auto& entry : fs::directory_iterator(inst.dir() / "drive" / "DATA"))
     EXPECT_FALSE(entry.path().filename().string().starts_with("RUMB")) << entry.path();
+}
+
+// RUMB registers no pop-ups: the memo and phone keys in a field change
+// nothing on the screen and nothing in what is typed.
+TEST(RumbEndToEnd, MemoAndPhoneKeysInAFieldChangeNothing) {
+  Installation inst;
+  TmuxSession s(inst.HaldorenCommand(), inst.path(""), inst.Environment());
+  ASSERT_TRUE(OpenTheTermsGrid(s));
+  s.TypeText("Net 30 Day");
+  ASSERT_TRUE(s.WaitFor("Net 30 Day*")) << s.ScreenText();
+  const std::vector<std::string> before = s.Screen();
+
+  s.SendKeys("F11");
+  s.SendKeys("F12");
+  s.SendKeys("F11");
+  // Keys are taken in order: once the last letter shows, the pop-up keys
+  // have been read.
+  s.TypeText("s");
+  ASSERT_TRUE(s.WaitFor("Net 30 Days")) << s.ScreenText();
+  const std::vector<std::string> after = s.Screen();
+  ASSERT_EQ(after.size(), before.size());
+  for (size_t row = 0; row < before.size(); ++row) {
+    std::string expected = before[row];
+    const size_t at = expected.find("Net 30 Day*");
+    if (at != std::string::npos) expected[at + 10] = 's';
+    EXPECT_EQ(after[row], expected) << "row " << row + 1;
+  }
+
+  ASSERT_TRUE(FillTheTermAfterItsDescription(s));
+  s.SendKeys("Escape");
+  ASSERT_TRUE(s.WaitFor("Are the entries correct (y/n)?")) << s.ScreenText();
+  s.TypeText("Y");
+  ASSERT_TRUE(s.WaitFor("Do you wish to print a report (y/n)?")) << s.ScreenText();
+  s.TypeText("N");
+  ASSERT_TRUE(s.WaitFor("Enter number of desired action:")) << s.ScreenText();
+  s.TypeText("5");
+  ASSERT_TRUE(s.WaitFor("Terms, customer types and salesreps set-up")) << s.ScreenText();
+  s.SendKeys("Escape");
+  EXPECT_TRUE(s.WaitForExit());
+
+  EXPECT_EQ(ReadFile(inst.dir() / "drive" / "DATA" / "ARTERM.RND"), Net30TermsFile());
 }
 
 }  // namespace
