@@ -14,9 +14,9 @@
 #include "programs/customers/dask/first_use.h"
 #include "programs/customers/dask/popup_context.h"
 #include "programs/customers/form/customer_choice.h"
-#include "programs/customers/index/customer_files.h"
-#include "programs/customers/index/customer_index.h"
-#include "programs/customers/index/index_merge.h"
+#include "lib/records/customers/customer_files.h"
+#include "lib/records/customers/customer_index.h"
+#include "lib/records/customers/index_merge.h"
 #include "lib/grids/draw_split_grid.h"
 
 namespace hal::dask {

@@ -12,8 +12,8 @@
 #include "platform/files/file_numbers.h"
 #include "platform/screen/screen.h"
 #include "programs/customers/dask/dask_steps.h"
-#include "programs/customers/index/customer_files.h"
-#include "programs/customers/index/customer_index.h"
+#include "lib/records/customers/customer_files.h"
+#include "lib/records/customers/customer_index.h"
 
 namespace hal::dask {
 

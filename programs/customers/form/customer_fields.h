@@ -8,7 +8,7 @@
 #pragma once
 
 #include "programs/customers/form/customer_form.h"
-#include "programs/customers/record/customer_record.h"
+#include "lib/records/customers/customer_record.h"
 
 namespace hal::customers {
 

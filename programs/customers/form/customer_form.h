@@ -15,7 +15,7 @@
 #include <vector>
 
 #include "lib/catalogue/catalogue.h"
-#include "programs/customers/record/customer_record.h"
+#include "lib/records/customers/customer_record.h"
 
 namespace hal::customers {
 

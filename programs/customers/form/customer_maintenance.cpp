@@ -9,9 +9,9 @@
 #include "platform/screen/screen.h"
 #include "programs/customers/form/customer_fields.h"
 #include "programs/customers/form/order_and_log_files.h"
-#include "programs/customers/index/customer_files.h"
-#include "programs/customers/index/customer_index.h"
-#include "programs/customers/index/index_merge.h"
+#include "lib/records/customers/customer_files.h"
+#include "lib/records/customers/customer_index.h"
+#include "lib/records/customers/index_merge.h"
 
 namespace hal::customers {
 

@@ -23,8 +23,8 @@
 #include "programs/customers/form/form_values.h"
 #include "programs/customers/form/form_test_fixture.h"
 #include "programs/customers/form/order_and_log_files.h"
-#include "programs/customers/index/customer_index.h"
-#include "programs/customers/index/index_merge.h"
+#include "lib/records/customers/customer_index.h"
+#include "lib/records/customers/index_merge.h"
 
 namespace hal::customers {
 namespace {

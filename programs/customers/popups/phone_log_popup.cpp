@@ -22,7 +22,7 @@
 #include "platform/keyboard/keyboard.h"
 #include "platform/runtime/string_functions.h"
 #include "platform/screen/screen.h"
-#include "programs/customers/index/customer_files.h"
+#include "lib/records/customers/customer_files.h"
 #include "programs/customers/popups/line_editor.h"
 #include "programs/customers/popups/open_popups.h"
 #include "programs/customers/popups/phone_files.h"

@@ -4,8 +4,8 @@
 #include <optional>
 
 #include "platform/files/file_numbers.h"
-#include "programs/customers/index/customer_files.h"
-#include "programs/customers/index/customer_index.h"
+#include "lib/records/customers/customer_files.h"
+#include "lib/records/customers/customer_index.h"
 
 namespace hal::popups {
 

@@ -8,7 +8,7 @@
 #include <optional>
 #include <string>
 
-#include "programs/customers/record/customer_record.h"
+#include "lib/records/customers/customer_record.h"
 
 namespace hal::popups {
 

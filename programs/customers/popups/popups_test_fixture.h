@@ -24,8 +24,8 @@
 #include "platform/keyboard/observed_keys.h"
 #include "platform/keyboard/keycodes.h"
 #include "platform/screen/screen.h"
-#include "programs/customers/index/customer_files.h"
-#include "programs/customers/index/customer_files_fixture.h"
+#include "lib/records/customers/customer_files.h"
+#include "lib/records/customers/customer_files_fixture.h"
 #include "programs/customers/popups/open_popups.h"
 #include "programs/customers/popups/phone_records.h"
 

@@ -7,7 +7,7 @@
 
 #include <string>
 
-#include "programs/customers/record/customer_record.h"
+#include "lib/records/customers/customer_record.h"
 
 namespace hal::customers {
 

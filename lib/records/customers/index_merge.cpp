@@ -1,4 +1,4 @@
-#include "programs/customers/index/index_merge.h"
+#include "lib/records/customers/index_merge.h"
 
 #include <vector>
 
@@ -11,9 +11,9 @@
 #include "platform/files/file_numbers.h"
 #include "platform/files/share_locks.h"
 #include "platform/screen/screen.h"
-#include "programs/customers/index/customer_files.h"
-#include "programs/customers/index/customer_index.h"
-#include "programs/customers/index/customer_index_steps.h"
+#include "lib/records/customers/customer_files.h"
+#include "lib/records/customers/customer_index.h"
+#include "lib/records/customers/customer_index_steps.h"
 
 namespace hal::customers {
 

@@ -1,7 +1,7 @@
 // The merge of the customer index: its result on files written from the byte
 // layouts, the repair after a stop during the copy-back, and a finder in a
 // second process while the merge runs.
-#include "programs/customers/index/index_merge.h"
+#include "lib/records/customers/index_merge.h"
 
 #include <gtest/gtest.h>
 
@@ -15,9 +15,9 @@
 #include "platform/clock/clock.h"
 #include "platform/files/file_numbers.h"
 #include "platform/screen/screen.h"
-#include "programs/customers/index/customer_files.h"
-#include "programs/customers/index/customer_files_fixture.h"
-#include "programs/customers/index/customer_index.h"
+#include "lib/records/customers/customer_files.h"
+#include "lib/records/customers/customer_files_fixture.h"
+#include "lib/records/customers/customer_index.h"
 
 namespace hal::customers {
 namespace {

@@ -1,10 +1,10 @@
-#include "programs/customers/index/customer_files.h"
+#include "lib/records/customers/customer_files.h"
 
 #include "lib/common/data_file_names.h"
 #include "lib/errors/error_handler.h"
 #include "platform/files/file_numbers.h"
-#include "programs/customers/index/customer_index_steps.h"
-#include "programs/customers/index/index_merge.h"
+#include "lib/records/customers/customer_index_steps.h"
+#include "lib/records/customers/index_merge.h"
 
 namespace hal::customers {
 

@@ -1,12 +1,12 @@
-#include "programs/customers/index/customer_index.h"
+#include "lib/records/customers/customer_index.h"
 
 #include <vector>
 
 #include "lib/errors/error_handler.h"
 #include "lib/index/index_search.h"
 #include "platform/files/file_numbers.h"
-#include "programs/customers/index/customer_files.h"
-#include "programs/customers/index/customer_index_steps.h"
+#include "lib/records/customers/customer_files.h"
+#include "lib/records/customers/customer_index_steps.h"
 
 namespace hal::customers {
 
