@@ -4,6 +4,7 @@
 #include "lib/errors/error_handler.h"
 #include "platform/files/file_numbers.h"
 #include "lib/records/customers/customer_index_steps.h"
+#include "lib/records/customers/customer_locks.h"
 #include "lib/records/customers/index_merge.h"
 
 namespace hal::customers {
@@ -36,6 +37,19 @@ void OpenCustomerFile() {
   Guard(steps::kOpenCustomerFile, [] {
     files::OpenRecordNumber(kCustomerFile, CustomerFileName(), kCustomerRecordLength);
   });
+}
+
+records::LockTarget CustomerIndexTarget() {
+  return {&files::RecordNumber(kCustomerIndexFile), records::LockRank::kCustomerIndex, steps::kLockIndex,
+          steps::kUnlockIndex};
+}
+records::LockTarget CustomerIndexNewTarget() {
+  return {&files::RecordNumber(kCustomerIndexNewFile), records::LockRank::kNewCustomerIndex,
+          steps::kMergeLockNew, steps::kMergeLockNew};
+}
+records::LockTarget CustomerFileTarget() {
+  return {&files::RecordNumber(kCustomerFile), records::LockRank::kCustomers, steps::kLockCustomerFile,
+          steps::kUnlockCustomerFile};
 }
 
 void LockCustomerIndexAsItIs() {

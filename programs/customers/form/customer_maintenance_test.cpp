@@ -22,7 +22,7 @@
 #include "programs/customers/form/customer_fields.h"
 #include "programs/customers/form/form_values.h"
 #include "programs/customers/form/form_test_fixture.h"
-#include "programs/customers/form/order_and_log_files.h"
+#include "lib/records/customers/order_and_log_files.h"
 #include "lib/records/customers/customer_index.h"
 #include "lib/records/customers/index_merge.h"
 

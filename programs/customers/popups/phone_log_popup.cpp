@@ -25,7 +25,7 @@
 #include "lib/records/customers/customer_files.h"
 #include "programs/customers/popups/line_editor.h"
 #include "programs/customers/popups/open_popups.h"
-#include "programs/customers/popups/phone_files.h"
+#include "lib/records/phone/phone_files.h"
 #include "programs/customers/popups/phone_log_save.h"
 #include "programs/customers/popups/phone_log_window.h"
 #include "programs/customers/popups/phone_work_file.h"

@@ -27,7 +27,7 @@
 #include "lib/records/customers/customer_files.h"
 #include "lib/records/customers/customer_files_fixture.h"
 #include "programs/customers/popups/open_popups.h"
-#include "programs/customers/popups/phone_records.h"
+#include "lib/records/phone/phone_records.h"
 
 namespace hal::popups::testing {
 

@@ -12,7 +12,7 @@
 #include <vector>
 
 #include "platform/files/record_file.h"
-#include "programs/customers/popups/phone_records.h"
+#include "lib/records/phone/phone_records.h"
 
 namespace hal::popups {
 
