@@ -126,6 +126,13 @@ void PhoneFiles::UnlockCalls() { Guard(steps::kUnlockPhoneFiles, [&] { Must(call
 void PhoneFiles::LockNotes() { Guard(steps::kLockPhoneFiles, [&] { Must(notes_).Lock(); }); }
 void PhoneFiles::UnlockNotes() { Guard(steps::kUnlockPhoneFiles, [&] { Must(notes_).Unlock(); }); }
 
+records::LockTarget PhoneFiles::CallsTarget() const {
+  return {&Must(calls_), kPhoneCallFile.rank, steps::kLockPhoneFiles, steps::kUnlockPhoneFiles};
+}
+records::LockTarget PhoneFiles::NotesTarget() const {
+  return {&Must(notes_), kPhoneNoteFile.rank, steps::kLockPhoneFiles, steps::kUnlockPhoneFiles};
+}
+
 std::vector<std::pair<int, PhoneCallRecord>> ReadCallChain(PhoneFiles& files, int head, int most) {
   std::vector<std::pair<int, PhoneCallRecord>> chain;
   std::set<int> seen;

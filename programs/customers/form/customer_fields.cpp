@@ -1,5 +1,9 @@
 #include "programs/customers/form/customer_fields.h"
 
+#include <iterator>
+#include <stdexcept>
+#include <vector>
+
 #include "lib/common/shared_common.h"
 #include "lib/common/texts.h"
 #include "platform/core/bytes.h"
@@ -9,26 +13,35 @@ namespace hal::customers {
 
 namespace {
 
+// The working value each of the 39 record fields goes to, in the order of
+// the customer layout's field table (record order): where each field lies
+// is the layout's.
+constexpr int kValueOfField[] = {1,  2,  3,  4,  5,  6,  7,  8,  9,  10, 11, 12, 13,
+                                 14, 15, 17, 18, 19, 20, 21, 22, 23, 24, 25, 26, 27,
+                                 28, 29, 30, 31, 32, 33, 34, 35, 36, 37, 16, 39, 40};
+
 struct FieldPlace {
-  int value;   // working value index
-  int offset;  // 0-based offset in the record
-  int width;
+  int value;      // working value index
+  size_t offset;  // 0-based offset in the record
+  size_t width;
   bool text;
 };
 
-// The 39 record fields in record order, with the working value each goes to.
-constexpr FieldPlace kPlaces[] = {
-    {1, 0, 6, true},     {2, 6, 6, true},     {3, 12, 30, true},   {4, 42, 30, true},
-    {5, 72, 30, true},   {6, 102, 30, true},  {7, 132, 14, true},  {8, 146, 14, true},
-    {9, 160, 3, true},   {10, 163, 30, true}, {11, 193, 3, true},  {12, 196, 2, false},
-    {13, 198, 2, false}, {14, 200, 8, false}, {15, 208, 8, true},  {17, 216, 8, true},
-    {18, 224, 4, false}, {19, 228, 1, true},  {20, 229, 1, true},  {21, 230, 3, true},
-    {22, 233, 30, true}, {23, 263, 30, true}, {24, 293, 8, false}, {25, 301, 2, false},
-    {26, 303, 2, false}, {27, 305, 2, false}, {28, 307, 2, false}, {29, 309, 2, false},
-    {30, 311, 2, false}, {31, 313, 2, false}, {32, 315, 2, false}, {33, 317, 2, false},
-    {34, 319, 14, true}, {35, 333, 2, false}, {36, 335, 4, false}, {37, 339, 4, false},
-    {16, 343, 4, false}, {39, 347, 2, false}, {40, 349, 1, true},
-};
+std::vector<FieldPlace> BuildPlaces() {
+  const auto& fields = CustomerLayout().Fields();
+  if (fields.size() != std::size(kValueOfField))
+    throw std::logic_error("customer form: the working values do not match the customer layout");
+  std::vector<FieldPlace> places;
+  for (size_t i = 0; i < fields.size(); ++i)
+    places.push_back({kValueOfField[i], fields[i].offset, fields[i].width,
+                      fields[i].kind == records::FieldKind::kText});
+  return places;
+}
+
+const std::vector<FieldPlace>& Places() {
+  static const std::vector<FieldPlace> places = BuildPlaces();
+  return places;
+}
 
 constexpr int kTelephoneValue = 8;
 
@@ -38,25 +51,23 @@ std::string RightAlignedNumber(const std::string& s) { return FitRight(Trimmed(s
 
 void LoadCustomerFields(const CustomerRecord& customer, WorkingValues& w) {
   const std::string stored = customer.Encode();
-  for (const FieldPlace& p : kPlaces)
-    w[static_cast<size_t>(p.value)] =
-        stored.substr(static_cast<size_t>(p.offset), static_cast<size_t>(p.width));
+  for (const FieldPlace& p : Places()) w[static_cast<size_t>(p.value)] = stored.substr(p.offset, p.width);
   w[kTelephoneValue] = RightAlignedNumber(w[kTelephoneValue]);
   w[kFaxValue] = RightAlignedNumber(w[kFaxValue]);
 }
 
 CustomerRecord StoreCustomerFields(const WorkingValues& w) {
   std::string stored(kCustomerRecordLength, ' ');
-  for (const FieldPlace& p : kPlaces) {
+  for (const FieldPlace& p : Places()) {
     std::string v = w[static_cast<size_t>(p.value)];
     if (p.value == kTelephoneValue || p.value == kFaxValue) v = RightAlignedNumber(v);
     if (p.text) {
-      v = Fit(v, p.width);
+      v = Fit(v, static_cast<int>(p.width));
     } else {
       // A number that was never set is 0, not blanks.
-      v.resize(static_cast<size_t>(p.width), '\0');
+      v.resize(p.width, '\0');
     }
-    stored.replace(static_cast<size_t>(p.offset), static_cast<size_t>(p.width), v);
+    stored.replace(p.offset, p.width, v);
   }
   CustomerRecord customer = CustomerRecord::Decode(stored);
   if (customer.ChangeMark != kMarkAdded) customer.ChangeMark = std::string(kMarkChanged);
