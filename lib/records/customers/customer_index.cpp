@@ -7,6 +7,7 @@
 #include "platform/files/file_numbers.h"
 #include "lib/records/customers/customer_files.h"
 #include "lib/records/customers/customer_index_steps.h"
+#include "lib/records/customers/customer_locks.h"
 
 namespace hal::customers {
 
@@ -139,10 +140,10 @@ bool RemoveRepeatedOverflowEntry(int count) {
 }  // namespace
 
 bool RepairRepeatedOverflowEntry() {
-  LockCustomerIndex();
-  const TwoListCounts counts = ReadIndexCounts();
-  const bool repaired = IndexCountsFit(counts) && RemoveRepeatedOverflowEntry(counts.overflowCount);
-  UnlockCustomerIndex();
+  const bool repaired = WithCustomerIndexLocked([] {
+    const TwoListCounts counts = ReadIndexCounts();
+    return IndexCountsFit(counts) && RemoveRepeatedOverflowEntry(counts.overflowCount);
+  });
   OpenCustomerIndex();
   return repaired;
 }
@@ -233,9 +234,8 @@ AddResult AddEntryLocked(const std::string& code, int recordNumber, int entryNum
 
 AddResult LockedAdd(const std::string& code, int recordNumber, int entryNumber) {
   if (recordNumber < 2 || recordNumber > kLastCustomerRecord) return AddResult::kRecordOutOfRange;
-  LockCustomerIndex();
-  const AddResult result = AddEntryLocked(code, recordNumber, entryNumber);
-  UnlockCustomerIndex();
+  const AddResult result =
+      WithCustomerIndexLocked([&] { return AddEntryLocked(code, recordNumber, entryNumber); });
   OpenCustomerIndex();
   return result;
 }
@@ -254,9 +254,10 @@ AddResult AddIndexEntryLocked(const std::string& code, int recordNumber) {
   return AddEntryLocked(code, recordNumber, recordNumber);
 }
 
-bool RepairInterruptedSaves() {
-  LockCustomerIndex();
-  LockCustomerFile();
+namespace {
+
+// The repair under the locks on ARINDEX and ARCUSTS.
+bool RepairInterruptedSavesLocked() {
   const TwoListCounts counts = ReadIndexCounts();
   bool repaired = false;
   if (IndexCountsFit(counts)) {
@@ -298,9 +299,14 @@ bool RepairInterruptedSaves() {
       repaired = true;
     }
   }
-  UnlockCustomerFile();
+  return repaired;
+}
+
+}  // namespace
+
+bool RepairInterruptedSaves() {
+  const bool repaired = WithCustomerFilesLocked(RepairInterruptedSavesLocked);
   OpenCustomerFile();
-  UnlockCustomerIndex();
   OpenCustomerIndex();
   return repaired;
 }

@@ -1,9 +1,9 @@
 // The customer files' entries in the lock order, and the way every writer
 // of the customer index takes its locks: ARINDEX first, a merge that
-// stopped during its copy-back finished under that lock, then the files
-// after it in the order.
+// stopped during its copy-back finished under that lock, then ARCUSTS
+// (opened again by that finishing, so its entry is taken only then).
 //
-//   WithCustomerIndexLocked({CustomerFileTarget()}, [&] { ... write ... });
+//   WithCustomerFilesLocked([&] { ... write ... });
 //   OpenCustomerFile();
 //   OpenCustomerIndex();
 //
@@ -11,9 +11,6 @@
 // files afterwards, so that other workstations see the writes, is the
 // caller's.
 #pragma once
-
-#include <utility>
-#include <vector>
 
 #include "lib/records/customers/index_merge.h"
 #include "lib/records/lock_order.h"
@@ -26,12 +23,19 @@ records::LockTarget CustomerIndexTarget();
 records::LockTarget CustomerIndexNewTarget();
 records::LockTarget CustomerFileTarget();
 
+// `body` under the lock on ARINDEX alone.
 template <class F>
-auto WithCustomerIndexLocked(std::vector<records::LockTarget> more, F&& body) -> decltype(body()) {
+auto WithCustomerIndexLocked(F&& body) -> decltype(body()) {
   return records::WithLocks({CustomerIndexTarget()}, [&] {
     FinishPendingMergeLocked();
-    return records::WithLocks(std::move(more), body);
+    return body();
   });
+}
+
+// `body` under the locks on ARINDEX and ARCUSTS.
+template <class F>
+auto WithCustomerFilesLocked(F&& body) -> decltype(body()) {
+  return WithCustomerIndexLocked([&] { return records::WithLocks({CustomerFileTarget()}, body); });
 }
 
 }  // namespace hal::customers

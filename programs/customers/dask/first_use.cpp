@@ -132,7 +132,7 @@ CustomerRecord NewInstallationCustomer(const std::string& code, const std::strin
 }
 
 bool RunFirstUseSetUp(const CodeTables& tables, const Messages& messages) {
-  const bool stillNew = customers::WithCustomerIndexLocked({customers::CustomerFileTarget()}, [&] {
+  const bool stillNew = customers::WithCustomerFilesLocked([&] {
     const bool isNew = ExamineCustomerFiles() == CustomerFilesState::kNew;
     if (isNew) WriteInstallation(tables, messages);
     return isNew;

@@ -153,8 +153,8 @@ AddOutcome SaveNewCustomerLocked(CustomerForm& form, int recordNumber) {
 }
 
 AddOutcome SaveNewCustomer(CustomerForm& form, int recordNumber) {
-  const AddOutcome outcome = WithCustomerIndexLocked(
-      {CustomerFileTarget()}, [&] { return SaveNewCustomerLocked(form, recordNumber); });
+  const AddOutcome outcome =
+      WithCustomerFilesLocked([&] { return SaveNewCustomerLocked(form, recordNumber); });
   ReopenCustomerFiles();
   return outcome;
 }
@@ -250,7 +250,7 @@ bool WriteUpdateLocked(CustomerForm& form) {
 
 UpdateOutcome UpdateCustomer(CustomerForm& form) {
   if (CustomerFormEditor(form) != 0) return UpdateOutcome::kCancelled;
-  const bool gone = WithCustomerIndexLocked({CustomerFileTarget()}, [&] { return WriteUpdateLocked(form); });
+  const bool gone = WithCustomerFilesLocked([&] { return WriteUpdateLocked(form); });
   ReopenCustomerFiles();
   if (gone) Refuse("'" + CustomerCode(form.shipToCode) + form.FormMessage(kMsgGoneMeanwhile));
   return gone ? UpdateOutcome::kGone : UpdateOutcome::kSaved;
@@ -283,7 +283,7 @@ int DeletionRefusal(const records::DataFile& orders, const CustomerRecord& custo
 // opened for it and closed afterwards), then opens the customer files again.
 template <class F>
 auto UnderDeletionLocks(F&& body) -> decltype(body(std::declval<const records::DataFile&>())) {
-  auto result = WithCustomerIndexLocked({CustomerFileTarget()}, [&] {
+  auto result = WithCustomerFilesLocked([&] {
     records::DataFile orders = OpenOrderHeaders();
     auto checked = records::WithLocks({OrderHeaderLockTarget(orders)}, [&] { return body(orders); });
     orders.Close();
