@@ -14,6 +14,7 @@
 #include "lib/records/customers/customer_files.h"
 #include "lib/records/customers/customer_index.h"
 #include "lib/records/customers/customer_index_steps.h"
+#include "lib/records/customers/customer_locks.h"
 
 namespace hal::customers {
 
@@ -186,9 +187,7 @@ bool FinishCompleteWorkFile() {
     return false;
   }
   OpenCustomerFile();
-  LockCustomerFile();
-  ApplyWorkFile(work->total);
-  UnlockCustomerFile();
+  records::WithLocks({CustomerFileTarget()}, [&] { ApplyWorkFile(work->total); });
   DeleteWorkFile();
   return true;
 }
@@ -205,29 +204,9 @@ bool FinishWhileLocked() {
   return finished;
 }
 
-std::optional<MergeResult> Merge(const std::string& progressMessage, bool onlyWhenDue) {
-  files::CloseNumber(kCustomerFile);
-  files::CloseNumber(kCustomerIndexNewFile);
-  OpenCustomerIndexAsItIs();
-  LockCustomerIndexAsItIs();
-  // While ARINDEX is locked no merge of another workstation runs: a work
-  // file left behind is finished when complete, otherwise overwritten.
-  if (!FinishWhileLocked()) DeleteWorkFile();
-  const TwoListCounts counts = ReadIndexCounts();
-  const bool damaged = !IndexCountsFit(counts);
-  if (damaged || (onlyWhenDue && counts.overflowCount < kMergeThreshold)) {
-    UnlockCustomerIndex();
-    OpenCustomerIndexAsItIs();
-    OpenCustomerFile();
-    if (damaged) return MergeResult{0, 0, true};
-    return std::nullopt;
-  }
-  OpenCustomerIndexNew();
-  Guard(steps::kMergeLockNew, [] { IndexNew().Lock(); });
-  OpenCustomerFile();
-  LockCustomerFile();
-
-  Progress progress(progressMessage);
+// The merge under the locks on ARINDEX, ARINDEX.NEW and ARCUSTS, from the
+// counts read under them.
+MergeResult MergeLocked(const TwoListCounts& counts, Progress& progress) {
   Step("pass 1");
   progress.Pass('1');
   std::vector<std::string> main, overflow;
@@ -235,15 +214,7 @@ std::optional<MergeResult> Merge(const std::string& progressMessage, bool onlyWh
   Step("pass 2");
   progress.Pass('2');
   inOrder = inOrder && LiveEntries(kOverflowList, counts.overflowCount, progress, overflow);
-  if (!inOrder) {
-    UnlockCustomerFile();
-    DeleteWorkFile();
-    UnlockCustomerIndex();
-    OpenCustomerIndexAsItIs();
-    OpenCustomerFile();
-    progress.Clear();
-    return MergeResult{0, 0, true};
-  }
+  if (!inOrder) return MergeResult{0, 0, true};
 
   // Pass 3: both sorted lists merged from their ends into the new main list.
   Step("pass 3");
@@ -291,15 +262,38 @@ std::optional<MergeResult> Merge(const std::string& progressMessage, bool onlyWh
 
   ApplyWorkFile(total);
   Step("copy-back done");
+  return MergeResult{total, counts.sortedCount + counts.overflowCount - total};
+}
 
-  UnlockCustomerFile();
-  DeleteWorkFile();
-  UnlockCustomerIndex();
+std::optional<MergeResult> Merge(const std::string& progressMessage, bool onlyWhenDue) {
+  files::CloseNumber(kCustomerFile);
+  files::CloseNumber(kCustomerIndexNewFile);
+  OpenCustomerIndexAsItIs();
+  std::optional<Progress> progress;
+  const std::optional<MergeResult> result =
+      records::WithLocks({CustomerIndexTarget()}, [&]() -> std::optional<MergeResult> {
+        // While ARINDEX is locked no merge of another workstation runs: a
+        // work file left behind is finished when complete, otherwise
+        // overwritten.
+        if (!FinishWhileLocked()) DeleteWorkFile();
+        const TwoListCounts counts = ReadIndexCounts();
+        if (!IndexCountsFit(counts)) return MergeResult{0, 0, true};
+        if (onlyWhenDue && counts.overflowCount < kMergeThreshold) return std::nullopt;
+        OpenCustomerIndexNew();
+        OpenCustomerFile();
+        const MergeResult merged =
+            records::WithLocks({CustomerIndexNewTarget(), CustomerFileTarget()}, [&] {
+              progress.emplace(progressMessage);
+              return MergeLocked(counts, *progress);
+            });
+        DeleteWorkFile();
+        return merged;
+      });
   OpenCustomerIndexAsItIs();
   OpenCustomerFile();
-  ReadIndexCounts();
-  progress.Clear();
-  return MergeResult{total, counts.sortedCount + counts.overflowCount - total};
+  if (result && !result->indexDamaged && progress) ReadIndexCounts();
+  if (progress) progress->Clear();
+  return result;
 }
 
 }  // namespace
@@ -319,9 +313,7 @@ bool RepairInterruptedMerge() {
   // and, between their delete and rename, ARINDEX itself is missing.
   if (files::FileExists(CustomerIndexNewName()) && files::FileExists(CustomerIndexName())) {
     OpenCustomerIndexAsItIs();
-    LockCustomerIndexAsItIs();
-    repaired = FinishWhileLocked();
-    UnlockCustomerIndex();
+    repaired = records::WithLocks({CustomerIndexTarget()}, FinishWhileLocked);
   }
   OpenCustomerIndexAsItIs();
   OpenCustomerFile();
@@ -344,9 +336,7 @@ void FinishPendingMerge() {
                                            kCustomerIndexRecordLength;
   });
   if (!pending) return;
-  LockCustomerIndexAsItIs();
-  FinishWhileLocked();
-  UnlockCustomerIndex();
+  records::WithLocks({CustomerIndexTarget()}, FinishWhileLocked);
 }
 
 }  // namespace hal::customers
