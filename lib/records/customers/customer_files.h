@@ -8,6 +8,7 @@
 #include <string>
 
 #include "lib/records/customers/customer_record.h"
+#include "lib/records/two_list_index.h"
 
 namespace hal::customers {
 
@@ -16,6 +17,8 @@ inline constexpr int kCustomerIndexNewFile = 3;
 inline constexpr int kCustomerFile = 4;
 inline constexpr int kCustomerIndexRecordLength = 8;
 inline constexpr int kCustomerCodeWidth = 6;
+// ARINDEX with its main and overflow lists.
+inline constexpr records::TwoListIndex kCustomerIndex{kCustomerIndexFile, kCustomerCodeWidth};
 
 // Record numbers are stored in 2 bytes: the last record a customer or an
 // index entry can name.

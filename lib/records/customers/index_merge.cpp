@@ -24,8 +24,8 @@ using errors::Guard;
 using index::IndexEntry;
 using index::TwoListCounts;
 
-constexpr int kMainList = -kCustomerIndexFile;
-constexpr int kOverflowList = kCustomerIndexFile;
+constexpr records::IndexList kMainList = kCustomerIndex.Main();
+constexpr records::IndexList kOverflowList = kCustomerIndex.Overflow();
 constexpr int kProgressRow = 24;
 constexpr int kProgressColumn = 19;
 // The screen is brought up to date at most this often while codes move:
@@ -104,11 +104,11 @@ class Progress {
 // The live entries of one list, in list order, into `live`. Returns false,
 // having read no further, when the list is not in strict code order: a
 // damaged index, which the merge must not write from.
-bool LiveEntries(int listFile, int count, Progress& progress, std::vector<std::string>& live) {
+bool LiveEntries(const records::IndexList& list, int count, Progress& progress, std::vector<std::string>& live) {
   live.reserve(static_cast<size_t>(count));
   std::string previous;
   for (int i = 1; i <= count; ++i) {
-    std::string record = Read(&Index, index::ListRecord(listFile, i), steps::kMergeRead);
+    std::string record = Read(&Index, list.Record(i), steps::kMergeRead);
     std::string key = index::EntryKey(record, kCustomerCodeWidth);
     if (i > 1 && index::CompareKeys(previous, key) >= 0) return false;
     previous = key;

@@ -65,7 +65,7 @@ void PromptCode(Session& session, Message prompt, Message heading, std::string& 
   LookupFieldArgs a;
   a.keyWidth = customers::kCustomerCodeWidth;
   a.key2Width = 0;
-  a.fileNumber = -customers::kCustomerIndexFile;
+  a.fileNumber = customers::kCustomerIndex.Walked();
   a.spareArray = &spare;
   a.mainFirst = 1;
   a.overflowFirst = 1;

@@ -77,9 +77,10 @@ void WriteInstallation(const CodeTables& tables, const Messages& messages) {
   house.CustomerName = messages(kHouseCustomerName);
   Guard(steps::kFirstUseWrite, [&] { IndexFile().Write(1, indexHeader); });
   customers::WriteCustomerFileHeader(CustomerFileHeader::Fresh(2, 2, ""));
-  Guard(steps::kFirstUseWrite, [&] { IndexFile().Write(2, EntryBytes("CASH", kCashRecord)); });
+  const records::IndexList overflow = customers::kCustomerIndex.Overflow();
+  Guard(steps::kFirstUseWrite, [&] { IndexFile().Write(overflow.Record(1), EntryBytes("CASH", kCashRecord)); });
   customers::WriteCustomer(kCashRecord, cash);
-  Guard(steps::kFirstUseWrite, [&] { IndexFile().Write(3, EntryBytes("HOUSE", kHouseRecord)); });
+  Guard(steps::kFirstUseWrite, [&] { IndexFile().Write(overflow.Record(2), EntryBytes("HOUSE", kHouseRecord)); });
   customers::WriteCustomer(kHouseRecord, house);
 }
 
