@@ -14,6 +14,7 @@
 namespace hal::customers {
 
 inline constexpr int kCustomerRecordLength = 350;
+inline constexpr size_t kCustomerFieldCount = 39;
 inline constexpr records::FileSpec kCustomerFileSpec{"ARCUSTS", kCustomerRecordLength,
                                                      records::LockRank::kCustomers};
 inline constexpr std::string_view kDeletedCustomerMarker = "*@*@*@";

@@ -123,10 +123,10 @@ AddOutcome SaveNewCustomerLocked(CustomerForm& form, int recordNumber) {
   }
   if (outcome == AddOutcome::kSaved) {
     const CustomerRecord onDisk = ReadCustomer(recordNumber);
-    form.w[1] = code;
-    form.w[2] = CustomerCode(form.billToCode);
+    form.w["ShipToCode"] = code;
+    form.w["BillToCode"] = CustomerCode(form.billToCode);
     TakeFieldsKeptByOthers(onDisk, form.w);
-    form.w[40] = std::string(kMarkAdded);
+    form.w["ChangeMark"] = std::string(kMarkAdded);
     CustomerRecord saved = StoreCustomerFields(form.w);
     int linkHolder = 0;
     if (isShipTo) {
@@ -218,8 +218,8 @@ AddOutcome AddCustomer(CustomerForm& form) {
     case AddOutcome::kSaved:
     case AddOutcome::kCancelled: break;
   }
-  form.w[1].clear();
-  form.w[2].clear();
+  form.w["ShipToCode"].clear();
+  form.w["BillToCode"].clear();
   if (outcome != AddOutcome::kIndexDamaged && LastOverflowCount() >= kMergeThreshold)
     ShuffleIndicesIfDue(form.Message(kMsgShuffling));
   return outcome;
@@ -238,8 +238,8 @@ bool WriteUpdateLocked(CustomerForm& form) {
       !found.Found() || (form.recordNumber >= 2 && found.recordNumber != form.recordNumber);
   if (!gone) {
     const CustomerRecord onDisk = ReadCustomer(found.recordNumber);
-    form.w[1] = CustomerCode(form.shipToCode);
-    form.w[2] = CustomerCode(form.billToCode);
+    form.w["ShipToCode"] = CustomerCode(form.shipToCode);
+    form.w["BillToCode"] = CustomerCode(form.billToCode);
     TakeFieldsKeptByOthers(onDisk, form.w);
     WriteCustomer(found.recordNumber, StoreCustomerFields(form.w));
   }
