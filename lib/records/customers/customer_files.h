@@ -17,6 +17,11 @@ inline constexpr int kCustomerIndexNewFile = 3;
 inline constexpr int kCustomerFile = 4;
 inline constexpr int kCustomerIndexRecordLength = 8;
 inline constexpr int kCustomerCodeWidth = 6;
+inline constexpr records::FileSpec kCustomerIndexSpec{"ARINDEX", kCustomerIndexRecordLength,
+                                                      records::LockRank::kCustomerIndex};
+// The merge's work file beside ARINDEX.
+inline constexpr records::FileSpec kCustomerIndexNewSpec{"ARINDEX", kCustomerIndexRecordLength,
+                                                         records::LockRank::kNewCustomerIndex};
 // ARINDEX with its main and overflow lists.
 inline constexpr records::TwoListIndex kCustomerIndex{kCustomerIndexFile, kCustomerCodeWidth};
 
