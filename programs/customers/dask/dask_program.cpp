@@ -76,8 +76,12 @@ void PromptCode(Session& session, Message prompt, Message heading, std::string& 
   a.descriptionRow = kPromptRow;
   a.descriptionColumn = 43;
   a.dataFile = customers::kCustomerFile;
-  a.descriptionWidth = 30;
-  a.descriptionOffset = 12;
+  // The customer's name beside the code, and the bill-to code in the
+  // browse window's second column, where the customer layout has them.
+  const auto& name = customers::CustomerLayout().FieldNamed("CustomerName");
+  const auto& billTo = customers::CustomerLayout().FieldNamed("BillToCode");
+  a.descriptionWidth = static_cast<int>(name.width);
+  a.descriptionOffset = static_cast<int>(name.offset);
   a.fieldDisplayWidth = 6;
   a.upperCaseInput = -1;
   a.numericInput = 0;
@@ -93,7 +97,8 @@ void PromptCode(Session& session, Message prompt, Message heading, std::string& 
   a.browseContext = "AR";
   a.mainEntries = counts.sortedCount;
   a.overflowEntries = counts.overflowCount;
-  a.layout.column2 = {customers::kCustomerFile, 6, 6, "", 6, ""};
+  a.layout.column2 = {customers::kCustomerFile, static_cast<int>(billTo.offset), static_cast<int>(billTo.width),
+                      "", 6, ""};
   a.layout.keyHeading = m(kHeadingShip);
   a.layout.column1Heading = m(kHeadingName);
   a.layout.column2Heading = m(kHeadingBill);

@@ -32,7 +32,9 @@ constexpr size_t kCodeWidth = 3;
 constexpr size_t kSortKeyLength = 8;
 constexpr char kQtrCompany[] = "Q.T.R.";
 
-const hal::records::Layout<hal::records::SalesrepRecord>& SalesrepFields() { return hal::records::SalesrepLayout(); }
+const hal::records::Layout<hal::records::SalesrepRecord>& SalesrepFields() {
+  return hal::records::SalesrepLayout();
+}
 
 std::string CodeOf(const std::string& record) { return SalesrepFields().Text(record, "SalesrepCode"); }
 
