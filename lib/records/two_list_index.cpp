@@ -4,7 +4,8 @@
 
 namespace hal::records {
 
-ListFind TwoListIndex::Search(const IndexList& list, int count, const std::string& key, bool deletedToo) const {
+ListFind TwoListIndex::Search(const IndexList& list, int count, const std::string& key,
+                              bool deletedToo) const {
   int found = 0, position = 0, recordNumber = 0;
   IndexBinarySearch(deletedToo ? -keyWidth_ : keyWidth_, 0, count, list.Addressed(), key, found, position,
                     recordNumber);

@@ -60,7 +60,8 @@ class TwoListIndex {
   // `key` (padded to the key width) in the first `count` entries of `list`:
   // a live entry, or with `deletedToo` also a deleted one, the search then
   // stopping next to where the key belongs.
-  ListFind Search(const IndexList& list, int count, const std::string& key, bool deletedToo = false) const;
+  ListFind Search(const IndexList& list, int count, const std::string& key,
+                  bool deletedToo = false) const;
 
  private:
   int fileNumber_;

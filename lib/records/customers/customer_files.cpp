@@ -29,7 +29,8 @@ void OpenCustomerIndex() {
 
 void OpenCustomerIndexNew() {
   Guard(steps::kOpenCustomerIndexNew, [] {
-    records::OpenUnderNumber(kCustomerIndexNewFile, CustomerIndexNewName(), kCustomerIndexNewSpec.recordLength);
+    records::OpenUnderNumber(kCustomerIndexNewFile, CustomerIndexNewName(),
+                             kCustomerIndexNewSpec.recordLength);
   });
 }
 

@@ -104,7 +104,8 @@ class Progress {
 // The live entries of one list, in list order, into `live`. Returns false,
 // having read no further, when the list is not in strict code order: a
 // damaged index, which the merge must not write from.
-bool LiveEntries(const records::IndexList& list, int count, Progress& progress, std::vector<std::string>& live) {
+bool LiveEntries(const records::IndexList& list, int count, Progress& progress,
+                 std::vector<std::string>& live) {
   live.reserve(static_cast<size_t>(count));
   std::string previous;
   for (int i = 1; i <= count; ++i) {

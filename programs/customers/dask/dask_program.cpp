@@ -97,8 +97,8 @@ void PromptCode(Session& session, Message prompt, Message heading, std::string& 
   a.browseContext = "AR";
   a.mainEntries = counts.sortedCount;
   a.overflowEntries = counts.overflowCount;
-  a.layout.column2 = {customers::kCustomerFile, static_cast<int>(billTo.offset), static_cast<int>(billTo.width),
-                      "", 6, ""};
+  a.layout.column2 = {customers::kCustomerFile, static_cast<int>(billTo.offset),
+                      static_cast<int>(billTo.width), "", 6, ""};
   a.layout.keyHeading = m(kHeadingShip);
   a.layout.column1Heading = m(kHeadingName);
   a.layout.column2Heading = m(kHeadingBill);

@@ -78,9 +78,11 @@ void WriteInstallation(const CodeTables& tables, const Messages& messages) {
   Guard(steps::kFirstUseWrite, [&] { IndexFile().Write(1, indexHeader); });
   customers::WriteCustomerFileHeader(CustomerFileHeader::Fresh(2, 2, ""));
   const records::IndexList overflow = customers::kCustomerIndex.Overflow();
-  Guard(steps::kFirstUseWrite, [&] { IndexFile().Write(overflow.Record(1), EntryBytes("CASH", kCashRecord)); });
+  Guard(steps::kFirstUseWrite,
+        [&] { IndexFile().Write(overflow.Record(1), EntryBytes("CASH", kCashRecord)); });
   customers::WriteCustomer(kCashRecord, cash);
-  Guard(steps::kFirstUseWrite, [&] { IndexFile().Write(overflow.Record(2), EntryBytes("HOUSE", kHouseRecord)); });
+  Guard(steps::kFirstUseWrite,
+        [&] { IndexFile().Write(overflow.Record(2), EntryBytes("HOUSE", kHouseRecord)); });
   customers::WriteCustomer(kHouseRecord, house);
 }
 
