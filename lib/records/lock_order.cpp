@@ -26,7 +26,7 @@ void Unlock(const LockTarget& t) {
   auto& held = Held();
   auto it = std::find(held.begin(), held.end(), t.rank);
   if (it != held.end()) held.erase(it);
-  errors::Guard(t.location, [&] { t.file->Unlock(); });
+  errors::Guard(t.unlockLocation != 0 ? t.unlockLocation : t.location, [&] { t.file->Unlock(); });
 }
 
 }  // namespace

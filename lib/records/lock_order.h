@@ -60,6 +60,7 @@ struct LockTarget {
   files::RecordFile* file;
   LockRank rank;
   int location;
+  int unlockLocation = 0;  // where the unlock is reported when not at `location`
 };
 
 class HeldLocks {

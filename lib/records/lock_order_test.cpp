@@ -123,6 +123,29 @@ TEST_F(LockOrderTest, LockThatFailsReleasesTheLocksTakenBeforeIt) {
   EXPECT_TRUE(HeldRanks().empty());
 }
 
+// A failing unlock is reported at the target's unlock location, and at its
+// lock location when it names none.
+TEST_F(LockOrderTest, UnlockIsReportedAtItsOwnLocation) {
+  const struct {
+    int unlockLocation;
+    int reported;
+  } cases[] = {{0, 500}, {777, 777}};
+  for (const auto& c : cases) {
+    LockTarget target = Target(0, LockRank::kCustomers);
+    target.unlockLocation = c.unlockLocation;
+    HeldLocks held = TakeLocks({target});
+    files_[0]->Close();  // its unlock fails fatally (bad file number)
+    try {
+      held.Release();
+      ADD_FAILURE() << "the unlock did not fail";
+    } catch (const errors::FatalEnd& end) {
+      EXPECT_EQ(end.location, c.reported) << c.unlockLocation;
+    }
+    EXPECT_FALSE(held.Held());
+    files_[0] = files::RecordFile::Open("A.RND", 8);
+  }
+}
+
 TEST_F(LockOrderTest, LocksNeverReleasedEndTheProgram) {
   EXPECT_DEATH(
       {

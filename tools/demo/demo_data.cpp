@@ -8,9 +8,9 @@
 #include "platform/files/dos_names.h"
 #include "platform/files/file_numbers.h"
 #include "platform/files/record_file.h"
-#include "programs/customers/index/customer_files.h"
-#include "programs/customers/index/customer_index.h"
-#include "programs/customers/record/customer_record.h"
+#include "lib/records/customers/customer_files.h"
+#include "lib/records/customers/customer_index.h"
+#include "lib/records/customers/customer_record.h"
 #include "lib/records/code_tables/code_table_records.h"
 #include "lib/records/counted_table.h"
 

@@ -12,8 +12,8 @@
 #include "platform/files/files_test_support.h"
 #include "programs/customers/dask/code_tables.h"
 #include "programs/customers/dask/first_use.h"
-#include "programs/customers/index/customer_files.h"
-#include "programs/customers/index/customer_index.h"
+#include "lib/records/customers/customer_files.h"
+#include "lib/records/customers/customer_index.h"
 
 namespace hal::demo {
 namespace {

@@ -1,12 +1,12 @@
 #include "programs/customers/dask/code_tables.h"
 
 #include <algorithm>
-#include <cctype>
 
 #include "lib/common/texts.h"
 #include "lib/input/array_heap_sort.h"
 #include "lib/records/code_tables/code_table_records.h"
 #include "lib/records/data_file.h"
+#include "platform/runtime/string_functions.h"
 #include "programs/customers/dask/dask_steps.h"
 
 namespace hal::dask {
@@ -16,11 +16,6 @@ namespace {
 constexpr int kTableFile = 2;
 constexpr size_t kSalesrepCodeWidth = 3;
 constexpr size_t kSalesrepNameWidth = 25;
-
-std::string Upper(std::string s) {
-  for (char& c : s) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-  return s;
-}
 
 // The rows of a code table file (records 2 to count + 1, the count kept to
 // the records on file); empty when the file is empty or counts none. The
@@ -60,11 +55,11 @@ MissingTable LoadCodeTables(const std::string& userName, CodeTables& tables) {
   tables.defaultSalesrep = "HOU";
   // Names compare in upper case over their 25 characters, the user's name
   // padded or cut to the same width.
-  const std::string user = Upper(Fit(userName, static_cast<int>(kSalesrepNameWidth)));
+  const std::string user = runtime::UCase(Fit(userName, static_cast<int>(kSalesrepNameWidth)));
   for (const std::string& row : reps) {
     const std::string code = row.substr(0, kSalesrepCodeWidth);
     if (code == records::kFreeSalesrepCode) continue;
-    if (Upper(row.substr(kSalesrepCodeWidth, kSalesrepNameWidth)) == user)
+    if (runtime::UCase(row.substr(kSalesrepCodeWidth, kSalesrepNameWidth)) == user)
       tables.defaultSalesrep = code;
     const bool known = std::any_of(tables.salesreps.begin() + 1, tables.salesreps.end(),
                                    [&](const std::string& e) { return e.substr(0, 3) == code; });

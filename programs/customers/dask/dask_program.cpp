@@ -15,9 +15,9 @@
 #include "programs/customers/dask/first_use.h"
 #include "programs/customers/dask/popup_context.h"
 #include "programs/customers/form/customer_choice.h"
-#include "programs/customers/index/customer_files.h"
-#include "programs/customers/index/customer_index.h"
-#include "programs/customers/index/index_merge.h"
+#include "lib/records/customers/customer_files.h"
+#include "lib/records/customers/customer_index.h"
+#include "lib/records/customers/index_merge.h"
 #include "lib/grids/draw_split_grid.h"
 
 namespace hal::dask {
@@ -66,7 +66,7 @@ void PromptCode(Session& session, Message prompt, Message heading, std::string& 
   LookupFieldArgs a;
   a.keyWidth = customers::kCustomerCodeWidth;
   a.key2Width = 0;
-  a.fileNumber = -customers::kCustomerIndexFile;
+  a.fileNumber = customers::kCustomerIndex.Walked();
   a.spareArray = &spare;
   a.mainFirst = 1;
   a.overflowFirst = 1;
@@ -77,8 +77,12 @@ void PromptCode(Session& session, Message prompt, Message heading, std::string& 
   a.descriptionRow = kPromptRow;
   a.descriptionColumn = 43;
   a.dataFile = customers::kCustomerFile;
-  a.descriptionWidth = 30;
-  a.descriptionOffset = 12;
+  // The customer's name beside the code, and the bill-to code in the
+  // browse window's second column, where the customer layout has them.
+  const auto& name = customers::CustomerLayout().FieldNamed("CustomerName");
+  const auto& billTo = customers::CustomerLayout().FieldNamed("BillToCode");
+  a.descriptionWidth = static_cast<int>(name.width);
+  a.descriptionOffset = static_cast<int>(name.offset);
   a.fieldDisplayWidth = 6;
   a.upperCaseInput = -1;
   a.numericInput = 0;
@@ -94,7 +98,8 @@ void PromptCode(Session& session, Message prompt, Message heading, std::string& 
   a.browseContext = "AR";
   a.mainEntries = counts.sortedCount;
   a.overflowEntries = counts.overflowCount;
-  a.layout.column2 = {customers::kCustomerFile, 6, 6, "", 6, ""};
+  a.layout.column2 = {customers::kCustomerFile, static_cast<int>(billTo.offset),
+                      static_cast<int>(billTo.width), "", 6, ""};
   a.layout.keyHeading = m(kHeadingShip);
   a.layout.column1Heading = m(kHeadingName);
   a.layout.column2Heading = m(kHeadingBill);

@@ -17,9 +17,9 @@
 #include "platform/keyboard/keycodes.h"
 #include "platform/screen/screen.h"
 #include "platform/transfer/transfer.h"
-#include "programs/customers/index/customer_files.h"
-#include "programs/customers/index/customer_files_fixture.h"
-#include "programs/customers/index/customer_index.h"
+#include "lib/records/customers/customer_files.h"
+#include "lib/records/customers/customer_files_fixture.h"
+#include "lib/records/customers/customer_index.h"
 
 namespace hal::dask {
 namespace {

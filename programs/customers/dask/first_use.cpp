@@ -7,13 +7,14 @@
 #include "lib/common/texts.h"
 #include "lib/errors/error_handler.h"
 #include "lib/input/edit_field.h"
-#include "platform/core/bytes.h"
 #include "platform/files/dos_files.h"
 #include "platform/files/file_numbers.h"
 #include "platform/screen/screen.h"
 #include "programs/customers/dask/dask_steps.h"
-#include "programs/customers/index/customer_files.h"
-#include "programs/customers/index/customer_index.h"
+#include "lib/records/customers/customer_files.h"
+#include "lib/records/customers/customer_index.h"
+#include "lib/records/customers/customer_locks.h"
+#include "lib/records/invoice_numbers/invoice_number_record.h"
 
 namespace hal::dask {
 
@@ -24,7 +25,6 @@ using customers::CustomerRecord;
 using errors::Guard;
 
 constexpr int kInvoiceNumberFile = 10;
-constexpr int kInvoiceNumberRecordLength = 8;
 constexpr int kCashRecord = 2;
 constexpr int kHouseRecord = 3;
 
@@ -77,32 +77,29 @@ void WriteInstallation(const CodeTables& tables, const Messages& messages) {
   house.CustomerName = messages(kHouseCustomerName);
   Guard(steps::kFirstUseWrite, [&] { IndexFile().Write(1, indexHeader); });
   customers::WriteCustomerFileHeader(CustomerFileHeader::Fresh(2, 2, ""));
-  Guard(steps::kFirstUseWrite, [&] { IndexFile().Write(2, EntryBytes("CASH", kCashRecord)); });
+  const records::IndexList overflow = customers::kCustomerIndex.Overflow();
+  Guard(steps::kFirstUseWrite,
+        [&] { IndexFile().Write(overflow.Record(1), EntryBytes("CASH", kCashRecord)); });
   customers::WriteCustomer(kCashRecord, cash);
-  Guard(steps::kFirstUseWrite, [&] { IndexFile().Write(3, EntryBytes("HOUSE", kHouseRecord)); });
+  Guard(steps::kFirstUseWrite,
+        [&] { IndexFile().Write(overflow.Record(2), EntryBytes("HOUSE", kHouseRecord)); });
   customers::WriteCustomer(kHouseRecord, house);
 }
 
 // ARINVNUM: one row "????" (every division and profit centre) with next
 // invoice number 1, unless the table has rows already.
 void FirstInvoiceNumberRow() {
-  Guard(steps::kInvoiceNumbers, [] {
-    files::OpenRecordNumber(kInvoiceNumberFile, DataFileName("ARINVNUM"), kInvoiceNumberRecordLength);
+  records::DataFile table =
+      records::DataFile::Open(records::kInvoiceNumberFile, kInvoiceNumberFile, steps::kInvoiceNumbers);
+  records::WithLocks({table.Target()}, [&] {
+    const std::string header = table.Read(1);
+    if (records::StoredCount(header) >= 1) return;
+    const records::InvoiceNumberRecord row{std::string(records::kEveryCode),
+                                           std::string(records::kEveryCode), 1.0f};
+    table.Write(1, records::WithStoredCount(header, 1, records::kInvoiceNumberRecordLength));
+    table.Write(2, row.Encode());
   });
-  files::RecordFile& f = files::RecordNumber(kInvoiceNumberFile);
-  Guard(steps::kInvoiceNumbers, [&] { f.Lock(); });
-  std::string header = Guard(steps::kInvoiceNumbers, [&] { return f.Read(1); });
-  if (bytes::GetI16(header, 0) < 1) {
-    bytes::PutI16(header, 0, 1);
-    std::string row = "????";
-    bytes::PutF32(row, 4, 1.0f);
-    Guard(steps::kInvoiceNumbers, [&] {
-      f.Write(1, header);
-      f.Write(2, row);
-    });
-  }
-  Guard(steps::kInvoiceNumbers, [&] { f.Unlock(); });
-  files::CloseNumber(kInvoiceNumberFile);
+  table.Close();
 }
 
 }  // namespace
@@ -138,13 +135,12 @@ CustomerRecord NewInstallationCustomer(const std::string& code, const std::strin
 }
 
 bool RunFirstUseSetUp(const CodeTables& tables, const Messages& messages) {
-  customers::LockCustomerIndex();
-  customers::LockCustomerFile();
-  const bool stillNew = ExamineCustomerFiles() == CustomerFilesState::kNew;
-  if (stillNew) WriteInstallation(tables, messages);
-  customers::UnlockCustomerFile();
+  const bool stillNew = customers::WithCustomerFilesLocked([&] {
+    const bool isNew = ExamineCustomerFiles() == CustomerFilesState::kNew;
+    if (isNew) WriteInstallation(tables, messages);
+    return isNew;
+  });
   customers::OpenCustomerFile();
-  customers::UnlockCustomerIndex();
   customers::OpenCustomerIndex();
   if (stillNew) FirstInvoiceNumberRow();
   return stillNew;
@@ -159,11 +155,11 @@ void AskRegistrationNumber(const Messages& messages) {
   EditField(24, 53, 10, -1, 0, 0, masked, exitKeys, 10, key, number);
   // The header is read and written under the lock, so that a customer added
   // meanwhile on another workstation keeps its count.
-  customers::LockCustomerFile();
-  CustomerFileHeader header = customers::ReadCustomerFileHeader();
-  header.GstRegistrationNumber = Fit(number, 10);
-  customers::WriteCustomerFileHeader(header);
-  customers::UnlockCustomerFile();
+  records::WithLocks({customers::CustomerFileTarget()}, [&] {
+    CustomerFileHeader header = customers::ReadCustomerFileHeader();
+    header.GstRegistrationNumber = Fit(number, 10);
+    customers::WriteCustomerFileHeader(header);
+  });
   customers::OpenCustomerFile();
   screen::PrintAt(24, 1, std::string(79, ' '));
 }

@@ -7,7 +7,7 @@
 
 #include "programs/customers/dask/code_tables.h"
 #include "programs/customers/dask/dask_messages.h"
-#include "programs/customers/record/customer_record.h"
+#include "lib/records/customers/customer_record.h"
 
 namespace hal::dask {
 

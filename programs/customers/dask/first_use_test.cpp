@@ -14,8 +14,9 @@
 #include "platform/screen/screen.h"
 #include "programs/customers/dask/code_tables.h"
 #include "programs/customers/dask/popup_context.h"
-#include "programs/customers/index/customer_files.h"
-#include "programs/customers/index/customer_files_fixture.h"
+#include "lib/records/customers/customer_files.h"
+#include "lib/records/customers/customer_files_fixture.h"
+#include "lib/records/code_tables/code_table_records.h"
 
 namespace hal::dask {
 namespace {

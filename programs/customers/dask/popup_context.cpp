@@ -1,7 +1,7 @@
 #include "programs/customers/dask/popup_context.h"
 
 #include "lib/common/texts.h"
-#include "programs/customers/index/customer_files.h"
+#include "lib/records/customers/customer_files.h"
 
 namespace hal::dask {
 

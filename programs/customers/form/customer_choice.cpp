@@ -4,7 +4,7 @@
 
 #include "lib/windows/option_window.h"
 #include "programs/customers/form/customer_fields.h"
-#include "programs/customers/index/customer_index.h"
+#include "lib/records/customers/customer_index.h"
 
 namespace hal::customers {
 

@@ -6,7 +6,7 @@
 #include <string>
 
 #include "programs/customers/form/customer_maintenance.h"
-#include "programs/customers/record/customer_record.h"
+#include "lib/records/customers/customer_record.h"
 
 namespace hal::customers {
 

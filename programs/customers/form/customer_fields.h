@@ -1,14 +1,10 @@
-// The customer record against the form's working values w(1..40):
-//   w(1)..w(15)   record fields 1-15 (ShipToCode .. StateTaxStatus)
-//   w(16)         StateTaxRate
-//   w(17)..w(37)  record fields 16-36 (CityTaxStatus .. ReservedLong; w(34) FaxNumber)
-//   w(39)         PhoneChainHead
-//   w(40)         ChangeMark
-// Each working value holds the field's stored bytes.
+// The customer record against the form's working values: one for each
+// field of the customer layout, under the field's name, holding the
+// field's stored bytes; the layout's field table says where each lies.
 #pragma once
 
 #include "programs/customers/form/customer_form.h"
-#include "programs/customers/record/customer_record.h"
+#include "lib/records/customers/customer_record.h"
 
 namespace hal::customers {
 

@@ -53,10 +53,8 @@ const catalogue::FieldLine& Field(const CustomerForm& form, int i) {
   return form.layout.fields[static_cast<size_t>(i)];
 }
 
-std::string& Value(CustomerForm& form, int i) { return form.w[static_cast<size_t>(i)]; }
-const std::string& Value(const CustomerForm& form, int i) {
-  return form.w[static_cast<size_t>(i)];
-}
+std::string& Value(CustomerForm& form, int i) { return form.w.Form(i); }
+const std::string& Value(const CustomerForm& form, int i) { return form.w.Form(i); }
 
 void Normal() { screen::SetForeground(Common().NormalColour); }
 
@@ -165,12 +163,12 @@ void StoreTyped(CustomerForm& form, int i, const std::string& text) {
 void EditFax(CustomerForm& form, int& current) {
   const SharedCommon& c = Common();
   int masked = 0, exitKeys = -1;
-  std::string key, text = Trimmed(Value(form, kFaxValue));
+  std::string key, text = Trimmed(form.w[kFaxValue]);
   EditField(form.layout.faxRow, form.layout.faxColumn, kFaxWidth, -1, 0, 0, masked, exitKeys,
             kFaxWidth, key, text);
-  Value(form, kFaxValue) = FitRight(Trimmed(text), kFaxWidth);
+  form.w[kFaxValue] = FitRight(Trimmed(text), kFaxWidth);
   Normal();
-  screen::PrintAt(form.layout.faxRow, form.layout.faxColumn, Value(form, kFaxValue));
+  screen::PrintAt(form.layout.faxRow, form.layout.faxColumn, form.w[kFaxValue]);
   if (key == c.KeyEsc) current = 0;
 }
 
@@ -242,7 +240,7 @@ void KeepBillToValues(CustomerForm& form, const CustomerRecord& billTo, int reco
   WorkingValues w{};
   LoadCustomerFields(billTo, w);
   for (int i = kTerritory; i <= kLastBillToValue; ++i)
-    form.billTo.values[static_cast<size_t>(i - kTerritory)] = w[static_cast<size_t>(i)];
+    form.billTo.values[static_cast<size_t>(i - kTerritory)] = w.Form(i);
   form.billTo.recordNumber = recordNumber;
 }
 
@@ -396,7 +394,7 @@ void ShowCustomerForm(CustomerForm& form) {
     if (i == kTelephone) {
       Normal();
       screen::PrintAt(form.layout.faxRow, form.layout.faxColumn,
-                      FitRight(Trimmed(Value(form, kFaxValue)), kFaxWidth));
+                      FitRight(Trimmed(form.w[kFaxValue]), kFaxWidth));
     }
   }
 }

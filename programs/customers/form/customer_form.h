@@ -4,30 +4,49 @@
 // rules of their own (table lookups, the tax rates that are skipped, the fax
 // number beside the telephone, the currency letter).
 //
-// The customer's values live in working values w(1..40), one per field in
-// stored form: texts as stored, integers as their 2 bytes, reals as their 4
-// or 8 bytes. Form fields 1 to 23 are w(1) to w(23), w(34) is the fax
-// number; the others carry the record's remaining fields (customer_fields.h).
+// The customer's values live in working values, one per field of the
+// customer record named as the customer layout's field table names it, in
+// stored form: texts as stored, integers as their 2 or 4 bytes, reals as
+// their 4 or 8 bytes. Form fields 1 to 23 each edit one of them (in the
+// order of the catalogue's field lines), and the fax number beside the
+// telephone is one more; the others carry the record's remaining fields
+// (customer_fields.h).
 #pragma once
 
 #include <array>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "lib/catalogue/catalogue.h"
-#include "programs/customers/record/customer_record.h"
+#include "lib/records/customers/customer_record.h"
 
 namespace hal::customers {
 
 inline constexpr int kFormFieldCount = 23;
 inline constexpr int kFirstEditedField = 3;
-inline constexpr int kWorkingValueCount = 40;
-inline constexpr int kFaxValue = 34;
+inline constexpr std::string_view kFaxValue = "FaxNumber";
 inline constexpr int kFaxColumn = 61;
 inline constexpr int kFaxWidth = 14;
 
-// w(1) to w(40); element 0 is unused.
-using WorkingValues = std::array<std::string, kWorkingValueCount + 1>;
+// The customer record field that form field `i` (1 to kFormFieldCount)
+// edits; any other number is a programming error (std::logic_error).
+std::string_view FormFieldName(int i);
+
+class WorkingValues {
+ public:
+  // A field of the customer layout by its name; a name the layout does not
+  // have is a programming error (std::logic_error).
+  std::string& operator[](std::string_view field) { return values_[Index(field)]; }
+  const std::string& operator[](std::string_view field) const { return values_[Index(field)]; }
+  // The value that form field `i` edits.
+  std::string& Form(int i) { return (*this)[FormFieldName(i)]; }
+  const std::string& Form(int i) const { return (*this)[FormFieldName(i)]; }
+
+ private:
+  static size_t Index(std::string_view field);
+  std::array<std::string, kCustomerFieldCount> values_{};
+};
 
 // The form as laid out from the catalogue: the field lines carry the rows
 // and columns of the screen (the catalogue's own row and column items are
@@ -62,7 +81,7 @@ struct CustomerCodeTables {
 // The values of form fields 9 to 23 of the bill-to last found, which a new
 // ship-to starts from, and the bill-to's record number.
 struct BillToValues {
-  std::array<std::string, 15> values{};  // w(9) .. w(23)
+  std::array<std::string, 15> values{};  // form fields 9 .. 23
   int recordNumber = 0;
 };
 
@@ -109,7 +128,7 @@ void ShowCodeMeaning(const CustomerForm& form, int field);
 // The bill-to and ship-to codes in the title bar, fields 3 to 23 and the fax.
 void ShowCustomerForm(CustomerForm& form);
 // Blanks the title-bar codes, fields 3 to 23 with their meanings and the
-// fax, and empties w(3) to w(23).
+// fax, and empties the values of form fields 3 to 23.
 void ClearCustomerForm(CustomerForm& form);
 
 // A blank working value takes the field's default, converted by its type.

@@ -10,7 +10,7 @@
 #include <sstream>
 
 #include "platform/core/bytes.h"
-#include "programs/customers/record/customer_record.h"
+#include "lib/records/customers/customer_record.h"
 #include "tools/e2e/installation.h"
 #include "tools/e2e/tmux_session.h"
 

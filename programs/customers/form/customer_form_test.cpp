@@ -19,6 +19,42 @@ using testing::Join;
 using testing::Typed;
 namespace k = hal::keys;
 
+// Each form field edits the record field of its place in the catalogue's
+// field lines, in that field's stored bytes; names and numbers outside the
+// customer layout and the form are programming errors.
+TEST(WorkingValues, FormFieldsEditTheirRecordFields) {
+  CustomerRecord c;
+  c.ShipToCode = "ACME01";
+  c.TelephoneNumber = "555-1234";
+  c.TypeCode = 2;
+  c.CreditLimit = 5000;
+  c.StateTaxRate = 7.25f;
+  c.CityTaxRate = 1.5f;
+  c.Comment = "Pays late";
+  c.FaxNumber = "555-9999";
+  WorkingValues w;
+  LoadCustomerFields(c, w);
+  const struct {
+    int field;
+    std::string stored;
+  } cases[] = {
+      {1, "ACME01"},
+      {8, "      555-1234"},
+      {12, bytes::MkI(2)},
+      {14, bytes::MkD(5000)},
+      {16, bytes::MkS(7.25f)},
+      {18, bytes::MkS(1.5f)},
+      {23, Fit("Pays late", 30)},
+  };
+  for (const auto& k : cases) EXPECT_EQ(w.Form(k.field), k.stored) << k.field;
+  EXPECT_EQ(w[kFaxValue], "      555-9999");
+  w.Form(14) = bytes::MkD(250);
+  EXPECT_EQ(StoreCustomerFields(w).CreditLimit, 250);
+  EXPECT_THROW(w.Form(0), std::logic_error);
+  EXPECT_THROW(w.Form(kFormFieldCount + 1), std::logic_error);
+  EXPECT_THROW(w["NoSuchField"], std::logic_error);
+}
+
 const std::string kEnter = k::kEnter;
 const std::string kTab = k::kTab;
 
@@ -52,7 +88,8 @@ class CustomerFormTest : public FormTest {
   int Edit(const std::vector<std::string>& keys) {
     return WithKeys(keys, [&] { return CustomerFormEditor(form); });
   }
-  std::string W(int i) const { return form.w[static_cast<size_t>(i)]; }
+  std::string W(int i) const { return form.w.Form(i); }
+  std::string W(std::string_view field) const { return form.w[field]; }
   int WInt(int i) const { return bytes::GetI16(W(i), 0); }
   float WSingle(int i) const { return bytes::GetF32(W(i), 0); }
   double WDouble(int i) const { return bytes::GetF64(W(i), 0); }
@@ -144,16 +181,16 @@ TEST_F(CustomerFormTest, ShowsValuesAndMeanings) {
 
   // No limit shows "None"; an exemption number shows as typed; both
   // pounds letters are sterling; no meaning for a city status "C".
-  form.w[14] = bytes::MkD(0);
-  form.w[15] = "EX-991  ";
-  form.w[17] = "C       ";
-  form.w[20] = "P";
+  form.w["CreditLimit"] = bytes::MkD(0);
+  form.w["StateTaxStatus"] = "EX-991  ";
+  form.w["CityTaxStatus"] = "C       ";
+  form.w["CurrencyCode"] = "P";
   for (int i : {14, 15, 17, 20}) ShowFieldValue(form, i);
   EXPECT_EQ(screen::TextAt(14, 42, 10), "None      ");
   EXPECT_EQ(screen::TextAt(15, 42, 8), "EX-991  ");
   EXPECT_EQ(screen::TextAt(16, 42, 8), "C       ");
   EXPECT_EQ(screen::TextAt(18, 42, 15), "Pounds Sterling");
-  form.w[20] = "B";
+  form.w["CurrencyCode"] = "B";
   ShowFieldValue(form, 20);
   EXPECT_EQ(screen::TextAt(18, 42, 15), "Pounds Sterling");
 }
@@ -166,7 +203,7 @@ TEST_F(CustomerFormTest, ClearBlanksTheFormAndEmptiesTheFormValues) {
   for (int row = 3; row <= 21; ++row) EXPECT_EQ(screen::TextAt(row, 42, 37), std::string(37, ' ')) << row;
   for (int i = 3; i <= 23; ++i) EXPECT_TRUE(W(i).empty()) << i;
   EXPECT_EQ(W(1), "ACME  ");
-  EXPECT_EQ(W(34), "      555-9999");
+  EXPECT_EQ(W(kFaxValue), "      555-9999");
 }
 
 TEST_F(CustomerFormTest, EscapeThenYesTwiceSavesUnchangedValues) {
@@ -254,7 +291,7 @@ TEST_F(CustomerFormTest, StateStatusWordsAndTheRatesThatAreSkipped) {
 
   // "N/A" zeroes the rate and skips it, with Enter and with KeyDown.
   for (const std::string& end : {kEnter, k::kDown}) {
-    form.w[16] = bytes::MkS(6.25f);
+    form.w["StateTaxRate"] = bytes::MkS(6.25f);
     EXPECT_EQ(Edit(Join({DownTo(15), {kTab}, Typed("N/A", end), {k::kEsc}, kSave})), 0);
     EXPECT_EQ(W(15), "N/A     ");
     EXPECT_FLOAT_EQ(WSingle(16), 0.0f);
@@ -263,8 +300,8 @@ TEST_F(CustomerFormTest, StateStatusWordsAndTheRatesThatAreSkipped) {
 }
 
 TEST_F(CustomerFormTest, KeyUpFromTheCityStatusSkipsAZeroedStateRate) {
-  form.w[15] = "N/A     ";
-  form.w[16] = bytes::MkS(3.0f);
+  form.w["StateTaxStatus"] = "N/A     ";
+  form.w["StateTaxRate"] = bytes::MkS(3.0f);
   // At field 17 (reached from 15 with Enter); KeyUp lands on 15, where
   // "E" is typed, so the next Enter opens the rate.
   EXPECT_EQ(Edit(Join({DownTo(15), {kEnter}, {k::kUp}, {kTab}, Typed("E"), Typed("4"),
@@ -283,7 +320,7 @@ TEST_F(CustomerFormTest, CityStatusExemptZeroesTheCityRate) {
 }
 
 TEST_F(CustomerFormTest, CurrencyOfferedAsPAndStoredAsB) {
-  form.w[20] = "B";
+  form.w["CurrencyCode"] = "B";
   // Typing over the offered "P" with "P" keeps sterling as "B".
   EXPECT_EQ(Edit(Join({DownTo(20), {"P"}, {k::kEsc}, kSave})), 0);
   EXPECT_EQ(W(20), "B");
@@ -307,14 +344,14 @@ TEST_F(CustomerFormTest, FaxIsEditedBetweenTelephoneAndTerritory) {
                        {k::kEsc}, kSave})),
             0);
   EXPECT_EQ(W(8), "      555 0000");
-  EXPECT_EQ(W(34), "      555 0001");
+  EXPECT_EQ(W(kFaxValue), "      555 0001");
   EXPECT_EQ(screen::TextAt(8, 61, 14), "      555 0001");
   // KeyUp from the territory passes the fax again.
   EXPECT_EQ(Edit(Join({DownTo(9), {kTab}, Typed("NW", k::kUp), {kTab}, Typed("1", k::kEsc),
                        kSave})),
             0);
   EXPECT_EQ(W(9), "NW ");
-  EXPECT_EQ(W(34), "             1");
+  EXPECT_EQ(W(kFaxValue), "             1");
 }
 
 TEST_F(CustomerFormTest, EscapeInTheFaxEndsTheEditing) {

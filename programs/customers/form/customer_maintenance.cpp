@@ -8,10 +8,11 @@
 #include "lib/screen_io/messages.h"
 #include "platform/screen/screen.h"
 #include "programs/customers/form/customer_fields.h"
-#include "programs/customers/form/order_and_log_files.h"
-#include "programs/customers/index/customer_files.h"
-#include "programs/customers/index/customer_index.h"
-#include "programs/customers/index/index_merge.h"
+#include "lib/records/customers/order_and_log_files.h"
+#include "lib/records/customers/customer_files.h"
+#include "lib/records/customers/customer_index.h"
+#include "lib/records/customers/customer_locks.h"
+#include "lib/records/customers/index_merge.h"
 
 namespace hal::customers {
 
@@ -36,13 +37,10 @@ void Refuse(const std::string& text) {
   PressSpace(text, kMessageRow, Common().ShadowColour);
 }
 
-void ReleaseCustomerFile() {
-  UnlockCustomerFile();
+// After the locked writes both files are opened again, so that other
+// workstations see them.
+void ReopenCustomerFiles() {
   OpenCustomerFile();
-}
-
-void ReleaseCustomerIndex() {
-  UnlockCustomerIndex();
   OpenCustomerIndex();
 }
 
@@ -57,17 +55,19 @@ void AddToActiveCount(int change) {
 // entry, a stop anywhere leaves a deleted record that no live entry names.
 // Returns its record number, 0 when the file has no record number left.
 int AppendCustomer(const WorkingValues& w) {
-  LockCustomerFile();
-  CustomerFileHeader header = ReadCustomerFileHeader();
-  const int recordNumber = NextCustomerRecord(header);
-  if (recordNumber != 0) {
-    CustomerRecord appended = StoreCustomerFields(w);
-    appended.BillToCode = std::string(kDeletedCustomerMarker);
-    WriteCustomer(recordNumber, appended);
-    header.RecordCount += 1;
-    WriteCustomerFileHeader(header);
-  }
-  ReleaseCustomerFile();
+  const int recordNumber = records::WithLocks({CustomerFileTarget()}, [&] {
+    CustomerFileHeader header = ReadCustomerFileHeader();
+    const int next = NextCustomerRecord(header);
+    if (next != 0) {
+      CustomerRecord appended = StoreCustomerFields(w);
+      appended.BillToCode = std::string(kDeletedCustomerMarker);
+      WriteCustomer(next, appended);
+      header.RecordCount += 1;
+      WriteCustomerFileHeader(header);
+    }
+    return next;
+  });
+  OpenCustomerFile();
   return recordNumber;
 }
 
@@ -107,11 +107,9 @@ int LiveBillToRecord(const std::string& billToCode) {
 // is one short of the live entries, which DASK's start-up repairs
 // (RepairInterruptedSaves): an entry naming a record not yet live is marked
 // deleted again, a live one is counted.
-AddOutcome SaveNewCustomer(CustomerForm& form, int recordNumber) {
+AddOutcome SaveNewCustomerLocked(CustomerForm& form, int recordNumber) {
   const bool isShipTo = form.shipToCode != form.billToCode;
   const std::string code = CustomerCode(form.shipToCode);
-  LockCustomerIndex();
-  LockCustomerFile();
   AddOutcome outcome = AddOutcome::kSaved;
   int billToRecord = 0;
   if (!IndexCountsFit(ReadIndexCounts())) {
@@ -125,10 +123,10 @@ AddOutcome SaveNewCustomer(CustomerForm& form, int recordNumber) {
   }
   if (outcome == AddOutcome::kSaved) {
     const CustomerRecord onDisk = ReadCustomer(recordNumber);
-    form.w[1] = code;
-    form.w[2] = CustomerCode(form.billToCode);
+    form.w["ShipToCode"] = code;
+    form.w["BillToCode"] = CustomerCode(form.billToCode);
     TakeFieldsKeptByOthers(onDisk, form.w);
-    form.w[40] = std::string(kMarkAdded);
+    form.w["ChangeMark"] = std::string(kMarkAdded);
     CustomerRecord saved = StoreCustomerFields(form.w);
     int linkHolder = 0;
     if (isShipTo) {
@@ -151,8 +149,13 @@ AddOutcome SaveNewCustomer(CustomerForm& form, int recordNumber) {
       AddToActiveCount(1);
     }
   }
-  ReleaseCustomerFile();
-  ReleaseCustomerIndex();
+  return outcome;
+}
+
+AddOutcome SaveNewCustomer(CustomerForm& form, int recordNumber) {
+  const AddOutcome outcome =
+      WithCustomerFilesLocked([&] { return SaveNewCustomerLocked(form, recordNumber); });
+  ReopenCustomerFiles();
   return outcome;
 }
 
@@ -215,17 +218,18 @@ AddOutcome AddCustomer(CustomerForm& form) {
     case AddOutcome::kSaved:
     case AddOutcome::kCancelled: break;
   }
-  form.w[1].clear();
-  form.w[2].clear();
+  form.w["ShipToCode"].clear();
+  form.w["BillToCode"].clear();
   if (outcome != AddOutcome::kIndexDamaged && LastOverflowCount() >= kMergeThreshold)
     ShuffleIndicesIfDue(form.Message(kMsgShuffling));
   return outcome;
 }
 
-UpdateOutcome UpdateCustomer(CustomerForm& form) {
-  if (CustomerFormEditor(form) != 0) return UpdateOutcome::kCancelled;
-  LockCustomerIndex();
-  LockCustomerFile();
+namespace {
+
+// The update under the locks: whether the customer has gone meanwhile
+// (nothing written then).
+bool WriteUpdateLocked(CustomerForm& form) {
   ReadIndexCounts();
   ReadCustomerFileHeader();
   const IndexFind found = FindShipTo(form.shipToCode);
@@ -234,13 +238,20 @@ UpdateOutcome UpdateCustomer(CustomerForm& form) {
       !found.Found() || (form.recordNumber >= 2 && found.recordNumber != form.recordNumber);
   if (!gone) {
     const CustomerRecord onDisk = ReadCustomer(found.recordNumber);
-    form.w[1] = CustomerCode(form.shipToCode);
-    form.w[2] = CustomerCode(form.billToCode);
+    form.w["ShipToCode"] = CustomerCode(form.shipToCode);
+    form.w["BillToCode"] = CustomerCode(form.billToCode);
     TakeFieldsKeptByOthers(onDisk, form.w);
     WriteCustomer(found.recordNumber, StoreCustomerFields(form.w));
   }
-  ReleaseCustomerFile();
-  ReleaseCustomerIndex();
+  return gone;
+}
+
+}  // namespace
+
+UpdateOutcome UpdateCustomer(CustomerForm& form) {
+  if (CustomerFormEditor(form) != 0) return UpdateOutcome::kCancelled;
+  const bool gone = WithCustomerFilesLocked([&] { return WriteUpdateLocked(form); });
+  ReopenCustomerFiles();
   if (gone) Refuse("'" + CustomerCode(form.shipToCode) + form.FormMessage(kMsgGoneMeanwhile));
   return gone ? UpdateOutcome::kGone : UpdateOutcome::kSaved;
 }
@@ -250,7 +261,7 @@ namespace {
 // The refusal message of a deletion of `customer` (record `recordNumber`),
 // 0 when none: the last one found wins, open orders over ledger entries
 // over ship-tos. ARCUSTS and IVTOP are locked by the caller.
-int DeletionRefusal(const CustomerRecord& customer, int recordNumber) {
+int DeletionRefusal(const records::DataFile& orders, const CustomerRecord& customer, int recordNumber) {
   int refusal = 0;
   if (customer.IsBillTo() && customer.ShipToLink > 0) {
     std::set<int> seen{recordNumber};
@@ -264,20 +275,22 @@ int DeletionRefusal(const CustomerRecord& customer, int recordNumber) {
     }
   }
   if (customer.LedgerChainHead > 0) refusal = kMsgLedger;
-  if (customer.OrderChainHead > 0 && HasOpenOrders(customer.OrderChainHead)) refusal = kMsgOrders;
+  if (customer.OrderChainHead > 0 && HasOpenOrders(orders, customer.OrderChainHead)) refusal = kMsgOrders;
   return refusal;
 }
 
-void LockForDeletion() {
-  LockCustomerIndex();
-  LockCustomerFile();
-  OpenAndLockOrderHeaders();
-}
-
-void ReleaseAfterDeletion() {
-  UnlockAndCloseOrderHeaders();
-  ReleaseCustomerFile();
-  ReleaseCustomerIndex();
+// Runs `body` under the locks on ARINDEX, ARCUSTS and IVTOP (file 5,
+// opened for it and closed afterwards), then opens the customer files again.
+template <class F>
+auto UnderDeletionLocks(F&& body) -> decltype(body(std::declval<const records::DataFile&>())) {
+  auto result = WithCustomerFilesLocked([&] {
+    records::DataFile orders = OpenOrderHeaders();
+    auto checked = records::WithLocks({OrderHeaderLockTarget(orders)}, [&] { return body(orders); });
+    orders.Close();
+    return checked;
+  });
+  ReopenCustomerFiles();
+  return result;
 }
 
 // What the checks under the locks found.
@@ -287,16 +300,36 @@ struct DeletionCheck {
   int refusal = 0;
 };
 
-DeletionCheck CheckDeletion(const std::string& code) {
+DeletionCheck CheckDeletion(const records::DataFile& orders, const std::string& code) {
   DeletionCheck check;
   ReadIndexCounts();
   ReadCustomerFileHeader();
   check.found = FindShipTo(code);
   if (check.found.Found()) {
     check.customer = ReadCustomer(check.found.recordNumber);
-    check.refusal = DeletionRefusal(check.customer, check.found.recordNumber);
+    check.refusal = DeletionRefusal(orders, check.customer, check.found.recordNumber);
   }
   return check;
+}
+
+// The deletion under the locks, after the checks repeated there found
+// `now`.
+DeleteOutcome DeleteIfStillAllowed(const CustomerForm& form, const std::string& code,
+                                   const DeletionCheck& first, const DeletionCheck& now) {
+  if (!now.found.Found() || now.found.recordNumber != first.found.recordNumber)
+    return DeleteOutcome::kGone;
+  if (now.refusal != 0) return DeleteOutcome::kRefused;
+  // The count first, then the record, then the entry: a stop between
+  // them leaves ActiveCount apart from the live entries, and the
+  // start-up repair (RepairInterruptedSaves) either keeps the customer
+  // (its record still live) or finishes the deletion.
+  AddToActiveCount(-1);
+  CustomerRecord deleted = now.customer;
+  deleted.BillToCode = std::string(kDeletedCustomerMarker);
+  WriteCustomer(now.found.recordNumber, deleted);
+  DeleteIndexEntry(code);
+  if (form.deletionLog) LogDeletedCustomer(code);
+  return DeleteOutcome::kDeleted;
 }
 
 }  // namespace
@@ -309,9 +342,8 @@ DeletionCheck CheckDeletion(const std::string& code) {
 DeleteOutcome DeleteCustomer(CustomerForm& form) {
   const SharedCommon& c = Common();
   const std::string code = CustomerCode(form.shipToCode);
-  LockForDeletion();
-  const DeletionCheck first = CheckDeletion(code);
-  ReleaseAfterDeletion();
+  const DeletionCheck first =
+      UnderDeletionLocks([&](const records::DataFile& orders) { return CheckDeletion(orders, code); });
   if (!first.found.Found()) return DeleteOutcome::kGone;
   if (first.refusal != 0) {
     Refuse(form.Message(first.refusal));
@@ -326,26 +358,11 @@ DeleteOutcome DeleteCustomer(CustomerForm& form) {
   YesNoPrompt(form.Message(kMsgConfirmDelete), kMessageRow, column, -1, answer, c.ShadowColour);
   DeleteOutcome outcome = DeleteOutcome::kDeclined;
   if (answer == "Y") {
-    LockForDeletion();
-    const DeletionCheck now = CheckDeletion(code);
-    if (!now.found.Found() || now.found.recordNumber != first.found.recordNumber) {
-      outcome = DeleteOutcome::kGone;
-    } else if (now.refusal != 0) {
-      outcome = DeleteOutcome::kRefused;
-    } else {
-      // The count first, then the record, then the entry: a stop between
-      // them leaves ActiveCount apart from the live entries, and the
-      // start-up repair (RepairInterruptedSaves) either keeps the customer
-      // (its record still live) or finishes the deletion.
-      AddToActiveCount(-1);
-      CustomerRecord deleted = now.customer;
-      deleted.BillToCode = std::string(kDeletedCustomerMarker);
-      WriteCustomer(now.found.recordNumber, deleted);
-      DeleteIndexEntry(code);
-      if (form.deletionLog) LogDeletedCustomer(code);
-      outcome = DeleteOutcome::kDeleted;
-    }
-    ReleaseAfterDeletion();
+    DeletionCheck now;
+    outcome = UnderDeletionLocks([&](const records::DataFile& orders) {
+      now = CheckDeletion(orders, code);
+      return DeleteIfStillAllowed(form, code, first, now);
+    });
     if (outcome == DeleteOutcome::kRefused) Refuse(form.Message(now.refusal));
     if (outcome == DeleteOutcome::kDeleted)
       PressSpace("'" + code + form.Message(kMsgDeleted), kMessageRow, 0);

@@ -33,8 +33,8 @@ enum class AddOutcome {
 // A new customer form.shipToCode billed to form.billToCode (the same code for
 // a new bill-to): appends the record, indexes the code, lets the user fill
 // in the form, then saves it or marks it deleted. Refusals are shown on
-// row 24. Afterwards w(1) and w(2) are empty and the index is merged when
-// its overflow list is due.
+// row 24. Afterwards the ship-to and bill-to codes of the working values are
+// empty and the index is merged when its overflow list is due.
 AddOutcome AddCustomer(CustomerForm& form);
 
 enum class UpdateOutcome {

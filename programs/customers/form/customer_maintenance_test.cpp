@@ -22,9 +22,9 @@
 #include "programs/customers/form/customer_fields.h"
 #include "programs/customers/form/form_values.h"
 #include "programs/customers/form/form_test_fixture.h"
-#include "programs/customers/form/order_and_log_files.h"
-#include "programs/customers/index/customer_index.h"
-#include "programs/customers/index/index_merge.h"
+#include "lib/records/customers/order_and_log_files.h"
+#include "lib/records/customers/customer_index.h"
+#include "lib/records/customers/index_merge.h"
 
 namespace hal::customers {
 namespace {
@@ -153,8 +153,8 @@ TEST_F(MaintenanceTest, AddedBillToIsAppendedIndexedAndCounted) {
   EXPECT_EQ(index.substr(0, 8), std::string("\x01\x00\x05\x00KEPT", 8));
   EXPECT_EQ(IndexRecord(index, 2), testing::EntryBytes({"NEWCO", 7}));
   EXPECT_EQ(IndexRecord(index, 202), testing::EntryBytes({"ACME", 2}));
-  EXPECT_TRUE(form.w[1].empty());
-  EXPECT_TRUE(form.w[2].empty());
+  EXPECT_TRUE(form.w["ShipToCode"].empty());
+  EXPECT_TRUE(form.w["BillToCode"].empty());
 }
 
 TEST_F(MaintenanceTest, NewShipTosAreLinkedInCodeOrderWhereverTheyFall) {
@@ -240,7 +240,7 @@ TEST_F(MaintenanceTest, NewShipToOfABillToDeletedWhileItWasEditedIsNotSaved) {
     EXPECT_EQ(Record(5).ShipToLink, 0) << c.name;
     EXPECT_EQ(Chain(2), (std::vector<std::string>{"ACME10", "ACME30"})) << c.name;
     EXPECT_EQ(Header().ActiveCount, 3) << c.name;
-    EXPECT_TRUE(form.w[1].empty()) << c.name;
+    EXPECT_TRUE(form.w["ShipToCode"].empty()) << c.name;
   }
 }
 
@@ -335,7 +335,7 @@ TEST_F(MaintenanceTest, AddRefusals) {
     EXPECT_EQ(Header().RecordCount, 6) << c.name;
     EXPECT_EQ(Header().ActiveCount, 4) << c.name;
     EXPECT_TRUE(Record(7).IsDeleted()) << c.name;
-    EXPECT_TRUE(form.w[1].empty());
+    EXPECT_TRUE(form.w["ShipToCode"].empty());
   }
 
   // No record number left: nothing written at all.

@@ -23,8 +23,8 @@
 #include "platform/keyboard/keycodes.h"
 #include "platform/screen/screen.h"
 #include "programs/customers/form/customer_form.h"
-#include "programs/customers/index/customer_files.h"
-#include "programs/customers/index/customer_files_fixture.h"
+#include "lib/records/customers/customer_files.h"
+#include "lib/records/customers/customer_files_fixture.h"
 
 namespace hal::customers::testing {
 

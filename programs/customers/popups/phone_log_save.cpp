@@ -4,54 +4,13 @@
 #include <optional>
 
 #include "platform/files/file_numbers.h"
-#include "programs/customers/index/customer_files.h"
-#include "programs/customers/index/customer_index.h"
+#include "lib/records/customers/customer_files.h"
+#include "lib/records/customers/customer_index.h"
+#include "lib/records/customers/customer_locks.h"
 
 namespace hal::popups {
 
 namespace {
-
-// The three locks, released in reverse order however the save ends.
-class SaveLocks {
- public:
-  explicit SaveLocks(PhoneFiles& files) : files_(files) {
-    customers::LockCustomerFile();
-    customerLocked_ = true;
-    files_.LockCalls();
-    callsLocked_ = true;
-    files_.LockNotes();
-    notesLocked_ = true;
-  }
-  // Unlocking makes the writes durable: a failure there is the save's
-  // failure and goes to the common error handler.
-  void Release() {
-    if (notesLocked_) {
-      notesLocked_ = false;
-      files_.UnlockNotes();
-    }
-    if (callsLocked_) {
-      callsLocked_ = false;
-      files_.UnlockCalls();
-    }
-    if (customerLocked_) {
-      customerLocked_ = false;
-      customers::UnlockCustomerFile();
-    }
-  }
-  // Left by a failure: the process ends, and its locks go with it.
-  ~SaveLocks() {
-    try {
-      Release();
-    } catch (...) {
-    }
-  }
-  SaveLocks(const SaveLocks&) = delete;
-  SaveLocks& operator=(const SaveLocks&) = delete;
-
- private:
-  PhoneFiles& files_;
-  bool customerLocked_ = false, callsLocked_ = false, notesLocked_ = false;
-};
 
 // Writes `texts` as note lines of `call` after the last one counted,
 // chained in order; returns the first line's record (0 when none). The
@@ -223,17 +182,17 @@ SaveResult SavePhoneCall(PhoneFiles& files, const PhoneContext& context,
                          const PhoneWorkRecord& call, const std::vector<std::string>& notes) {
   files.OpenCalls();
   SaveResult result;
-  {
-    SaveLocks locks(files);
-    customers::CustomerRecord customer = customers::ReadCustomer(context.recordNumber);
-    if (!IsContextCustomer(context, customer) || customer.ShipToCode != call.call.CustomerCode)
-      result = SaveResult::kCustomerChanged;
-    else if (call.callRecord == 0)
-      result = SaveNewCall(files, context, customer, call, notes);
-    else
-      result = SaveChangedCall(files, call, notes);
-    locks.Release();
-  }
+  // The customer file, ARPHONE and ARPHMEMO, released in reverse order
+  // however the save ends. Unlocking makes the writes durable: a failure
+  // there is the save's failure and goes to the common error handler.
+  result = records::WithLocks(
+      {customers::CustomerFileTarget(), files.CallsTarget(), files.NotesTarget()}, [&] {
+        customers::CustomerRecord customer = customers::ReadCustomer(context.recordNumber);
+        if (!IsContextCustomer(context, customer) || customer.ShipToCode != call.call.CustomerCode)
+          return SaveResult::kCustomerChanged;
+        if (call.callRecord == 0) return SaveNewCall(files, context, customer, call, notes);
+        return SaveChangedCall(files, call, notes);
+      });
   files.CloseCalls();
   return result;
 }

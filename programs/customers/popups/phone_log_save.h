@@ -9,8 +9,8 @@
 #include <string>
 #include <vector>
 
-#include "programs/customers/popups/phone_files.h"
-#include "programs/customers/popups/phone_records.h"
+#include "lib/records/phone/phone_files.h"
+#include "lib/records/phone/phone_records.h"
 #include "programs/customers/popups/popup_context_fields.h"
 
 namespace hal::popups {

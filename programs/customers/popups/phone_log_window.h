@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "programs/customers/popups/phone_records.h"
+#include "lib/records/phone/phone_records.h"
 
 namespace hal::popups {
 

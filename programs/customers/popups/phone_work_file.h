@@ -10,7 +10,7 @@
 #include <string>
 
 #include "platform/files/record_file.h"
-#include "programs/customers/popups/phone_records.h"
+#include "lib/records/phone/phone_records.h"
 
 namespace hal::popups {
 

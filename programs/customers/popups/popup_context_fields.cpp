@@ -3,7 +3,7 @@
 #include "lib/common/texts.h"
 #include "platform/core/dos_error.h"
 #include "platform/files/dos_names.h"
-#include "programs/customers/index/customer_files.h"
+#include "lib/records/customers/customer_files.h"
 
 namespace hal::popups {
 

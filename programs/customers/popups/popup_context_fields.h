@@ -7,8 +7,8 @@
 #include <optional>
 #include <string>
 
+#include "lib/records/customers/customer_record.h"
 #include "lib/windows/popups_context.h"
-#include "programs/customers/record/customer_record.h"
 
 namespace hal::popups {
 

@@ -24,14 +24,14 @@
 #include "platform/keyboard/observed_keys.h"
 #include "platform/keyboard/keycodes.h"
 #include "platform/screen/screen.h"
-#include "programs/customers/index/customer_files.h"
-#include "programs/customers/index/customer_files_fixture.h"
+#include "lib/records/customers/customer_files.h"
+#include "lib/records/customers/customer_files_fixture.h"
+#include "lib/records/phone/phone_records.h"
 #include "lib/windows/popups.h"
 #include "lib/windows/popups_context.h"
 #include "programs/customers/popups/memo_popup.h"
 #include "programs/customers/popups/open_popups.h"
 #include "programs/customers/popups/phone_log_popup.h"
-#include "programs/customers/popups/phone_records.h"
 
 namespace hal::popups::testing {
 

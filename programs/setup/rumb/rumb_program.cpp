@@ -1,6 +1,8 @@
 #include "programs/setup/rumb/rumb_program.h"
 
 #include "lib/catalogue/program_catalogue.h"
+#include "lib/records/counted_table.h"
+#include "lib/records/file_numbers.h"
 #include "lib/common/shared_common.h"
 #include "lib/common/texts.h"
 #include "lib/errors/close_all_files.h"
@@ -43,7 +45,7 @@ constexpr char kMasterMenuParameter[] = "VELMAROS";
 void ReadDivisionCount() {
   errors::Guard(loc::kReadSysparam, [] {
     files::RecordFile& file =
-        files::OpenRecordNumber(kSysparamFileNo, DataFileName("SYSPARAM"), sysparam::kRecordLength);
+        records::OpenUnderNumber(kSysparamFileNo, DataFileName("SYSPARAM"), sysparam::kRecordLength);
     const int64_t records = file.RecordCount();
     if (records > 0) {
       const sysparam::SystemParameters p = sysparam::DecodeSystemParameters(

@@ -29,17 +29,22 @@ namespace {
 constexpr int kMessageSaving = 9;
 constexpr int kMessageSorting = 18;
 constexpr size_t kCodeWidth = 3;
-constexpr size_t kNameWidth = 25;
-constexpr size_t kRowOffset = 29;  // bytes 30-64 of the record
 constexpr size_t kSortKeyLength = 8;
 constexpr char kQtrCompany[] = "Q.T.R.";
 
-std::string CodeOf(const std::string& record) { return b::GetText(record, 0, kCodeWidth); }
+const hal::records::Layout<hal::records::SalesrepRecord>& SalesrepFields() {
+  return hal::records::SalesrepLayout();
+}
+
+std::string CodeOf(const std::string& record) { return SalesrepFields().Text(record, "SalesrepCode"); }
+
+// A record's commission row: the product line and everything after it.
+size_t RowOffset() { return SalesrepFields().FieldNamed("ProductLine").offset; }
 
 bool IsFree(const std::string& record) { return CodeOf(record) == hal::records::kFreeSalesrepCode; }
 
 std::string WithCode(std::string record, std::string_view code) {
-  b::PutText(record, 0, kCodeWidth, code);
+  SalesrepFields().SetText(record, "SalesrepCode", code);
   return record;
 }
 
@@ -98,7 +103,7 @@ void WriteSalesrepRows(const std::string& code, const std::string& name,
 std::string SalesrepSortKey(const std::string& record, int n, const std::string& companyName) {
   std::string key = CodeOf(record);
   if (companyName.substr(0, 6) == kQtrCompany)
-    key += b::GetText(record, kRowOffset, 3) + "  ";
+    key += SalesrepFields().Text(record, "ProductLine") + "  ";
   else
     key += Fit(std::to_string(n), 5);
   return key;
@@ -161,7 +166,7 @@ std::vector<std::string> SalesrepListFromFile() {
     const std::string code = CodeOf(record);
     const bool listed = std::any_of(list.begin() + 1, list.end(),
                                     [&](const std::string& e) { return e.substr(0, 3) == code; });
-    if (!listed) list.push_back(code + b::GetText(record, kCodeWidth, kNameWidth));
+    if (!listed) list.push_back(code + SalesrepFields().Text(record, "SalesrepName"));
   }
   ArrayHeapSort(1, 3, static_cast<int>(list.size()) - 1, list);
   return list;
@@ -176,9 +181,9 @@ std::vector<std::string> ReadSalesrepRows(const std::string& code, std::string& 
   for (int n = 2; n <= records + 1 && rows.size() < static_cast<size_t>(kMaxSalesrepRows); ++n) {
     file.ReadInto(n, record);
     if (CodeOf(record) != Fit(code, 3) || IsFree(record)) continue;
-    name = b::GetText(record, kCodeWidth, kNameWidth);
-    commissionType = b::GetText(record, kCodeWidth + kNameWidth, 1);
-    rows.push_back(record.substr(kRowOffset, kSalesrepRowLength));
+    name = SalesrepFields().Text(record, "SalesrepName");
+    commissionType = SalesrepFields().Text(record, "CommissionType");
+    rows.push_back(record.substr(RowOffset(), kSalesrepRowLength));
   }
   return rows;
 }

@@ -9,7 +9,6 @@
 #include "lib/input/edit_field.h"
 #include "lib/records/code_tables/code_table_records.h"
 #include "lib/screen_io/messages.h"
-#include "platform/core/bytes.h"
 #include "platform/files/file_numbers.h"
 #include "platform/runtime/conversions.h"
 #include "platform/runtime/print_using.h"
@@ -21,8 +20,6 @@
 
 namespace hal::rumb {
 
-namespace b = hal::bytes;
-
 namespace {
 
 constexpr int kMessageUsedToBe = 12;
@@ -30,8 +27,6 @@ constexpr int kMessageWillDelete = 13;
 constexpr int kMessageAskDelete = 14;
 constexpr int kMessageDeleting = 15;
 constexpr int kMessageNewType = 16;
-constexpr size_t kBillToOffset = 6;
-constexpr size_t kCodeWidth = 6;
 
 void BlankRow(int row) {
   screen::Color(Common().NormalColour, Common().BackColour);
@@ -57,7 +52,9 @@ int AskNewType(const std::vector<std::string>& saved) {
 
 }  // namespace
 
-bool IsBase7Row(const std::string& row) { return b::GetText(row, 12, 1) == "7"; }
+bool IsBase7Row(const std::string& row) {
+  return records::CustomerTypeLayout().Text(row, "PricingBase") == "7";
+}
 
 int RekeyTypeRows(const std::string& fromKey, const std::string& toKey, int specialPriceCount) {
   return errors::Guard(loc::kChangeSpecialPrices, [&] {
@@ -71,9 +68,10 @@ int RekeyTypeRows(const std::string& fromKey, const std::string& toKey, int spec
     std::string record;
     for (int n = 2; n <= specialPriceCount + 1; ++n) {
       file.ReadInto(n, record);
-      if (b::GetText(record, 0, kCodeWidth) != records::kTypeRowShipTo) continue;
-      if (b::GetText(record, kBillToOffset, kCodeWidth) != fromKey) continue;
-      b::PutText(record, kBillToOffset, kCodeWidth, toKey);
+      const records::Layout<records::SpecialPriceRecord>& layout = records::SpecialPriceLayout();
+      if (layout.Text(record, "ShipToCode") != records::kTypeRowShipTo) continue;
+      if (layout.Text(record, "BillToCode") != fromKey) continue;
+      layout.SetText(record, "BillToCode", toKey);
       file.Write(n, record);
       ++changed;
     }

@@ -7,7 +7,8 @@
 
 #include <string>
 
-#include "programs/customers/record/customer_record.h"
+#include "lib/records/customers/customer_record.h"
+#include "lib/records/two_list_index.h"
 
 namespace hal::customers {
 
@@ -16,6 +17,13 @@ inline constexpr int kCustomerIndexNewFile = 3;
 inline constexpr int kCustomerFile = 4;
 inline constexpr int kCustomerIndexRecordLength = 8;
 inline constexpr int kCustomerCodeWidth = 6;
+inline constexpr records::FileSpec kCustomerIndexSpec{"ARINDEX", kCustomerIndexRecordLength,
+                                                      records::LockRank::kCustomerIndex};
+// The merge's work file beside ARINDEX.
+inline constexpr records::FileSpec kCustomerIndexNewSpec{"ARINDEX", kCustomerIndexRecordLength,
+                                                         records::LockRank::kNewCustomerIndex};
+// ARINDEX with its main and overflow lists.
+inline constexpr records::TwoListIndex kCustomerIndex{kCustomerIndexFile, kCustomerCodeWidth};
 
 // Record numbers are stored in 2 bytes: the last record a customer or an
 // index entry can name.

@@ -1,4 +1,4 @@
-#include "programs/customers/record/customer_record.h"
+#include "lib/records/customers/customer_record.h"
 
 #include <gtest/gtest.h>
 
@@ -40,6 +40,21 @@ TEST(CustomerRecord, FieldsLandAtTheirOffsets) {
   EXPECT_EQ(r.substr(347, 2), bytes::MkI(4));
   EXPECT_EQ(r[349], '^');
   EXPECT_EQ(CustomerRecord::Decode(r).Encode(), r);
+}
+
+// The 39 fields follow one another in record order with no byte between
+// them, so every byte of a customer record is some field's.
+TEST(CustomerRecord, FieldTableCoversTheRecordInOrder) {
+  const auto& fields = CustomerLayout().Fields();
+  ASSERT_EQ(fields.size(), 39u);
+  size_t next = 0;
+  for (const auto& f : fields) {
+    EXPECT_EQ(f.offset, next) << f.name;
+    next = f.offset + f.width;
+  }
+  EXPECT_EQ(next, 350u);
+  EXPECT_EQ(std::string(fields.front().name), "ShipToCode");
+  EXPECT_EQ(std::string(fields.back().name), "ChangeMark");
 }
 
 TEST(CustomerRecord, DeletedAndBillToRoles) {

@@ -10,7 +10,7 @@
 #include <string>
 
 #include "lib/index/index_entry.h"
-#include "programs/customers/record/customer_record.h"
+#include "lib/records/customers/customer_record.h"
 
 namespace hal::customers {
 

@@ -1,5 +1,6 @@
-// Location numbers of the add, change and delete steps, as the common error
-// handler reports them. Kept in the order of the steps and never renumbered.
+// Location numbers of the deletion's steps on the order headers and the
+// deleted-customer log, as the common error handler reports them. Kept in
+// the order of the steps and never renumbered.
 #pragma once
 
 namespace hal::customers::steps {

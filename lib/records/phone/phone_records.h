@@ -10,6 +10,9 @@
 #include <string>
 #include <string_view>
 
+#include "lib/records/data_file.h"
+#include "lib/records/field_layout.h"
+
 namespace hal::popups {
 
 inline constexpr int kPhoneCallLength = 77;
@@ -20,20 +23,33 @@ inline constexpr int kActionCodeLength = 33;
 inline constexpr int kNoteTextWidth = 72;
 // Calls and note lines are linked through 2-byte record numbers.
 inline constexpr int kLastPhoneRecord = 32767;
+inline constexpr records::FileSpec kPhoneCallFile{"ARPHONE", kPhoneCallLength,
+                                                  records::LockRank::kPhoneCalls};
+inline constexpr records::FileSpec kPhoneNoteFile{"ARPHMEMO", kPhoneNoteLength,
+                                                  records::LockRank::kPhoneNotes};
+
 // A note line that no longer belongs to its call.
 inline constexpr std::string_view kDroppedNoteMark = "*@*@*@";
 
+struct PhoneCallRecord;
+struct PhoneNoteLine;
+struct ActionCodeRow;
+// The field tables of a call, a note line and an action code row.
+const records::Layout<PhoneCallRecord>& PhoneCallLayout();
+const records::Layout<PhoneNoteLine>& PhoneNoteLayout();
+const records::Layout<ActionCodeRow>& ActionCodeLayout();
+
 struct PhoneCallRecord {
-  std::string CustomerCode;  // 1, 6
-  std::string CallDate;      // 7, 6 YYMMDD
-  std::string SalesrepCode;  // 13, 3
-  std::string CallTime;      // 16, 5 HH:MM
-  std::string CallMinutes;   // 21, 3
-  std::string ActionCode;    // 24, 3
-  std::string TalkTo;        // 27, 8
-  std::string ShortNote;     // 35, 37
-  int NextCall = 0;          // 72, 2
-  int32_t FirstNoteLine = 0; // 74, 4
+  std::string CustomerCode;
+  std::string CallDate;      // YYMMDD
+  std::string SalesrepCode;
+  std::string CallTime;      // HH:MM
+  std::string CallMinutes;
+  std::string ActionCode;
+  std::string TalkTo;
+  std::string ShortNote;
+  int NextCall = 0;          // 2 bytes
+  int32_t FirstNoteLine = 0; // 4 bytes
 
   static PhoneCallRecord Decode(std::string_view bytes);
   std::string Encode() const;
@@ -41,15 +57,21 @@ struct PhoneCallRecord {
 };
 
 struct PhoneNoteLine {
-  std::string CustomerCode;  // 1, 6
-  std::string SalesrepCode;  // 7, 3
-  std::string CallTime;      // 10, 5
-  std::string NoteText;      // 15, 72
-  int32_t NextLine = 0;      // 87, 4
+  std::string CustomerCode;
+  std::string SalesrepCode;
+  std::string CallTime;
+  std::string NoteText;
+  int32_t NextLine = 0;      // 4 bytes
 
   bool IsDropped() const { return CustomerCode == kDroppedNoteMark; }
   static PhoneNoteLine Decode(std::string_view bytes);
   std::string Encode() const;
+};
+
+// A row of SMACTCOD: the action code and its text.
+struct ActionCodeRow {
+  std::string Code;
+  std::string Text;
 };
 
 struct PhoneWorkRecord {

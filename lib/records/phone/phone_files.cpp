@@ -1,10 +1,11 @@
-#include "programs/customers/popups/phone_files.h"
+#include "lib/records/phone/phone_files.h"
 
 #include <set>
 
 #include "lib/common/data_file_names.h"
 #include "lib/errors/error_handler.h"
-#include "programs/customers/popups/popup_steps.h"
+#include "lib/records/counted_table.h"
+#include "lib/records/phone/phone_steps.h"
 
 namespace hal::popups {
 
@@ -32,13 +33,9 @@ std::vector<std::string> LoadActionCodes() {
   return Guard(steps::kLoadActionCodes, [] {
     std::vector<std::string> table{""};
     auto file = files::RecordFile::Open(ActionCodeFileName(), kActionCodeLength);
-    if (file->LengthBytes() == 0) return table;
-    const int count = PhoneCallCount(file->Read(1));  // the same 2-byte count
-    const int64_t onFile = file->RecordCount() - 1;
-    for (int i = 1; i <= count && i <= onFile; ++i) {
-      std::string row = file->Read(i + 1);
-      row.resize(kActionCodeLength, ' ');
-      table.push_back(row);
+    for (const std::string& row : records::CountedRows(*file)) {
+      const ActionCodeRow action = ActionCodeLayout().Decode(row);
+      table.push_back(action.Code + action.Text);
     }
     return table;
   });
@@ -128,6 +125,13 @@ void PhoneFiles::LockCalls() { Guard(steps::kLockPhoneFiles, [&] { Must(calls_).
 void PhoneFiles::UnlockCalls() { Guard(steps::kUnlockPhoneFiles, [&] { Must(calls_).Unlock(); }); }
 void PhoneFiles::LockNotes() { Guard(steps::kLockPhoneFiles, [&] { Must(notes_).Lock(); }); }
 void PhoneFiles::UnlockNotes() { Guard(steps::kUnlockPhoneFiles, [&] { Must(notes_).Unlock(); }); }
+
+records::LockTarget PhoneFiles::CallsTarget() const {
+  return {&Must(calls_), kPhoneCallFile.rank, steps::kLockPhoneFiles, steps::kUnlockPhoneFiles};
+}
+records::LockTarget PhoneFiles::NotesTarget() const {
+  return {&Must(notes_), kPhoneNoteFile.rank, steps::kLockPhoneFiles, steps::kUnlockPhoneFiles};
+}
 
 std::vector<std::pair<int, PhoneCallRecord>> ReadCallChain(PhoneFiles& files, int head, int most) {
   std::vector<std::pair<int, PhoneCallRecord>> chain;

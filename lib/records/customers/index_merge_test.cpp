@@ -1,7 +1,7 @@
 // The merge of the customer index: its result on files written from the byte
 // layouts, the repair after a stop during the copy-back, and a finder in a
 // second process while the merge runs.
-#include "programs/customers/index/index_merge.h"
+#include "lib/records/customers/index_merge.h"
 
 #include <gtest/gtest.h>
 
@@ -15,9 +15,10 @@
 #include "platform/clock/clock.h"
 #include "platform/files/file_numbers.h"
 #include "platform/screen/screen.h"
-#include "programs/customers/index/customer_files.h"
-#include "programs/customers/index/customer_files_fixture.h"
-#include "programs/customers/index/customer_index.h"
+#include "lib/records/customers/customer_files.h"
+#include "lib/records/customers/customer_files_fixture.h"
+#include "lib/records/customers/customer_index.h"
+#include "lib/records/lock_order.h"
 
 namespace hal::customers {
 namespace {
@@ -63,6 +64,25 @@ class IndexMergeTest : public ::testing::Test {
   }
   CustomerDataDirectory dir;
 };
+
+std::vector<records::LockRank> gHeldAtPass1;
+void NoteHeldLocks(const char* step) {
+  if (std::string(step) == "pass 1") gHeldAtPass1 = records::HeldRanks();
+}
+
+// The merge holds ARINDEX, ARINDEX.NEW and ARCUSTS through the one lock
+// order while it reads and writes, and none of them afterwards.
+TEST_F(IndexMergeTest, HoldsItsLocksInTheLockOrder) {
+  Write({{"BRAVO", 3}}, {{"ALFA", 2}});
+  gHeldAtPass1.clear();
+  SetMergeStepHook(NoteHeldLocks);
+  ShuffleIndices("");
+  SetMergeStepHook(nullptr);
+  EXPECT_EQ(gHeldAtPass1, (std::vector<records::LockRank>{records::LockRank::kCustomerIndex,
+                                                          records::LockRank::kNewCustomerIndex,
+                                                          records::LockRank::kCustomers}));
+  EXPECT_TRUE(records::HeldRanks().empty());
+}
 
 TEST_F(IndexMergeTest, DropsDeletedEntriesMergesInOrderAndBlanksTheOldTail) {
   Write({{"BRAVO", 9}},

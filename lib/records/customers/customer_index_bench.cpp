@@ -14,10 +14,10 @@
 #include "lib/index/index_records.h"
 #include "platform/files/dos_names.h"
 #include "platform/files/file_numbers.h"
-#include "programs/customers/index/customer_files.h"
-#include "programs/customers/index/customer_files_fixture.h"
-#include "programs/customers/index/customer_index.h"
-#include "programs/customers/index/index_merge.h"
+#include "lib/records/customers/customer_files.h"
+#include "lib/records/customers/customer_files_fixture.h"
+#include "lib/records/customers/customer_index.h"
+#include "lib/records/customers/index_merge.h"
 
 namespace {
 

@@ -11,8 +11,9 @@
 #include <utility>
 #include <vector>
 
+#include "lib/records/lock_order.h"
 #include "platform/files/record_file.h"
-#include "programs/customers/popups/phone_records.h"
+#include "lib/records/phone/phone_records.h"
 
 namespace hal::popups {
 
@@ -53,6 +54,9 @@ class PhoneFiles {
   void UnlockCalls();
   void LockNotes();
   void UnlockNotes();
+  // The open files' entries for TakeLocks.
+  records::LockTarget CallsTarget() const;
+  records::LockTarget NotesTarget() const;
 
  private:
   std::unique_ptr<files::RecordFile> calls_;

@@ -1,4 +1,4 @@
-#include "programs/customers/index/index_merge.h"
+#include "lib/records/customers/index_merge.h"
 
 #include <vector>
 
@@ -11,9 +11,10 @@
 #include "platform/files/file_numbers.h"
 #include "platform/files/share_locks.h"
 #include "platform/screen/screen.h"
-#include "programs/customers/index/customer_files.h"
-#include "programs/customers/index/customer_index.h"
-#include "programs/customers/index/customer_index_steps.h"
+#include "lib/records/customers/customer_files.h"
+#include "lib/records/customers/customer_index.h"
+#include "lib/records/customers/customer_index_steps.h"
+#include "lib/records/customers/customer_locks.h"
 
 namespace hal::customers {
 
@@ -23,8 +24,8 @@ using errors::Guard;
 using index::IndexEntry;
 using index::TwoListCounts;
 
-constexpr int kMainList = -kCustomerIndexFile;
-constexpr int kOverflowList = kCustomerIndexFile;
+constexpr records::IndexList kMainList = kCustomerIndex.Main();
+constexpr records::IndexList kOverflowList = kCustomerIndex.Overflow();
 constexpr int kProgressRow = 24;
 constexpr int kProgressColumn = 19;
 // The screen is brought up to date at most this often while codes move:
@@ -103,11 +104,12 @@ class Progress {
 // The live entries of one list, in list order, into `live`. Returns false,
 // having read no further, when the list is not in strict code order: a
 // damaged index, which the merge must not write from.
-bool LiveEntries(int listFile, int count, Progress& progress, std::vector<std::string>& live) {
+bool LiveEntries(const records::IndexList& list, int count, Progress& progress,
+                 std::vector<std::string>& live) {
   live.reserve(static_cast<size_t>(count));
   std::string previous;
   for (int i = 1; i <= count; ++i) {
-    std::string record = Read(&Index, index::ListRecord(listFile, i), steps::kMergeRead);
+    std::string record = Read(&Index, list.Record(i), steps::kMergeRead);
     std::string key = index::EntryKey(record, kCustomerCodeWidth);
     if (i > 1 && index::CompareKeys(previous, key) >= 0) return false;
     previous = key;
@@ -186,9 +188,7 @@ bool FinishCompleteWorkFile() {
     return false;
   }
   OpenCustomerFile();
-  LockCustomerFile();
-  ApplyWorkFile(work->total);
-  UnlockCustomerFile();
+  records::WithLocks({CustomerFileTarget()}, [&] { ApplyWorkFile(work->total); });
   DeleteWorkFile();
   return true;
 }
@@ -205,29 +205,9 @@ bool FinishWhileLocked() {
   return finished;
 }
 
-std::optional<MergeResult> Merge(const std::string& progressMessage, bool onlyWhenDue) {
-  files::CloseNumber(kCustomerFile);
-  files::CloseNumber(kCustomerIndexNewFile);
-  OpenCustomerIndexAsItIs();
-  LockCustomerIndexAsItIs();
-  // While ARINDEX is locked no merge of another workstation runs: a work
-  // file left behind is finished when complete, otherwise overwritten.
-  if (!FinishWhileLocked()) DeleteWorkFile();
-  const TwoListCounts counts = ReadIndexCounts();
-  const bool damaged = !IndexCountsFit(counts);
-  if (damaged || (onlyWhenDue && counts.overflowCount < kMergeThreshold)) {
-    UnlockCustomerIndex();
-    OpenCustomerIndexAsItIs();
-    OpenCustomerFile();
-    if (damaged) return MergeResult{0, 0, true};
-    return std::nullopt;
-  }
-  OpenCustomerIndexNew();
-  Guard(steps::kMergeLockNew, [] { IndexNew().Lock(); });
-  OpenCustomerFile();
-  LockCustomerFile();
-
-  Progress progress(progressMessage);
+// The merge under the locks on ARINDEX, ARINDEX.NEW and ARCUSTS, from the
+// counts read under them.
+MergeResult MergeLocked(const TwoListCounts& counts, Progress& progress) {
   Step("pass 1");
   progress.Pass('1');
   std::vector<std::string> main, overflow;
@@ -235,15 +215,7 @@ std::optional<MergeResult> Merge(const std::string& progressMessage, bool onlyWh
   Step("pass 2");
   progress.Pass('2');
   inOrder = inOrder && LiveEntries(kOverflowList, counts.overflowCount, progress, overflow);
-  if (!inOrder) {
-    UnlockCustomerFile();
-    DeleteWorkFile();
-    UnlockCustomerIndex();
-    OpenCustomerIndexAsItIs();
-    OpenCustomerFile();
-    progress.Clear();
-    return MergeResult{0, 0, true};
-  }
+  if (!inOrder) return MergeResult{0, 0, true};
 
   // Pass 3: both sorted lists merged from their ends into the new main list.
   Step("pass 3");
@@ -291,15 +263,38 @@ std::optional<MergeResult> Merge(const std::string& progressMessage, bool onlyWh
 
   ApplyWorkFile(total);
   Step("copy-back done");
+  return MergeResult{total, counts.sortedCount + counts.overflowCount - total};
+}
 
-  UnlockCustomerFile();
-  DeleteWorkFile();
-  UnlockCustomerIndex();
+std::optional<MergeResult> Merge(const std::string& progressMessage, bool onlyWhenDue) {
+  files::CloseNumber(kCustomerFile);
+  files::CloseNumber(kCustomerIndexNewFile);
+  OpenCustomerIndexAsItIs();
+  std::optional<Progress> progress;
+  const std::optional<MergeResult> result =
+      records::WithLocks({CustomerIndexTarget()}, [&]() -> std::optional<MergeResult> {
+        // While ARINDEX is locked no merge of another workstation runs: a
+        // work file left behind is finished when complete, otherwise
+        // overwritten.
+        if (!FinishWhileLocked()) DeleteWorkFile();
+        const TwoListCounts counts = ReadIndexCounts();
+        if (!IndexCountsFit(counts)) return MergeResult{0, 0, true};
+        if (onlyWhenDue && counts.overflowCount < kMergeThreshold) return std::nullopt;
+        OpenCustomerIndexNew();
+        OpenCustomerFile();
+        const MergeResult merged =
+            records::WithLocks({CustomerIndexNewTarget(), CustomerFileTarget()}, [&] {
+              progress.emplace(progressMessage);
+              return MergeLocked(counts, *progress);
+            });
+        DeleteWorkFile();
+        return merged;
+      });
   OpenCustomerIndexAsItIs();
   OpenCustomerFile();
-  ReadIndexCounts();
-  progress.Clear();
-  return MergeResult{total, counts.sortedCount + counts.overflowCount - total};
+  if (result && !result->indexDamaged && progress) ReadIndexCounts();
+  if (progress) progress->Clear();
+  return result;
 }
 
 }  // namespace
@@ -319,9 +314,7 @@ bool RepairInterruptedMerge() {
   // and, between their delete and rename, ARINDEX itself is missing.
   if (files::FileExists(CustomerIndexNewName()) && files::FileExists(CustomerIndexName())) {
     OpenCustomerIndexAsItIs();
-    LockCustomerIndexAsItIs();
-    repaired = FinishWhileLocked();
-    UnlockCustomerIndex();
+    repaired = records::WithLocks({CustomerIndexTarget()}, FinishWhileLocked);
   }
   OpenCustomerIndexAsItIs();
   OpenCustomerFile();
@@ -344,9 +337,7 @@ void FinishPendingMerge() {
                                            kCustomerIndexRecordLength;
   });
   if (!pending) return;
-  LockCustomerIndexAsItIs();
-  FinishWhileLocked();
-  UnlockCustomerIndex();
+  records::WithLocks({CustomerIndexTarget()}, FinishWhileLocked);
 }
 
 }  // namespace hal::customers

@@ -1,22 +1,24 @@
-#include "programs/customers/index/customer_files.h"
+#include "lib/records/customers/customer_files.h"
 
 #include "lib/common/data_file_names.h"
 #include "lib/errors/error_handler.h"
+#include "lib/records/file_numbers.h"
 #include "platform/files/file_numbers.h"
-#include "programs/customers/index/customer_index_steps.h"
-#include "programs/customers/index/index_merge.h"
+#include "lib/records/customers/customer_index_steps.h"
+#include "lib/records/customers/customer_locks.h"
+#include "lib/records/customers/index_merge.h"
 
 namespace hal::customers {
 
 using errors::Guard;
 
-std::string CustomerFileName() { return DataFileName("ARCUSTS"); }
-std::string CustomerIndexName() { return DataFileName("ARINDEX"); }
-std::string CustomerIndexNewName() { return NewFileName("ARINDEX"); }
+std::string CustomerFileName() { return DataFileName(std::string(kCustomerFileSpec.name)); }
+std::string CustomerIndexName() { return DataFileName(std::string(kCustomerIndexSpec.name)); }
+std::string CustomerIndexNewName() { return NewFileName(std::string(kCustomerIndexNewSpec.name)); }
 
 void OpenCustomerIndexAsItIs() {
   Guard(steps::kOpenCustomerIndex, [] {
-    files::OpenRecordNumber(kCustomerIndexFile, CustomerIndexName(), kCustomerIndexRecordLength);
+    records::OpenUnderNumber(kCustomerIndexFile, CustomerIndexName(), kCustomerIndexSpec.recordLength);
   });
 }
 
@@ -27,15 +29,28 @@ void OpenCustomerIndex() {
 
 void OpenCustomerIndexNew() {
   Guard(steps::kOpenCustomerIndexNew, [] {
-    files::OpenRecordNumber(kCustomerIndexNewFile, CustomerIndexNewName(),
-                            kCustomerIndexRecordLength);
+    records::OpenUnderNumber(kCustomerIndexNewFile, CustomerIndexNewName(),
+                             kCustomerIndexNewSpec.recordLength);
   });
 }
 
 void OpenCustomerFile() {
   Guard(steps::kOpenCustomerFile, [] {
-    files::OpenRecordNumber(kCustomerFile, CustomerFileName(), kCustomerRecordLength);
+    records::OpenUnderNumber(kCustomerFile, CustomerFileName(), kCustomerFileSpec.recordLength);
   });
+}
+
+records::LockTarget CustomerIndexTarget() {
+  return {&files::RecordNumber(kCustomerIndexFile), kCustomerIndexSpec.rank, steps::kLockIndex,
+          steps::kUnlockIndex};
+}
+records::LockTarget CustomerIndexNewTarget() {
+  return {&files::RecordNumber(kCustomerIndexNewFile), kCustomerIndexNewSpec.rank,
+          steps::kMergeLockNew, steps::kMergeLockNew};
+}
+records::LockTarget CustomerFileTarget() {
+  return {&files::RecordNumber(kCustomerFile), kCustomerFileSpec.rank, steps::kLockCustomerFile,
+          steps::kUnlockCustomerFile};
 }
 
 void LockCustomerIndexAsItIs() {

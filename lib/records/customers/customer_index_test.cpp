@@ -1,13 +1,13 @@
 // Finding, adding and deleting customer index entries, on files written
 // from their byte layouts.
-#include "programs/customers/index/customer_index.h"
+#include "lib/records/customers/customer_index.h"
 
 #include <gtest/gtest.h>
 
 #include "lib/errors/error_handler.h"
 #include "platform/files/file_numbers.h"
-#include "programs/customers/index/customer_files.h"
-#include "programs/customers/index/customer_files_fixture.h"
+#include "lib/records/customers/customer_files.h"
+#include "lib/records/customers/customer_files_fixture.h"
 
 namespace hal::customers {
 namespace {

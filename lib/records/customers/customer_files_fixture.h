@@ -9,7 +9,7 @@
 #include "lib/common/shared_common.h"
 #include "platform/core/bytes.h"
 #include "platform/files/files_test_support.h"
-#include "programs/customers/record/customer_record.h"
+#include "lib/records/customers/customer_record.h"
 
 namespace hal::customers::testing {
 

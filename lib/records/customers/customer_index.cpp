@@ -1,12 +1,12 @@
-#include "programs/customers/index/customer_index.h"
+#include "lib/records/customers/customer_index.h"
 
 #include <vector>
 
 #include "lib/errors/error_handler.h"
-#include "lib/index/index_search.h"
 #include "platform/files/file_numbers.h"
-#include "programs/customers/index/customer_files.h"
-#include "programs/customers/index/customer_index_steps.h"
+#include "lib/records/customers/customer_files.h"
+#include "lib/records/customers/customer_index_steps.h"
+#include "lib/records/customers/customer_locks.h"
 
 namespace hal::customers {
 
@@ -15,8 +15,10 @@ namespace {
 using errors::Guard;
 using index::TwoListCounts;
 
-constexpr int kMainList = -kCustomerIndexFile;
-constexpr int kOverflowList = kCustomerIndexFile;
+using records::IndexList;
+
+constexpr IndexList kMainList = kCustomerIndex.Main();
+constexpr IndexList kOverflowList = kCustomerIndex.Overflow();
 // A find whose counts keep changing under it gives up after this many tries
 // and reports what the last one found.
 constexpr int kFindAttempts = 5;
@@ -40,22 +42,16 @@ bool SameCounts(const TwoListCounts& a, const TwoListCounts& b) {
 IndexFind SearchOnce(const std::string& code, const TwoListCounts& counts) {
   IndexFind f;
   f.counts = counts;
-  int found = 0, position = 0, recordNumber = 0;
-  IndexBinarySearch(kCustomerCodeWidth, 0, counts.sortedCount, kMainList, code, found, position,
-                    recordNumber);
-  if (found != 0) {
+  records::ListFind found = kCustomerIndex.Search(kMainList, counts.sortedCount, code);
+  if (found.found) {
     f.inMain = true;
   } else {
-    found = 0;
-    position = 0;
-    recordNumber = 0;
-    IndexBinarySearch(kCustomerCodeWidth, 0, counts.overflowCount, kOverflowList, code, found,
-                      position, recordNumber);
-    f.inOverflow = found != 0;
+    found = kCustomerIndex.Search(kOverflowList, counts.overflowCount, code);
+    f.inOverflow = found.found;
   }
   if (f.Found()) {
-    f.recordNumber = recordNumber;
-    f.position = position;
+    f.recordNumber = found.recordNumber;
+    f.position = found.position;
   }
   return f;
 }
@@ -63,27 +59,21 @@ IndexFind SearchOnce(const std::string& code, const TwoListCounts& counts) {
 // Raw search under the lock: the entry holding `code`, live or deleted.
 struct RawPlace {
   bool found = false;
-  int listFile = 0;  // kMainList or kOverflowList
+  IndexList list = kMainList;
   int position = 0;
   int recordNumber = 0;
 };
 
 RawPlace RawSearch(const std::string& code, const TwoListCounts& counts) {
-  RawPlace p;
-  for (int list : {kMainList, kOverflowList}) {
-    const int count = list == kMainList ? counts.sortedCount : counts.overflowCount;
-    int found = 0, position = 0, recordNumber = 0;
-    IndexBinarySearch(-kCustomerCodeWidth, 0, count, list, code, found, position, recordNumber);
-    if (found != 0) {
-      p = {true, list, position, recordNumber};
-      return p;
-    }
+  for (const IndexList& list : kCustomerIndex.Lists()) {
+    const records::ListFind found = kCustomerIndex.Search(list, list.Count(counts), code, true);
+    if (found.found) return {true, list, found.position, found.recordNumber};
   }
-  return p;
+  return {};
 }
 
-void WriteEntry(int listFile, int position, const std::string& code, int recordNumber) {
-  WriteIndexRecord(index::ListRecord(listFile, position),
+void WriteEntry(const IndexList& list, int position, const std::string& code, int recordNumber) {
+  WriteIndexRecord(list.Record(position),
                    index::EncodeEntry({code, "", recordNumber}, kCustomerCodeWidth, 0));
 }
 
@@ -103,7 +93,7 @@ void WriteOverflowCount(int overflowCount) {
 // entry either in its place or not at all.
 void InsertIntoOverflowList(int count, const std::string& code, int entryNumber) {
   std::vector<std::string> list;
-  for (int i = 1; i <= count; ++i) list.push_back(ReadIndexRecord(index::ListRecord(kOverflowList, i)));
+  for (int i = 1; i <= count; ++i) list.push_back(ReadIndexRecord(kOverflowList.Record(i)));
   int place = count + 1;
   for (int i = count; i >= 1; --i) {
     if (index::CompareKeys(index::EntryKey(list[static_cast<size_t>(i - 1)], kCustomerCodeWidth),
@@ -112,7 +102,7 @@ void InsertIntoOverflowList(int count, const std::string& code, int entryNumber)
     place = i;
   }
   for (int i = count; i >= place; --i) {
-    WriteIndexRecord(index::ListRecord(kOverflowList, i + 1), list[static_cast<size_t>(i - 1)]);
+    WriteIndexRecord(kOverflowList.Record(i + 1), list[static_cast<size_t>(i - 1)]);
     if (i == count) WriteOverflowCount(count + 1);
   }
   WriteEntry(kOverflowList, place, code, entryNumber);
@@ -124,11 +114,11 @@ void InsertIntoOverflowList(int count, const std::string& code, int entryNumber)
 // The caller holds the lock on ARINDEX. Returns whether there was one.
 bool RemoveRepeatedOverflowEntry(int count) {
   std::vector<std::string> list;
-  for (int i = 1; i <= count; ++i) list.push_back(ReadIndexRecord(index::ListRecord(kOverflowList, i)));
+  for (int i = 1; i <= count; ++i) list.push_back(ReadIndexRecord(kOverflowList.Record(i)));
   for (int i = 1; i < count; ++i) {
     if (list[static_cast<size_t>(i - 1)] != list[static_cast<size_t>(i)]) continue;
     for (int j = i + 1; j < count; ++j)
-      WriteIndexRecord(index::ListRecord(kOverflowList, j), list[static_cast<size_t>(j)]);
+      WriteIndexRecord(kOverflowList.Record(j), list[static_cast<size_t>(j)]);
     WriteEntry(kOverflowList, count, std::string(kCustomerCodeWidth, ' '), 0);
     WriteOverflowCount(count - 1);
     return true;
@@ -139,10 +129,10 @@ bool RemoveRepeatedOverflowEntry(int count) {
 }  // namespace
 
 bool RepairRepeatedOverflowEntry() {
-  LockCustomerIndex();
-  const TwoListCounts counts = ReadIndexCounts();
-  const bool repaired = IndexCountsFit(counts) && RemoveRepeatedOverflowEntry(counts.overflowCount);
-  UnlockCustomerIndex();
+  const bool repaired = WithCustomerIndexLocked([] {
+    const TwoListCounts counts = ReadIndexCounts();
+    return IndexCountsFit(counts) && RemoveRepeatedOverflowEntry(counts.overflowCount);
+  });
   OpenCustomerIndex();
   return repaired;
 }
@@ -166,20 +156,20 @@ bool IndexCountsFit(const TwoListCounts& counts) {
   const int64_t records =
       Guard(steps::kReadIndexHeader, [] { return files::RecordNumber(kCustomerIndexFile).RecordCount(); });
   const bool overflowFits =
-      counts.overflowCount == 0 || index::ListRecord(kOverflowList, counts.overflowCount) <= records;
+      counts.overflowCount == 0 || kOverflowList.Record(counts.overflowCount) <= records;
   const bool mainFits =
-      counts.sortedCount == 0 || index::ListRecord(kMainList, counts.sortedCount) <= records;
+      counts.sortedCount == 0 || kMainList.Record(counts.sortedCount) <= records;
   return overflowFits && mainFits;
 }
 
 bool IndexIsSound() {
   const TwoListCounts counts = ReadIndexCounts();
   if (!IndexCountsFit(counts)) return false;
-  for (int list : {kMainList, kOverflowList}) {
-    const int count = list == kMainList ? counts.sortedCount : counts.overflowCount;
+  for (const IndexList& list : kCustomerIndex.Lists()) {
+    const int count = list.Count(counts);
     std::string previous;
     for (int i = 1; i <= count; ++i) {
-      std::string key = index::EntryKey(ReadIndexRecord(index::ListRecord(list, i)), kCustomerCodeWidth);
+      std::string key = index::EntryKey(ReadIndexRecord(list.Record(i)), kCustomerCodeWidth);
       if (i > 1 && index::CompareKeys(previous, key) >= 0) return false;
       previous = std::move(key);
     }
@@ -222,7 +212,7 @@ AddResult AddEntryLocked(const std::string& code, int recordNumber, int entryNum
   RawPlace place = RawSearch(key, counts);
   if (place.found && place.recordNumber >= 1) return AddResult::kAlreadyLive;
   if (place.found) {
-    WriteEntry(place.listFile, place.position, key, entryNumber);
+    WriteEntry(place.list, place.position, key, entryNumber);
     return AddResult::kReused;
   }
   if (counts.overflowCount >= index::kOverflowListCapacity) return AddResult::kOverflowFull;
@@ -233,9 +223,8 @@ AddResult AddEntryLocked(const std::string& code, int recordNumber, int entryNum
 
 AddResult LockedAdd(const std::string& code, int recordNumber, int entryNumber) {
   if (recordNumber < 2 || recordNumber > kLastCustomerRecord) return AddResult::kRecordOutOfRange;
-  LockCustomerIndex();
-  const AddResult result = AddEntryLocked(code, recordNumber, entryNumber);
-  UnlockCustomerIndex();
+  const AddResult result =
+      WithCustomerIndexLocked([&] { return AddEntryLocked(code, recordNumber, entryNumber); });
   OpenCustomerIndex();
   return result;
 }
@@ -254,21 +243,23 @@ AddResult AddIndexEntryLocked(const std::string& code, int recordNumber) {
   return AddEntryLocked(code, recordNumber, recordNumber);
 }
 
-bool RepairInterruptedSaves() {
-  LockCustomerIndex();
-  LockCustomerFile();
+namespace {
+
+// The repair under the locks on ARINDEX and ARCUSTS.
+bool RepairInterruptedSavesLocked() {
   const TwoListCounts counts = ReadIndexCounts();
   bool repaired = false;
   if (IndexCountsFit(counts)) {
     struct Live {
-      int listFile, position, recordNumber;
+      IndexList list;
+      int position, recordNumber;
       std::string key;
     };
     std::vector<Live> live;
-    for (int list : {kMainList, kOverflowList}) {
-      const int count = list == kMainList ? counts.sortedCount : counts.overflowCount;
+    for (const IndexList& list : kCustomerIndex.Lists()) {
+      const int count = list.Count(counts);
       for (int i = 1; i <= count; ++i) {
-        const std::string entry = ReadIndexRecord(index::ListRecord(list, i));
+        const std::string entry = ReadIndexRecord(list.Record(i));
         const int recordNumber = index::EntryRecordNumber(entry, kCustomerCodeWidth, 0);
         if (recordNumber >= 1)
           live.push_back({list, i, recordNumber, index::EntryKey(entry, kCustomerCodeWidth)});
@@ -290,7 +281,7 @@ bool RepairInterruptedSaves() {
         if (named) {
           ++stillLive;
         } else {
-          WriteEntry(e.listFile, e.position, e.key, -e.recordNumber);
+          WriteEntry(e.list, e.position, e.key, -e.recordNumber);
         }
       }
       header.ActiveCount = stillLive;
@@ -298,9 +289,14 @@ bool RepairInterruptedSaves() {
       repaired = true;
     }
   }
-  UnlockCustomerFile();
+  return repaired;
+}
+
+}  // namespace
+
+bool RepairInterruptedSaves() {
+  const bool repaired = WithCustomerFilesLocked(RepairInterruptedSavesLocked);
   OpenCustomerFile();
-  UnlockCustomerIndex();
   OpenCustomerIndex();
   return repaired;
 }
@@ -310,7 +306,7 @@ bool DeleteIndexEntry(const std::string& code) {
   TwoListCounts counts = ReadIndexCounts();
   RawPlace place = RawSearch(key, counts);
   if (!place.found || place.recordNumber < 1) return false;
-  WriteEntry(place.listFile, place.position, key, -place.recordNumber);
+  WriteEntry(place.list, place.position, key, -place.recordNumber);
   return true;
 }
 

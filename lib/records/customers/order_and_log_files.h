@@ -1,0 +1,55 @@
+// The two files the customer deletion reads or writes besides the customer
+// files: the order headers IVTOP (file 5, 780-byte records), whose chains it
+// checks for open orders, and the log of deleted customer codes ARDELETE
+// (file 9, 6-byte records: record 1 the count in bytes 1-2, then one code a
+// record in order of deletion).
+#pragma once
+
+#include <string>
+
+#include "lib/records/data_file.h"
+#include "lib/records/field_layout.h"
+
+namespace hal::customers {
+
+inline constexpr int kOrderHeaderFile = 5;
+inline constexpr int kOrderHeaderLength = 780;
+inline constexpr int kDeletedLogFile = 9;
+inline constexpr int kDeletedLogLength = 6;
+
+inline constexpr records::FileSpec kOrderHeaderSpec{"IVTOP", kOrderHeaderLength,
+                                                    records::LockRank::kOrderHeaders};
+inline constexpr records::FileSpec kDeletedLogSpec{"ARDELETE", kDeletedLogLength,
+                                                   records::LockRank::kDeletedCustomers};
+
+// The fields of an order header that the deletion reads; the order
+// programs own the rest.
+struct OrderHeader {
+  int OrderKind = 0;  // 1, 2 and 5: not yet processed
+  int NextOrder = 0;  // the customer's next order header, 0 at the end
+};
+const records::Layout<OrderHeader>& OrderHeaderLayout();
+
+// A row of ARDELETE: a deleted customer's code.
+struct DeletedCustomerRow {
+  std::string CustomerCode;
+};
+const records::Layout<DeletedCustomerRow>& DeletedCustomerLayout();
+
+// IVTOP opened shared as file 5 (created empty when missing), for the
+// deletion's locks; closing it frees file 5.
+records::DataFile OpenOrderHeaders();
+// Its entry for the deletion's locks.
+records::LockTarget OrderHeaderLockTarget(const records::DataFile& orders);
+
+// True when the chain of order headers that starts at `firstOrder` holds an
+// order of kind 1, 2 or 5 (not yet processed). A chain that runs past the
+// end of the file or back on itself ends there.
+bool HasOpenOrders(const records::DataFile& orders, int firstOrder);
+
+// Appends `code` to ARDELETE: count + 1 into record 1 (bytes 3-6 kept), the
+// code into record count + 1. The file is locked while it is written, so that
+// two stations deleting at once both keep their code.
+void LogDeletedCustomer(const std::string& code);
+
+}  // namespace hal::customers
