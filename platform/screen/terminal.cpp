@@ -364,10 +364,12 @@ bool Terminal::Open(const Options& options) {
 
 void Terminal::StartSender() {
   stopSender_ = false;
-  // The sender takes no signals: a resize or a hang-up wakes the program's
-  // own wait for a key, and a fatal signal ends the program there.
+  // The sender takes no signals sent to the program: a resize or a hang-up
+  // wakes the program's own wait for a key, and an end from outside is
+  // handled there. A fault of its own still puts the terminal back.
   sigset_t all {}, before {};
   sigfillset(&all);
+  for (int fault : {SIGSEGV, SIGBUS, SIGFPE, SIGILL}) sigdelset(&all, fault);
   pthread_sigmask(SIG_SETMASK, &all, &before);
   sender_ = std::thread([this] { SenderLoop(); });
   pthread_sigmask(SIG_SETMASK, &before, nullptr);
