@@ -27,8 +27,9 @@ State& S() {
   return state;
 }
 
-// Text shows at once, as it did in video memory: a program that prints
-// "Please wait" and then works without reading the keyboard is seen doing so.
+// Text goes to the front end at once, as it showed at once from video
+// memory: a program that prints "Please wait" and then works without
+// reading the keyboard is seen doing so.
 void ShowNow() {
   State& s = S();
   if (s.frontEnd) s.frontEnd->Present(s.video.data(), s.row, s.col, s.cursorVisible);
@@ -117,7 +118,10 @@ void Beep() {
 }
 int BeepCount() { return S().beeps; }
 
-void Refresh() { ShowNow(); }
+void Refresh() {
+  ShowNow();
+  if (S().frontEnd) S().frontEnd->Flush();
+}
 
 std::string RowText(int row) { return TextAt(row, 1, kCols); }
 

@@ -26,8 +26,13 @@ struct Cell {
 class FrontEnd {
  public:
   virtual ~FrontEnd() = default;
-  // Bring the display up to date with the buffer and the cursor.
+  // The buffer and the cursor have changed: the display is to show them at
+  // once, or within a moment when it gathers changes that come in quick
+  // succession into one update.
   virtual void Present(const uint8_t* video, int cursorRow, int cursorCol, bool cursorVisible) = 0;
+  // A point where a person could look or answer: what Present was given is
+  // on the display now, not a moment later.
+  virtual void Flush() {}
   virtual void Bell() = 0;
 };
 void SetFrontEnd(FrontEnd* frontEnd);  // nullptr: headless
@@ -57,8 +62,10 @@ uint8_t CurrentAttribute();
 
 // Print code page 437 text at the cursor in the current colour; the cursor
 // moves on, wrapping to the next row after column 80 (and staying on row 25).
-// Print and Cls bring the front end up to date at once; changes made with
-// Put or straight into VideoMemory show at the next Print, Cls or Refresh.
+// Print and Cls hand the change to the front end at once, which shows it
+// at once or within a moment (a terminal gathers the writes of one screen
+// into one update); changes made with Put or straight into VideoMemory go
+// with the next Print, Cls or Refresh.
 void Print(std::string_view text);
 // Print at (row, col): Locate then Print.
 void PrintAt(int row, int col, std::string_view text);
@@ -67,8 +74,9 @@ void Cls();
 void Beep();
 int BeepCount();  // for tests: beeps sounded since start or the last Reset()
 
-// Bring the front end up to date (called before every keyboard wait, and by
-// code that changed the video memory directly and then works for a while).
+// Bring the front end up to date and have it show the screen now (called
+// before every keyboard wait, and by code that changed the video memory
+// directly or printed and then works for a while).
 void Refresh();
 
 // Test helpers: the characters of a row (80 bytes) or of a span.

@@ -60,12 +60,13 @@ TEST_F(ScreenTest, ClsBlanksInTheCurrentColourAndHomesTheCursor) {
 }
 
 struct Recorder : FrontEnd {
-  int presents = 0, bells = 0;
+  int presents = 0, flushes = 0, bells = 0;
   std::string row5;
   void Present(const uint8_t* video, int, int, bool) override {
     ++presents;
     row5.assign(reinterpret_cast<const char*>(video) + 4 * 160, 160);
   }
+  void Flush() override { ++flushes; }
   void Bell() override { ++bells; }
 };
 
@@ -86,6 +87,10 @@ TEST_F(ScreenTest, PrintedTextReachesTheFrontEndWithoutWaitingForAKey) {
   EXPECT_EQ(recorder.presents, 2);
   Refresh();
   EXPECT_EQ(recorder.row5[0], 'D');
+  // Only a refresh has the front end show the screen now; prints may be
+  // gathered into one update with what follows.
+  EXPECT_EQ(recorder.flushes, 1);
+  SetFrontEnd(nullptr);
 }
 
 }  // namespace

@@ -19,14 +19,17 @@
 #include <chrono>
 #include <climits>
 #include <clocale>
+#include <condition_variable>
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <cwchar>
 #include <iterator>
+#include <mutex>
 #include <optional>
 #include <string>
+#include <thread>
 
 #include "platform/keyboard/key_decoder.h"
 #include "platform/keyboard/keyboard.h"
@@ -152,10 +155,14 @@ class Terminal final : public screen::FrontEnd, public keyboard::KeySource {
   void Resume();
 
   void Present(const uint8_t* video, int cursorRow, int cursorCol, bool cursorVisible) override;
+  void Flush() override;
   void Bell() override;
   std::optional<std::string> Poll(int waitMs) override;
 
+  ~Terminal() override { StopSender(); }
+
  private:
+  using Clock = std::chrono::steady_clock;
   bool Drawable() const { return screen_ != nullptr && !suspended_ && !gHungUp; }
   void TakeSignals();
   void FitToWindow();
@@ -168,6 +175,14 @@ class Terminal final : public screen::FrontEnd, public keyboard::KeySource {
   void ReadWaiting();
   void InstallSignals();
   void RestoreSignals();
+  // Sending what has gathered (the lock held).
+  void Send();
+  void SendGathered() {
+    if (unsent_) Send();
+  }
+  void StartSender();
+  void StopSender();
+  void SenderLoop();
 
   SCREEN* screen_ = nullptr;
   FILE* out_ = nullptr;
@@ -193,6 +208,21 @@ class Terminal final : public screen::FrontEnd, public keyboard::KeySource {
 
   keyboard::KeyDecoder decoder_;
   std::string pending_;
+
+  // Curses is used from the program and from the sender, which sends what
+  // has gathered once the gathering time has passed; every use holds the
+  // lock.
+  std::mutex lock_;
+  std::condition_variable wake_;
+  std::thread sender_;
+  bool stopSender_ = false;
+  bool unsent_ = false;          // changes are in curses, not yet sent
+  Clock::time_point sendBy_{};   // when they are sent at the latest
+  // How long changes may gather while output keeps coming: short enough
+  // that a person sees no delay and a progress line moves on at a readable
+  // pace, long enough that a screen drawn in many writes goes out as one.
+  Clock::duration gatherTime_{};
+  int wantedCursorVisible_ = 0;  // the cursor's visibility as of the next update
 
   struct sigaction oldFatal_[std::size(kFatalSignals)] {};
   struct sigaction oldWatched_[std::size(kWatchedSignals)] {};
@@ -323,10 +353,63 @@ bool Terminal::Open(const Options& options) {
   shownValid_ = false;
   shownCursorVisible_ = -1;
   curs_set(0);
-  shownCursorVisible_ = 0;
+  shownCursorVisible_ = wantedCursorVisible_ = 0;
+  unsent_ = false;
+  gatherTime_ = std::chrono::milliseconds(std::max(options.gatherMs, 0));
   FitToWindow();
   if (handedOn && !tooSmall_) TakeAsShown(screen::VideoMemory());
+  StartSender();
   return true;
+}
+
+void Terminal::StartSender() {
+  stopSender_ = false;
+  // The sender takes no signals sent to the program: a resize or a hang-up
+  // wakes the program's own wait for a key, and an end from outside is
+  // handled there. A fault of its own still puts the terminal back.
+  sigset_t all {}, before {};
+  sigfillset(&all);
+  for (int fault : {SIGSEGV, SIGBUS, SIGFPE, SIGILL}) sigdelset(&all, fault);
+  pthread_sigmask(SIG_SETMASK, &all, &before);
+  sender_ = std::thread([this] { SenderLoop(); });
+  pthread_sigmask(SIG_SETMASK, &before, nullptr);
+}
+
+void Terminal::StopSender() {
+  if (!sender_.joinable()) return;
+  {
+    std::lock_guard<std::mutex> hold(lock_);
+    stopSender_ = true;
+  }
+  wake_.notify_all();
+  sender_.join();
+}
+
+void Terminal::SenderLoop() {
+  std::unique_lock<std::mutex> hold(lock_);
+  while (!stopSender_) {
+    if (!unsent_) {
+      wake_.wait(hold);
+    } else if (wake_.wait_until(hold, sendBy_) == std::cv_status::timeout && unsent_ && Clock::now() >= sendBy_) {
+      Send();
+    }
+  }
+}
+
+// What curses holds goes to the terminal in one update, the cursor hidden
+// before and shown after it, so that it is never seen on the way.
+void Terminal::Send() {
+  unsent_ = false;
+  if (!Drawable() || tooSmall_) return;
+  if (wantedCursorVisible_ != shownCursorVisible_ && wantedCursorVisible_ == 0) {
+    curs_set(0);
+    shownCursorVisible_ = 0;
+  }
+  doupdate();
+  if (wantedCursorVisible_ != shownCursorVisible_) {
+    curs_set(wantedCursorVisible_);
+    shownCursorVisible_ = wantedCursorVisible_;
+  }
 }
 
 // Sends what curses has gathered so far to nowhere: the output descriptor
@@ -365,6 +448,11 @@ void Terminal::TakeAsShown(const uint8_t* video) {
 
 void Terminal::Close(bool keepScreen) {
   if (screen_ == nullptr) return;
+  {
+    std::lock_guard<std::mutex> hold(lock_);
+    SendGathered();
+  }
+  StopSender();
   if (!suspended_) {
     // Handing over: the terminal's modes go back, but nothing is sent, so
     // the terminal stays on the screen the next program draws over.
@@ -385,12 +473,15 @@ void Terminal::Close(bool keepScreen) {
 }
 
 void Terminal::Suspend() {
+  std::lock_guard<std::mutex> hold(lock_);
   if (screen_ == nullptr || suspended_) return;
+  SendGathered();
   endwin();
   suspended_ = true;
 }
 
 void Terminal::Resume() {
+  std::lock_guard<std::mutex> hold(lock_);
   if (screen_ == nullptr || !suspended_) return;
   suspended_ = false;
   reset_prog_mode();
@@ -432,7 +523,8 @@ void Terminal::ShowTooSmall() {
                 COLS, LINES);
   mvaddstr(0, 0, text);
   curs_set(0);
-  shownCursorVisible_ = 0;
+  shownCursorVisible_ = wantedCursorVisible_ = 0;
+  unsent_ = false;
   refresh();
 }
 
@@ -472,7 +564,10 @@ void Terminal::DrawCell(WINDOW* window, int row, int col, uint8_t ch, uint8_t at
   mvwadd_wch(window, row, col, &cell);
 }
 
+// The changes go into curses at once and are sent with what follows them
+// within the gathering time, or sooner at a flush.
 void Terminal::Present(const uint8_t* video, int cursorRow, int cursorCol, bool cursorVisible) {
+  std::lock_guard<std::mutex> hold(lock_);
   TakeSignals();
   if (!Drawable()) return;
   if (tooSmall_) {
@@ -497,9 +592,8 @@ void Terminal::Present(const uint8_t* video, int cursorRow, int cursorCol, bool 
   shownValid_ = true;
 
   int visible = cursorVisible ? 1 : 0;
-  if (visible != shownCursorVisible_) {
-    curs_set(visible);
-    shownCursorVisible_ = visible;
+  if (visible != wantedCursorVisible_) {
+    wantedCursorVisible_ = visible;
     changed = true;
   }
   // A hidden cursor stays wherever drawing leaves it.
@@ -508,11 +602,29 @@ void Terminal::Present(const uint8_t* video, int cursorRow, int cursorCol, bool 
   if (cursorVisible) move(cursorRow - 1, cursorCol - 1);
   shownCursorRow_ = cursorRow;
   shownCursorCol_ = cursorCol;
-  if (changed) refresh();
+  if (!changed) return;
+  wnoutrefresh(stdscr);
+  const Clock::time_point now = Clock::now();
+  if (!unsent_) {
+    unsent_ = true;
+    sendBy_ = now + gatherTime_;
+    wake_.notify_all();
+  } else if (now >= sendBy_) {
+    Send();
+  }
 }
 
+void Terminal::Flush() {
+  std::lock_guard<std::mutex> hold(lock_);
+  SendGathered();
+}
+
+// The bell sounds after what was drawn before it.
 void Terminal::Bell() {
-  if (Drawable()) beep();
+  std::lock_guard<std::mutex> hold(lock_);
+  if (!Drawable()) return;
+  SendGathered();
+  beep();
 }
 
 std::optional<std::string> Terminal::TakeKey(bool complete) {
@@ -556,9 +668,9 @@ void Terminal::ReadWaiting() {
 }
 
 std::optional<std::string> Terminal::Poll(int waitMs) {
-  using Clock = std::chrono::steady_clock;
   const bool untilKey = waitMs == keyboard::kUntilKey;
   const auto deadline = untilKey ? Clock::time_point::max() : Clock::now() + std::chrono::milliseconds(waitMs);
+  Flush();  // what a person answers is on the screen before the keys are read
   if (waitMs <= 0 && !suspended_ && !gHungUp) ReadWaiting();
   for (;;) {
     if (gHungUp) throw TerminalGone();

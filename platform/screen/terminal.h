@@ -30,10 +30,16 @@ struct Options {
   int inputFd = 0;           // the terminal's keyboard side
   int outputFd = 1;          // and its screen side
   const char* termType = nullptr;  // the terminal's type; nullptr: $TERM
+  // How long the changes of the screen may gather before they are sent
+  // while the program works on; they are sent at once when the program
+  // reads or checks for a key, refreshes, beeps, hands the terminal on,
+  // runs a shell or ends.
+  int gatherMs = 40;
 };
 
 // Takes over the terminal: raw mode, the screen buffer shown on it and keys
-// read from it. False, with nothing changed, when input or output is not a
+// read from it. What the program writes in quick succession goes out as one
+// update: what a person sees, without resending colours for every write. False, with nothing changed, when input or output is not a
 // terminal or curses cannot drive it; the program then stays headless.
 // UnsupportedTerminal when the terminal's type cannot show the screen.
 // Also puts the terminal back at exit and on a fatal signal.

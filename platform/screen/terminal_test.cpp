@@ -15,6 +15,7 @@
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
+#include <functional>
 #include <map>
 #include <string>
 #include <thread>
@@ -48,9 +49,10 @@ class TerminalTest : public ::testing::Test {
     screen::Reset();
   }
 
-  bool StartOn(const char* type = "xterm-256color", bool colour = true) {
+  bool StartOn(const char* type = "xterm-256color", bool colour = true, int gatherMs = Options{}.gatherMs) {
     Options options;
     options.colour = colour;
+    options.gatherMs = gatherMs;
     options.inputFd = slave_;
     options.outputFd = slave_;
     options.termType = type;
@@ -61,6 +63,17 @@ class TerminalTest : public ::testing::Test {
 
   // Everything the program has sent until it has been quiet for a while.
   std::string Drain(int quietMs = 60) { return DrainFrom(master_, quietMs); }
+  // Everything sent until `text` has come (what is printed may gather a
+  // moment before it is sent) and then nothing for a while.
+  std::string DrainUntil(const std::string& text) { return DrainUntilFrom(master_, text); }
+  static std::string DrainUntilFrom(int master, const std::string& text) {
+    std::string out;
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    do {
+      out += DrainFrom(master);
+    } while (out.find(text) == std::string::npos && std::chrono::steady_clock::now() < deadline);
+    return out;
+  }
   static std::string DrainFrom(int master, int quietMs = 60) {
     std::string out;
     for (;;) {
@@ -99,7 +112,7 @@ TEST_F(TerminalTest, OnlyWhatChangedIsSent) {
 
   screen::Color(15, 1);
   screen::PrintAt(12, 30, "0123456789");
-  std::string text = Drain();
+  std::string text = DrainUntil("0123456789");
   EXPECT_LT(text.size(), 100u);
   EXPECT_NE(text.find("0123456789"), std::string::npos);
 
@@ -110,14 +123,14 @@ TEST_F(TerminalTest, OnlyWhatChangedIsSent) {
 TEST_F(TerminalTest, CharactersAreTheirPcGlyphs) {
   ASSERT_TRUE(StartOn());
   screen::PrintAt(3, 3, "\xC9\xCD\xBB\x01\x82");
-  EXPECT_NE(Drain().find("\u2554\u2550\u2557\u263A\u00E9"), std::string::npos);
+  EXPECT_NE(DrainUntil("\u2554\u2550\u2557\u263A\u00E9").find("\u2554\u2550\u2557\u263A\u00E9"), std::string::npos);
 }
 
 TEST_F(TerminalTest, WithoutUtf8FramesUseTheLineDrawingCharacters) {
   setenv("LC_ALL", "C", 1);
   ASSERT_TRUE(StartOn());
   screen::PrintAt(3, 3, "\xDA\xC4\xBF\x82");
-  std::string out = Drain();
+  std::string out = DrainUntil("lqk");
   // xterm's line-drawing set is switched in with ESC ( 0; l q k are the
   // corner, line and corner in it; the accented e falls back to e.
   size_t lineSet = out.find("\x1B(0");
@@ -141,7 +154,7 @@ TEST_F(TerminalTest, ColoursMonochromeAndBoldForBright) {
     ASSERT_TRUE(StartOn(c.type, c.colour)) << c.what;
     screen::Color(14, 1);
     screen::PrintAt(5, 5, "Y");
-    std::string out = Drain();
+    std::string out = DrainUntil("Y");
     EXPECT_NE(out.find(c.expected), std::string::npos) << c.what;
     if (!c.colour) {
       EXPECT_EQ(out.find("\x1B[4"), std::string::npos) << "no colours when monochrome";
@@ -173,7 +186,7 @@ TEST_F(TerminalTest, HandOverKeepsTheScreenAndStopAfterItLeavesIt) {
   const std::string leaveAlternate = "\x1b[?1049l";
   ASSERT_TRUE(StartOn());
   screen::PrintAt(1, 1, "MENU");
-  Drain();
+  DrainUntil("MENU");
   HandOver();
   EXPECT_FALSE(Active());
   EXPECT_EQ(Drain().find(leaveAlternate), std::string::npos);
@@ -232,7 +245,7 @@ TEST_F(TerminalTest, AHangUpEndsTheWaitForAKey) {
 TEST_F(TerminalTest, ASmallWindowGetsAMessageAndAResizeRedraws) {
   ASSERT_TRUE(StartOn());
   screen::PrintAt(4, 4, "HELLO");
-  Drain();
+  DrainUntil("HELLO");
   Resize(20, 60);
   EXPECT_EQ(keyboard::PollKey(), "");
   std::string small = Drain();
@@ -252,7 +265,7 @@ TEST_F(TerminalTest, ASmallWindowGetsAMessageAndAResizeRedraws) {
 TEST_F(TerminalTest, SuspendHandsOverTheTerminalAndResumeRedrawsEverything) {
   ASSERT_TRUE(StartOn());
   screen::PrintAt(2, 2, "KEPT");
-  Drain();
+  DrainUntil("KEPT");
   Suspend();
   struct termios shell {};
   ASSERT_EQ(tcgetattr(slave_, &shell), 0);
@@ -364,7 +377,7 @@ TEST_F(TerminalTest, WaitingForAKeySleepsUntilTheKeyComes) {
   ASSERT_TRUE(StartOn());
   screen::PrintAt(1, 1, "Waiting");
   screen::SetCursorVisible(true);
-  Drain();
+  DrainUntil("Waiting");
   std::thread typist([this] {
     std::this_thread::sleep_for(std::chrono::seconds(kWaitSeconds));
     Type("z");
@@ -387,7 +400,7 @@ TEST_F(TerminalTest, WaitingForAKeySleepsUntilTheKeyComes) {
 TEST_F(TerminalTest, AResizeWhileWaitingForAKeyRedrawsAtOnce) {
   ASSERT_TRUE(StartOn());
   screen::PrintAt(4, 4, "HELLO");
-  Drain();
+  DrainUntil("HELLO");
   const pthread_t waiting = pthread_self();
   std::string redrawn;
   std::thread other([&] {
@@ -474,7 +487,7 @@ TEST_F(TerminalTest, AChainedProgramSendsOnlyWhatDiffersFromTheScreenHandedOn) {
     screen::Reset();
     ASSERT_TRUE(StartOn());
     paintMenu();
-    const size_t freshPaint = Drain().size();
+    const size_t freshPaint = DrainUntil("MENU LINE 22").size();
     screen::Put(24, 1, {'Z', 0x1F});  // not yet shown: the hand-over shows it
     if (c.then == Then::StopAndStart) {
       Stop();
@@ -493,7 +506,7 @@ TEST_F(TerminalTest, AChainedProgramSendsOnlyWhatDiffersFromTheScreenHandedOn) {
     options.termType = "xterm-256color";
     ASSERT_TRUE(Start(options));
     screen::PrintAt(12, 30, "DASK");
-    const std::string sent = DrainFrom(elsewhere ? other : master_);
+    const std::string sent = DrainUntilFrom(elsewhere ? other : master_, "DASK");
     EXPECT_NE(sent.find("DASK"), std::string::npos);
     EXPECT_EQ(sent.find("MENU LINE") != std::string::npos, c.repainted) << sent.size() << " bytes";
     // The switch to the alternate screen, which clears it on some
@@ -508,6 +521,114 @@ TEST_F(TerminalTest, AChainedProgramSendsOnlyWhatDiffersFromTheScreenHandedOn) {
   }
   close(other);
   close(otherSlave);
+}
+
+// Long enough that nothing gathered is sent by the time: only the points
+// where a person looks send it.
+constexpr int kGatherUntilLooked = 600000;
+
+// A screen drawn in many writes of several colours between two looks of a
+// person goes out as one update: no more than the same screen shown at once.
+TEST_F(TerminalTest, AScreenDrawnInManyWritesGoesOutAsOneUpdate) {
+  auto drawForm = [] {
+    for (int row = 2; row <= 22; ++row) {
+      screen::Color(11, 1);
+      screen::PrintAt(row, 1, "\xBA");
+      screen::Color(15, 1);
+      screen::PrintAt(row, 3, "Field " + std::to_string(row));
+      screen::Color(11, 1);
+      screen::PrintAt(row, 40, "\xB3");
+      screen::Color(14, 4);
+      screen::PrintAt(row, 42, "value " + std::to_string(row));
+      screen::Color(11, 1);
+      screen::PrintAt(row, 79, "\xBA");
+    }
+  };
+  auto sentFor = [&](bool writeByWrite) {
+    screen::Reset();
+    EXPECT_TRUE(StartOn("xterm-256color", true, kGatherUntilLooked));
+    screen::Color(7, 1);
+    screen::Cls();
+    screen::Refresh();
+    Drain();
+    screen::FrontEnd* terminal = screen::CurrentFrontEnd();
+    if (!writeByWrite) screen::SetFrontEnd(nullptr);  // into the buffer only, shown below at once
+    drawForm();
+    screen::SetFrontEnd(terminal);
+    screen::Refresh();
+    const std::string sent = DrainUntil("value 22");
+    Stop();
+    EXPECT_NE(sent.find("Field 22"), std::string::npos);
+    return sent.size();
+  };
+  const size_t writeByWrite = sentFor(true);
+  const size_t atOnce = sentFor(false);
+  EXPECT_LE(writeByWrite, atOnce) << "the colours were sent again for every write";
+  RecordProperty("form_write_by_write_bytes", static_cast<int>(writeByWrite));
+  RecordProperty("form_at_once_bytes", static_cast<int>(atOnce));
+}
+
+// What has gathered is sent at every point where a person could look or
+// answer, and before what follows it there: the bell after the text, the
+// shell's screen and the next program after the screen they leave.
+TEST_F(TerminalTest, EveryPointWhereAPersonLooksSendsWhatHasGathered) {
+  const std::string leaveAlternate = "\x1b[?1049l";
+  struct Case { const char* what; std::function<void()> look; std::string after; };
+  const Case cases[] = {
+      {"a refresh", [] { screen::Refresh(); }, ""},
+      {"a check for a key", [] { EXPECT_EQ(keyboard::PollKey(), ""); }, ""},
+      {"a wait for a key", [this] { Type("k"); EXPECT_EQ(keyboard::InKey(), "k"); }, ""},
+      {"a beep", [] { screen::Beep(); }, "\a"},
+      {"a shell", [] { Suspend(); }, ""},
+      {"a hand-over", [] { HandOver(); }, ""},
+      {"the end", [] { Stop(); }, leaveAlternate},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    screen::Reset();
+    ASSERT_TRUE(StartOn("xterm-256color", true, kGatherUntilLooked));
+    screen::PrintAt(5, 5, "GATHERED");
+    EXPECT_EQ(Drain(), "") << "sent before anyone looked";
+    c.look();
+    const std::string sent = Drain();
+    const size_t text = sent.find("GATHERED");
+    EXPECT_NE(text, std::string::npos);
+    if (!c.after.empty()) {
+      EXPECT_LT(text, sent.find(c.after));
+    }
+    Resume();
+    Stop();
+    Drain();
+  }
+}
+
+// Text printed by a program that then works on without reading the
+// keyboard shows by itself, and a line that keeps changing meanwhile is
+// seen moving on, not only at its end.
+TEST_F(TerminalTest, WhatIsPrintedShowsWhileTheProgramWorksOn) {
+  ASSERT_TRUE(StartOn());
+  screen::PrintAt(3, 3, "Please wait");
+  EXPECT_NE(DrainUntil("Please wait").find("Please wait"), std::string::npos);
+
+  // Each stage's word differs from the others' in every column; the
+  // counter below changes all the time.
+  const char* stages[] = {"ALPHA", "BRAVO", "COMET"};
+  int record = 0;
+  for (const char* stage : stages) {
+    const auto start = std::chrono::steady_clock::now();
+    while (std::chrono::steady_clock::now() - start < std::chrono::milliseconds(200)) {
+      screen::PrintAt(10, 1, stage);
+      screen::PrintAt(11, 1, "Record " + std::to_string(++record));
+      std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+  }
+  const std::string sent = DrainUntil("COMET");
+  const size_t alpha = sent.find("ALPHA"), bravo = sent.find("BRAVO"), comet = sent.find("COMET");
+  ASSERT_NE(alpha, std::string::npos) << "the first stage was never shown";
+  ASSERT_NE(bravo, std::string::npos) << "the second stage was never shown";
+  ASSERT_NE(comet, std::string::npos);
+  EXPECT_LT(alpha, bravo);
+  EXPECT_LT(bravo, comet);
 }
 
 // A terminal whose type cannot show the screen is refused before anything

@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <filesystem>
+#include <fstream>
 #include <string>
 
 #include "platform/screen/unsupported_terminals.h"
@@ -32,24 +34,52 @@ TEST(TerminalEndToEnd, AnUnsupportedTerminalTypeIsNamedBeforeAnythingIsDrawn) {
   }
 }
 
-// The bytes from the menu's choice to DASK's first screen: DASK starts
-// from the menu's screen, which the terminal shows already, and sends only
-// what differs from it, never the menu's screen again.
-TEST(TerminalEndToEnd, FromTheMenuToDaskOnlyTheChangesAreSent) {
-  Installation inst({"HALDOREN", "MENU0702", "DASK0702"});
+// What the terminal is sent from the menu's choice 1 until DASK's first
+// screen stands, on an installation with a code table row of each kind.
+// With `handedOn` false DASK is started through a wrapper that drops the
+// word of the hand-over, so that it paints its screen afresh.
+struct MenuToDask {
+  size_t menuPaint = 0;
+  std::string toDask;
+};
+MenuToDask RunMenuToDask(bool handedOn) {
+  Installation inst({"HALDOREN", "MENU0702"});
   inst.Put("ARTERM.RND", TableFile(22, "Net 30 days"));
   inst.Put("ARTYPE.RND", TableFile(42, "Retail"));
   inst.Put("ARSALREP.RND", TableFile(64, "HOUHouse account"));
+  const std::string dask = std::string(HAL_PROGRAM_DIR) + "/DASK0702";
+  const std::filesystem::path link = inst.dir() / "bin" / "DASK0702";
+  if (handedOn) {
+    std::filesystem::create_symlink(dask, link);
+  } else {
+    std::ofstream(link) << "#!/bin/sh\nunset HALDOREN_TERMINAL_SCREEN\nexec " << ShellQuote(dask) << "\n";
+    std::filesystem::permissions(link, std::filesystem::perms::owner_all);
+  }
   PtySession s(inst.HaldorenCommand(), inst.path(""), "xterm-256color", inst.Environment());
-  ASSERT_TRUE(s.WaitFor("Customer file maintenance")) << s.Sent();
-  const size_t menuPaint = s.Sent().size();
+  MenuToDask run;
+  EXPECT_TRUE(s.WaitFor("Customer file maintenance")) << s.Sent();
+  run.menuPaint = s.Sent().size();
   s.Type("1");
-  ASSERT_TRUE(s.WaitFor("has been set up.", menuPaint)) << s.Sent().substr(menuPaint);
-  const std::string toDask = s.Sent().substr(menuPaint);
-  EXPECT_EQ(toDask.find("Customer file maintenance"), std::string::npos) << "the menu's screen was sent again";
-  RecordProperty("menu_first_paint_bytes", static_cast<int>(menuPaint));
-  RecordProperty("menu_to_dask_bytes", static_cast<int>(toDask.size()));
-  std::printf("menu's first paint: %zu bytes; menu to DASK's first screen: %zu bytes\n", menuPaint, toDask.size());
+  EXPECT_TRUE(s.WaitFor("has been set up.", run.menuPaint)) << s.Sent().substr(run.menuPaint);
+  run.toDask = s.Sent().substr(run.menuPaint);
+  return run;
+}
+
+// DASK starts from the menu's screen, which the terminal shows already, and
+// sends only what differs from it: never the menu's screen again, and never
+// more than DASK sends when it paints its screen afresh.
+TEST(TerminalEndToEnd, FromTheMenuToDaskOnlyTheChangesAreSent) {
+  const MenuToDask chained = RunMenuToDask(true);
+  const MenuToDask fresh = RunMenuToDask(false);
+  ASSERT_FALSE(HasFailure());
+  EXPECT_EQ(chained.toDask.find("Customer file maintenance"), std::string::npos) << "the menu's screen was sent again";
+  EXPECT_NE(fresh.toDask.find(kEnterAlternateScreen), std::string::npos) << "DASK was handed the screen after all";
+  EXPECT_LE(chained.toDask.size(), fresh.toDask.size());
+  RecordProperty("menu_first_paint_bytes", static_cast<int>(chained.menuPaint));
+  RecordProperty("menu_to_dask_bytes", static_cast<int>(chained.toDask.size()));
+  RecordProperty("dask_fresh_paint_bytes", static_cast<int>(fresh.toDask.size()));
+  std::printf("menu's first paint: %zu bytes; menu to DASK's first screen: %zu bytes; DASK painted afresh: %zu bytes\n",
+              chained.menuPaint, chained.toDask.size(), fresh.toDask.size());
 }
 
 }  // namespace
