@@ -132,6 +132,9 @@ struct GlBudgetRecord {
   double& Balance(int p);
   int& FirstLine(int p);
   int& LastLine(int p);
+  double Balance(int p) const { return const_cast<GlBudgetRecord*>(this)->Balance(p); }
+  int FirstLine(int p) const { return const_cast<GlBudgetRecord*>(this)->FirstLine(p); }
+  int LastLine(int p) const { return const_cast<GlBudgetRecord*>(this)->LastLine(p); }
   static GlBudgetRecord Decode(std::string_view bytes);
   std::string Encode() const;
 };
