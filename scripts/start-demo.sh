@@ -15,7 +15,9 @@ cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
 programs=(HALDOREN MENU0702 RUMB0702 DASK0702 QUEB0702 WAMI0702 BLEV0702 make_demo_data)
 cmake --build "$build" -j "${HAL_BUILD_JOBS:-$(nproc)}" --target "${programs[@]}"
 
-demo="$root/demo"
+# HAL_DEMO_DIR puts the demo installation elsewhere (the end-to-end check
+# starts it on a fresh directory).
+demo=${HAL_DEMO_DIR:-$root/demo}
 mkdir -p "$demo/data"
 # The system parameters (two divisions, fiscal years 1996-1998), terms,
 # customer types, salesreps and a dozen customers with some ship-tos.

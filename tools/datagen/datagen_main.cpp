@@ -1,4 +1,4 @@
-// datagen DIRECTORY [SEED]
+// generate_data DIRECTORY [SEED]
 // Writes the generator's general-ledger set (GLSPACCT, GLINDEX, GLACCTS,
 // GLBUDGET) into DIRECTORY, a host directory, replacing those four files.
 #include <cstdio>
@@ -12,13 +12,13 @@
 
 int main(int argc, char** argv) {
   if (argc < 2 || argc > 3 || argv[1][0] == '\0' || argv[1][0] == '-') {
-    std::fprintf(stderr, "usage: datagen DIRECTORY [SEED]\n");
+    std::fprintf(stderr, "usage: generate_data DIRECTORY [SEED]\n");
     return 2;
   }
   char* end = nullptr;
   const unsigned long seed = argc == 3 ? std::strtoul(argv[2], &end, 10) : 1;
   if (argc == 3 && (end == argv[2] || *end != '\0')) {
-    std::fprintf(stderr, "datagen: the seed must be a number\n");
+    std::fprintf(stderr, "generate_data: the seed must be a number\n");
     return 2;
   }
   try {
@@ -31,7 +31,7 @@ int main(int argc, char** argv) {
     std::printf("%s: GLSPACCT.RND GLINDEX.RND GLACCTS.RND GLBUDGET.RND written (seed %lu)\n", argv[1], seed);
     return 0;
   } catch (const std::exception& e) {
-    std::fprintf(stderr, "datagen: %s\n", e.what());
+    std::fprintf(stderr, "generate_data: %s\n", e.what());
     return 1;
   }
 }

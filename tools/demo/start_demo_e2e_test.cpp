@@ -1,0 +1,60 @@
+// The README's start command on a fresh demo directory, in a real terminal:
+// HALDOREN reaches the module menu, and the demo data directory then holds
+// the data generator's general ledger.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include "lib/common/shared_common.h"
+#include "lib/frame/frame_links.h"
+#include "platform/files/dos_names.h"
+#include "platform/files/file_numbers.h"
+#include "tools/datagen/datagen.h"
+#include "tools/e2e/tmux_session.h"
+
+namespace hal::demo {
+namespace {
+
+namespace fs = std::filesystem;
+
+std::string Contents(const fs::path& p) {
+  std::ifstream in(p, std::ios::binary);
+  std::ostringstream s;
+  s << in.rdbuf();
+  return s.str();
+}
+
+TEST(StartDemoEndToEnd, AFreshDemoReachesTheMenuWithTheGeneralLedger) {
+  if (!frame::links::TerminalAvailable()) GTEST_SKIP() << "no terminal front end in this build";
+  char tmpl[] = "/tmp/hal-start-demo-XXXXXX";
+  const fs::path demo = mkdtemp(tmpl);
+  fs::remove(demo);  // fresh: the script makes it
+  {
+    e2e::TmuxSession s("bash scripts/start-demo.sh", HAL_SOURCE_DIR,
+                       {{"HAL_BUILD_DIR", HAL_BINARY_DIR}, {"HAL_DEMO_DIR", demo.string()}, {"HAL_BUILD_JOBS", "2"}});
+    ASSERT_TRUE(s.WaitFor("Customer file maintenance", std::chrono::seconds(240))) << s.ScreenText();
+    s.SendKeys("Escape");
+    s.WaitForExit(std::chrono::seconds(20));
+  }
+  // The generator's small set, byte for byte.
+  char scratch[] = "/tmp/hal-start-demo-gl-XXXXXX";
+  const fs::path generated = mkdtemp(scratch);
+  files::ClearDriveMap();
+  files::SetDriveMap('C', generated.string());
+  Common().DataDrive = "C";
+  Common().DataPath = "\\";
+  datagen::WriteGeneralLedger(datagen::SmallGeneralLedger());
+  files::CloseEveryFile();
+  files::ClearDriveMap();
+  for (const char* name : {"GLSPACCT.RND", "GLINDEX.RND", "GLACCTS.RND", "GLBUDGET.RND"}) {
+    ASSERT_TRUE(fs::exists(demo / "data" / name)) << name;
+    EXPECT_EQ(Contents(demo / "data" / name), Contents(generated / name)) << name;
+  }
+  fs::remove_all(generated);
+  fs::remove_all(demo);
+}
+
+}  // namespace
+}  // namespace hal::demo
