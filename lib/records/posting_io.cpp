@@ -5,6 +5,7 @@
 namespace hal::records {
 namespace {
 PostingWriteHook writeHook = nullptr;
+bool durableFlushes = true;
 uint64_t hookWrites = 0;
 }  // namespace
 
@@ -31,8 +32,11 @@ void WritePostingRecord(const DataFile& file, int64_t recordNumber, std::string_
   if (writeHook != nullptr) writeHook(++hookWrites);
 }
 
+void SetDurableFlushesForMeasurement(bool durable) { durableFlushes = durable; }
+
 void FlushPostingFile(const DataFile& file) {
   ++PostingIo().flushes;
+  if (!durableFlushes) return;
   errors::Guard(file.Location(), [&] { file.Records().Flush(); });
 }
 

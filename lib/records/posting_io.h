@@ -25,6 +25,10 @@ void ResetPostingIo();
 using PostingWriteHook = void (*)(uint64_t writeNumber);
 void SetPostingWriteHookForTesting(PostingWriteHook hook);
 
+// Whether FlushPostingFile makes the writes durable (the default); off only
+// for measurements that show the cost of the rest.
+void SetDurableFlushesForMeasurement(bool durable);
+
 std::string ReadPostingRecord(const DataFile& file, int64_t recordNumber);
 void WritePostingRecord(const DataFile& file, int64_t recordNumber, std::string_view record);
 // Makes the writes durable under the held lock (the lock is never let go in

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "lib/records/ledger/posting_customer.h"
+#include "lib/records/lock_order.h"
 #include "lib/records/record_limits.h"
 #include "lib/records/sales_history/sales_history.h"
 #include "platform/core/bytes.h"
@@ -156,6 +157,22 @@ TEST_F(SalesHistoryTest, AFullFileIsRefusedBeforeAnythingIsWritten) {
   EXPECT_THROW(UpdateSalesHistory(*customerFile, Update(2, 32), kLoc), PostingRefusal);
   EXPECT_EQ(dir.Contents("ARSALE98.RND"), full);
   EXPECT_EQ(dir.Contents("ARCUSTS.RND"), customersBefore);
+}
+
+TEST_F(SalesHistoryTest, ItsLockComesAfterThePostingsFiles) {
+  // Taken while the posting holds ARCUSTS, ARBKET and ARPROF, and released
+  // before them.
+  static constexpr FileSpec kProfit{"ARPROF14", 106, LockRank::kProfit};
+  DataFile ledger = DataFile::Open(kLedgerFile, kNoFileNumber, kLoc);
+  DataFile profit = DataFile::Open(kProfit, kNoFileNumber, kLoc);
+  WithLocks({customerFile->Target(), ledger.Target(), profit.Target()}, [&] {
+    UpdateSalesHistory(*customerFile, Update(2, 32), kLoc);
+    EXPECT_EQ(HeldRanks(), (std::vector<LockRank>{LockRank::kCustomers, LockRank::kReceivablesLedger,
+                                                  LockRank::kProfit}));
+  });
+  EXPECT_EQ(Customer(2).SalesHistoryRec3, 2);
+  ledger.Close();
+  profit.Close();
 }
 
 TEST_F(SalesHistoryTest, SuffixesThatAreNotTwoDigitsNameNoFile) {
