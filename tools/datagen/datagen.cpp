@@ -5,6 +5,8 @@
 #include <memory>
 
 #include "lib/common/data_file_names.h"
+#include "lib/common/shared_common.h"
+#include "platform/files/dos_names.h"
 #include "lib/records/counted_table.h"
 #include "platform/core/bytes.h"
 #include "platform/files/dos_files.h"
@@ -53,6 +55,14 @@ uint8_t SeededByte(uint32_t seed, uint64_t index) {
   z = (z ^ (z >> 30)) * 0xBF58476D1CE4E5B9ull;
   z = (z ^ (z >> 27)) * 0x94D049BB133111EBull;
   return static_cast<uint8_t>((z ^ (z >> 31)) & 0xFF);
+}
+
+void UseDataDirectory(const std::string& hostDirectory) {
+  files::ClearDriveMap();
+  files::SetDriveMap('C', hostDirectory);
+  files::SetCurrentDrive('C');
+  Common().DataDrive = "C";
+  Common().DataPath = "";
 }
 
 const std::vector<std::string>& DemoDvpcs() {

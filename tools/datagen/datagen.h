@@ -21,6 +21,10 @@
 
 namespace hal::datagen {
 
+// Works on the host directory `hostDirectory` as the data directory: drive
+// C: mapped to it and the shared block's data drive and path set.
+void UseDataDirectory(const std::string& hostDirectory);
+
 // The divisions and profit centres of the demo (division + profit centre).
 const std::vector<std::string>& DemoDvpcs();
 

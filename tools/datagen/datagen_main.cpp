@@ -22,11 +22,7 @@ int main(int argc, char** argv) {
     return 2;
   }
   try {
-    hal::files::ClearDriveMap();
-    hal::files::SetDriveMap('C', argv[1]);
-    hal::files::SetCurrentDrive('C');
-    hal::Common().DataDrive = "C";
-    hal::Common().DataPath = "\\";
+    hal::datagen::UseDataDirectory(argv[1]);
     hal::datagen::WriteGeneralLedger(hal::datagen::SmallGeneralLedger(static_cast<uint32_t>(seed)));
     std::printf("%s: GLSPACCT.RND GLINDEX.RND GLACCTS.RND GLBUDGET.RND written (seed %lu)\n", argv[1], seed);
     return 0;

@@ -41,10 +41,7 @@ TEST(StartDemoEndToEnd, AFreshDemoReachesTheMenuWithTheGeneralLedger) {
   // The generator's small set, byte for byte.
   char scratch[] = "/tmp/hal-start-demo-gl-XXXXXX";
   const fs::path generated = mkdtemp(scratch);
-  files::ClearDriveMap();
-  files::SetDriveMap('C', generated.string());
-  Common().DataDrive = "C";
-  Common().DataPath = "\\";
+  datagen::UseDataDirectory(generated.string());
   datagen::WriteGeneralLedger(datagen::SmallGeneralLedger());
   files::CloseEveryFile();
   files::ClearDriveMap();

@@ -164,4 +164,13 @@ DataFile OpenGlBucketFile(std::string_view periodSuffix, int location, int numbe
   return DataFile::Open(kGlBucketFile, DataFileName(name), number, location);
 }
 
+GlFiles GlFiles::Open(std::string_view periodSuffix, int location) {
+  DataFile bucket = OpenGlBucketFile(periodSuffix, location);
+  return {OpenGlBudgetFile(location), std::move(bucket), OpenGlIndexFile(location), OpenGlAccountFile(location)};
+}
+
+void GlFiles::Close() {
+  for (DataFile* f : {&budget, &bucket, &index, &accounts}) f->Close();
+}
+
 }  // namespace hal::records

@@ -184,4 +184,12 @@ DataFile OpenGlAccountFile(int location, int number = kGlAccountFileNumber);
 DataFile OpenGlBudgetFile(int location, int number = kGlBudgetFileNumber);
 DataFile OpenGlBucketFile(std::string_view periodSuffix, int location, int number = kGlBucketFileNumber);
 
+// The general-ledger files a posting writes and reads, opened together:
+// GLBUDGET, GLBKET of the period, GLINDEX and GLACCTS.
+struct GlFiles {
+  DataFile budget, bucket, index, accounts;
+  static GlFiles Open(std::string_view periodSuffix, int location);
+  void Close();
+};
+
 }  // namespace hal::records

@@ -102,7 +102,9 @@ class GlPostingTest : public ::testing::Test {
  protected:
   void SetUp() override {
     work.reset();
-    for (auto* f : {&budget, &bucket, &index, &accounts, &customerFile, &ledger}) f->reset();
+    gl.reset();
+    customerFile.reset();
+    ledger.reset();
     set = datagen::SmallGeneralLedger(7);
     // An account whose only sub-accounts are 01/01 and 03/01, and one whose
     // sub-account names a budget record past the end of GLBUDGET.
@@ -122,16 +124,16 @@ class GlPostingTest : public ::testing::Test {
     work = PostingWorkFiles::Create("1234");
   }
   void Open() {
-    budget = std::make_unique<DataFile>(OpenGlBudgetFile(kLoc));
-    bucket = std::make_unique<DataFile>(OpenGlBucketFile("14", kLoc));
-    index = std::make_unique<DataFile>(OpenGlIndexFile(kLoc));
-    accounts = std::make_unique<DataFile>(OpenGlAccountFile(kLoc));
-    customerFile = std::make_unique<DataFile>(DataFile::Open(kPostingCustomerFile, kPostingCustomerFileNumber, kLoc));
+    gl = std::make_unique<GlFiles>(GlFiles::Open("14", kLoc));
+    budget = &gl->budget;
+    bucket = &gl->bucket;
+    customerFile = std::make_unique<DataFile>(OpenPostingCustomerFile(kLoc));
     ledger = std::make_unique<DataFile>(OpenLedgerFile(kLoc));
   }
   void Close() {
-    for (auto* f : {budget.get(), bucket.get(), index.get(), accounts.get(), customerFile.get(), ledger.get()})
-      f->Close();
+    gl->Close();
+    customerFile->Close();
+    ledger->Close();
   }
   GlPosting Posting() {
     GlPosting p;
@@ -154,7 +156,7 @@ class GlPostingTest : public ::testing::Test {
   GlPostingResult Post(const std::vector<GlWorkLine>& lines, const GlPosting& p) {
     for (size_t i = 0; i < lines.size(); ++i) work->WriteGlLine(static_cast<int>(i) + 1, lines[i]);
     work->SetGlLineCount(static_cast<int>(lines.size()));
-    return PostToGeneralLedger({*budget, *bucket, *index, *accounts, *customerFile, *ledger, *work}, p);
+    return PostToGeneralLedger({gl->budget, gl->bucket, gl->index, gl->accounts, *customerFile, *ledger, *work}, p);
   }
   GlBucketRecord Line(int record) { return GlBucketRecord::Decode(bucket->Read(record)); }
   GlBucketHeader Header() { return GlBucketHeader::Decode(bucket->Read(1)); }
@@ -169,7 +171,10 @@ class GlPostingTest : public ::testing::Test {
   CustomerDataDirectory dir;
   datagen::GeneralLedgerSet set;
   datagen::WrittenGeneralLedger written;
-  std::unique_ptr<DataFile> budget, bucket, index, accounts, customerFile, ledger;
+  std::unique_ptr<GlFiles> gl;
+  DataFile* budget = nullptr;
+  DataFile* bucket = nullptr;
+  std::unique_ptr<DataFile> customerFile, ledger;
   std::unique_ptr<PostingWorkFiles> work;
 };
 

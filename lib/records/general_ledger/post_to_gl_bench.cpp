@@ -23,11 +23,7 @@ constexpr int kLines = 111;
 
 void BM_PostToGeneralLedger(benchmark::State& state) {
   const std::string dir = bench::ScratchDirectory();
-  files::ClearDriveMap();
-  files::SetDriveMap('C', dir);
-  files::SetCurrentDrive('C');
-  Common().DataDrive = "C";
-  Common().DataPath = "";
+  datagen::UseDataDirectory(dir);
   const datagen::GeneralLedgerSet set = datagen::GeneralLedgerWithAccounts(kLines);
   const datagen::WrittenGeneralLedger written = datagen::WriteGeneralLedger(set);
   datagen::WriteGlBucket(set, written, "14", 14, 10000);
@@ -35,9 +31,8 @@ void BM_PostToGeneralLedger(benchmark::State& state) {
   f.customers = {datagen::PostingCustomer("ACME")};
   f.chains = {{datagen::Entry("ACME", "1001", 1, 10)}};
   datagen::WriteCustomersAndLedger(f);
-  DataFile budget = OpenGlBudgetFile(kLoc), bucket = OpenGlBucketFile("14", kLoc), index = OpenGlIndexFile(kLoc),
-           accounts = OpenGlAccountFile(kLoc), ledger = OpenLedgerFile(kLoc),
-           customers = DataFile::Open(kPostingCustomerFile, kPostingCustomerFileNumber, kLoc);
+  GlFiles gl = GlFiles::Open("14", kLoc);
+  DataFile ledger = OpenLedgerFile(kLoc), customers = OpenPostingCustomerFile(kLoc);
   auto work = PostingWorkFiles::Create("0002");
   int line = 0;
   for (const datagen::GlAccountSpec& a : set.accounts) {
@@ -55,12 +50,14 @@ void BM_PostToGeneralLedger(benchmark::State& state) {
   p.bankAccount = "100100";
   p.lastLedgerEntry = 2;
   SetDurableFlushesForMeasurement(state.range(0) != 0);
-  for (auto _ : state) PostToGeneralLedger({budget, bucket, index, accounts, customers, ledger, *work}, p);
+  for (auto _ : state) PostToGeneralLedger({gl.budget, gl.bucket, gl.index, gl.accounts, customers, ledger, *work}, p);
   SetDurableFlushesForMeasurement(true);
   state.counters["per line"] = benchmark::Counter(line, benchmark::Counter::kIsIterationInvariantRate |
                                                             benchmark::Counter::kInvert);
   work.reset();
-  for (DataFile* d : {&budget, &bucket, &index, &accounts, &ledger, &customers}) d->Close();
+  gl.Close();
+  ledger.Close();
+  customers.Close();
 }
 BENCHMARK(BM_PostToGeneralLedger)->ArgName("durable")->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond);
 

@@ -7,6 +7,7 @@
 #include <benchmark/benchmark.h>
 
 #include <memory>
+#include <optional>
 
 #include "bench/scratch_directory.h"
 #include "lib/common/shared_common.h"
@@ -29,18 +30,14 @@ constexpr int kLoc = 1;
 constexpr int kBucketLines = 200000;
 
 struct PostingFiles {
-  std::unique_ptr<DataFile> budget, bucket, index, accounts, customers, ledger, profit;
+  std::optional<GlFiles> gl;
+  std::unique_ptr<DataFile> customers, ledger, profit;
   std::unique_ptr<PostingWorkFiles> work;
   int reference = 800000;
 
   PostingFiles() {
     const std::string dir = bench::ScratchDirectory();
-    files::ClearDriveMap();
-    files::SetDriveMap('C', dir);
-    files::SetCurrentDrive('C');
-    Common().DataDrive = "C";
-    Common().DataPath = "";
-    Common().WaitSeconds = 60;
+    datagen::UseDataDirectory(dir);
     const datagen::GeneralLedgerSet set = datagen::SmallGeneralLedger();
     const datagen::WrittenGeneralLedger written = datagen::WriteGeneralLedger(set);
     datagen::WriteGlBucket(set, written, "14", 14, kBucketLines);
@@ -49,11 +46,8 @@ struct PostingFiles {
     f.chains.emplace_back();
     for (int i = 0; i < 10; ++i) f.chains[0].push_back(datagen::Entry("ACME", std::to_string(900000 + i), 1, 10));
     datagen::WriteCustomersAndLedger(f);
-    budget = std::make_unique<DataFile>(OpenGlBudgetFile(kLoc));
-    bucket = std::make_unique<DataFile>(OpenGlBucketFile("14", kLoc));
-    index = std::make_unique<DataFile>(OpenGlIndexFile(kLoc));
-    accounts = std::make_unique<DataFile>(OpenGlAccountFile(kLoc));
-    customers = std::make_unique<DataFile>(DataFile::Open(kPostingCustomerFile, kPostingCustomerFileNumber, kLoc));
+    gl.emplace(GlFiles::Open("14", kLoc));
+    customers = std::make_unique<DataFile>(OpenPostingCustomerFile(kLoc));
     ledger = std::make_unique<DataFile>(OpenLedgerFile(kLoc));
     profit = std::make_unique<DataFile>(OpenProfitFile("14", kLoc));
     work = PostingWorkFiles::Create("0001");
@@ -64,7 +58,7 @@ struct PostingFiles {
   }
 
   std::vector<LockTarget> Targets() const {
-    return {budget->Target(), bucket->Target(), customers->Target(), ledger->Target(), profit->Target()};
+    return {gl->budget.Target(), gl->bucket.Target(), customers->Target(), ledger->Target(), profit->Target()};
   }
 
   // One posting through the routines; each posting's invoice sorts in
@@ -99,7 +93,7 @@ struct PostingFiles {
     p.bankAccount = "100100";
     p.arControlAccount = "110000";
     p.lastLedgerEntry = last;
-    PostToGeneralLedger({*budget, *bucket, *index, *accounts, *customers, *ledger, *work}, p);
+    PostToGeneralLedger({gl->budget, gl->bucket, gl->index, gl->accounts, *customers, *ledger, *work}, p);
     held.Release();
   }
 };
@@ -142,7 +136,7 @@ struct RawWrites {
       WithLocks({s.Target()}, [&] { s.Records().Write(2, sales); });
       s.Close();
     }
-    files::RecordFile& bucket = f.bucket->Records();
+    files::RecordFile& bucket = f.gl->bucket.Records();
     bucket.Write(1, bucketHeader);
     for (int i = 0; i < 3; ++i) {
       const int64_t at = bucket.RecordCount() + 1;
@@ -151,7 +145,7 @@ struct RawWrites {
       bucket.Write(1, bucketHeader);
       if (durable) bucket.Flush();
       bucket.Write(at - 1, line);
-      f.budget->Records().Write(2 + i, budgetRecord);
+      f.gl->budget.Records().Write(2 + i, budgetRecord);
     }
     held.Release();
   }

@@ -19,11 +19,7 @@ using namespace hal::records;
 void BM_AppendAndLinkAtTheEndOfAChain(benchmark::State& state) {
   const int entries = static_cast<int>(state.range(0));
   const std::string dir = bench::ScratchDirectory();
-  files::ClearDriveMap();
-  files::SetDriveMap('C', dir);
-  files::SetCurrentDrive('C');
-  Common().DataDrive = "C";
-  Common().DataPath = "";
+  datagen::UseDataDirectory(dir);
   datagen::LedgerFixture f;
   f.customers = {datagen::PostingCustomer("ACME"), datagen::PostingCustomer("BAKER")};
   f.chains.resize(2);
@@ -34,7 +30,7 @@ void BM_AppendAndLinkAtTheEndOfAChain(benchmark::State& state) {
   }
   datagen::WriteCustomersAndLedger(f);
   DataFile ledger = OpenLedgerFile(1);
-  DataFile customers = DataFile::Open(kPostingCustomerFile, kPostingCustomerFileNumber, 1);
+  DataFile customers = OpenPostingCustomerFile(1);
   const int count = LedgerEntryCount(ledger);
   const int lastRecord = 1 + entries;  // ACME's last entry
   const std::string lastBytes = ledger.Read(lastRecord);

@@ -49,7 +49,7 @@ class LedgerTest : public ::testing::Test {
     ledger.reset();
     customerFile.reset();
     ledger = std::make_unique<DataFile>(OpenLedgerFile(kLoc));
-    customerFile = std::make_unique<DataFile>(DataFile::Open(kPostingCustomerFile, kPostingCustomerFileNumber, kLoc));
+    customerFile = std::make_unique<DataFile>(OpenPostingCustomerFile(kLoc));
   }
   void Close() {
     ledger->Close();

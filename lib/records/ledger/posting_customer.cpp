@@ -4,6 +4,10 @@
 
 namespace hal::records {
 
+DataFile OpenPostingCustomerFile(int location, int number) {
+  return DataFile::Open(kPostingCustomerFile, number, location);
+}
+
 CustomerRecord ReadPostingCustomer(const DataFile& customers, int recordNumber) {
   return CustomerRecord::Decode(ReadPostingRecord(customers, recordNumber));
 }

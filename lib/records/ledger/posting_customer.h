@@ -19,6 +19,9 @@ inline constexpr std::string_view kCashCustomerCode = "CASH  ";
 inline constexpr FileSpec kPostingCustomerFile{"ARCUSTS", customers::kCustomerRecordLength, LockRank::kCustomers};
 inline constexpr int kPostingCustomerFileNumber = 4;
 
+// ARCUSTS as file 4 (created empty when missing).
+DataFile OpenPostingCustomerFile(int location, int number = kPostingCustomerFileNumber);
+
 CustomerRecord ReadPostingCustomer(const DataFile& customers, int recordNumber);
 void WritePostingCustomer(const DataFile& customers, int recordNumber, const CustomerRecord& customer);
 

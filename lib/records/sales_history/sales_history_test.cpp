@@ -53,7 +53,7 @@ class SalesHistoryTest : public ::testing::Test {
     dir.Put("ARSALE97.RND", header + other.Encode() + baker.Encode());
     dir.Put("ARSALE96.RND", "");
     dir.Put("ARSALE98.RND", "");
-    customerFile = std::make_unique<DataFile>(DataFile::Open(kPostingCustomerFile, kPostingCustomerFileNumber, kLoc));
+    customerFile = std::make_unique<DataFile>(OpenPostingCustomerFile(kLoc));
   }
   CustomerRecord Customer(int r) { return ReadPostingCustomer(*customerFile, r); }
   SalesHistoryRecord Stored(const std::string& file, int record) {
