@@ -8,6 +8,7 @@
 #include "lib/common/rounding.h"
 #include "lib/records/ledger/ledger_entry.h"
 #include "lib/records/ledger/posting_customer.h"
+#include "lib/records/posting_io.h"
 #include "lib/records/record_limits.h"
 #include "platform/core/bytes.h"
 #include "platform/screen/screen.h"
@@ -234,6 +235,84 @@ TEST_F(GlPostingTest, ALineAsWrittenAndTheKeptBytes) {
   EXPECT_EQ(LedgerEntry::Decode(ledger->Read(2)).GlEntryNumber, r.entryNumber);
   // Row 24 is cleared.
   EXPECT_EQ(screen::RowText(24), std::string(80, ' '));
+}
+
+// Row 24 while the lines are written: the progress text, and each line's
+// account inside the brackets.
+std::vector<std::string> rowsSeen;
+void SeeRow24(uint64_t) { rowsSeen.push_back(screen::RowText(24)); }
+
+TEST_F(GlPostingTest, Row24ShowsTheProgress) {
+  rowsSeen.clear();
+  SetPostingWriteHookForTesting(&SeeRow24);
+  Post({GlWorkLine::Make("100100", "Bank", "0101", 1, 'D'), GlWorkLine::Make("400100", "Sales", "0101", 1, 'C')},
+       Posting());
+  SetPostingWriteHookForTesting(nullptr);
+  ASSERT_FALSE(rowsSeen.empty());
+  const std::string first = std::string(25, ' ') + "Saving G/L [100100]";
+  const std::string second = std::string(25, ' ') + "Saving G/L [400100]";
+  EXPECT_EQ(rowsSeen.front().substr(0, first.size()), std::string(25, ' ') + "Saving G/L [      ]");
+  EXPECT_NE(std::find_if(rowsSeen.begin(), rowsSeen.end(), [&](const std::string& r) { return r.rfind(first, 0) == 0; }),
+            rowsSeen.end());
+  EXPECT_EQ(rowsSeen.back().substr(0, second.size()), second);
+  EXPECT_EQ(screen::RowText(24), std::string(80, ' '));
+}
+
+// The writes of a line, stopped after each in turn: the key's chain from
+// the budget slot still reaches every line linked before, in order.
+int stopAfter = 0;
+void StopAtWrite(uint64_t writeNumber) {
+  if (static_cast<int>(writeNumber) == stopAfter) _exit(0);
+}
+
+TEST_F(GlPostingTest, AStopBetweenTheWritesOfALineCutsNoChainOff) {
+  const GlWorkLine bank = GlWorkLine::Make("100100", "Bank", "0101", 1, 'D');
+  Post({bank, bank}, Posting());  // lines 2 and 3 of the key
+  const int budgetRecord = BudgetRecord("100100", 0);
+  const auto chain = [&] {
+    std::vector<int> lines;
+    for (int at = Budget(budgetRecord).FirstLine(kPeriod); at != 0 && lines.size() < 10; at = Line(at).NextLine)
+      lines.push_back(at);
+    return lines;
+  };
+  ASSERT_EQ(chain(), (std::vector<int>{2, 3}));
+  work.reset();
+  Close();
+  const std::string bucketBefore = dir.Contents("GLBKET14.RND");
+  const std::string budgetBefore = dir.Contents("GLBUDGET.RND");
+  // Header, then per line: the line, the ledger entry, the count, the old
+  // last line, the budget record.
+  for (int k = 1; k <= 6; ++k) {
+    dir.Put("GLBKET14.RND", bucketBefore);
+    dir.Put("GLBUDGET.RND", budgetBefore);
+    files::CloseEveryFile();
+    files::testing::Child child([&](files::testing::Child&) {
+      Open();
+      work = PostingWorkFiles::Create("4321");
+      stopAfter = k;
+      SetPostingWriteHookForTesting(&StopAtWrite);
+      Post({bank}, Posting());
+      SetPostingWriteHookForTesting(nullptr);
+    });
+    ASSERT_EQ(child.Wait(), 0);
+    Open();
+    const std::vector<int> now = chain();
+    SCOPED_TRACE("stopped after write " + std::to_string(k));
+    ASSERT_GE(now.size(), 2u);
+    EXPECT_EQ(std::vector<int>(now.begin(), now.begin() + 2), (std::vector<int>{2, 3}));
+    EXPECT_LE(now.size(), 3u);
+    for (int at : now) EXPECT_EQ(Line(at).AccountKey, "1001000101") << "line " << at;
+    Close();
+  }
+}
+
+TEST_F(GlPostingTest, AnEmptyIndexSkipsEveryLine) {
+  Close();
+  dir.Put("GLINDEX.RND", "");
+  Open();
+  const GlPostingResult r = Post({GlWorkLine::Make("100100", "Bank", "0101", 1, 'D')}, Posting());
+  EXPECT_FALSE(r.posted);
+  EXPECT_EQ(Header().LineCount, 0);
 }
 
 TEST_F(GlPostingTest, TheSecondLineOfAKeyIsLinkedBehindTheFirst) {

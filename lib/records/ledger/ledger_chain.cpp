@@ -28,6 +28,16 @@ InvoiceSearch FindInvoiceInChain(const DataFile& ledger, const CustomerRecord& c
   return s;
 }
 
+std::string NewEntryCurrency(const InvoiceSearch& search, std::string_view handedOver) {
+  const bool walked = search.found && !search.currency.empty() && search.currency != " ";
+  return CanonicalCurrencyLetter(walked ? std::string_view(search.currency) : handedOver);
+}
+
+std::string NewEntrySalesrep(const InvoiceSearch& search, const CustomerRecord& customer) {
+  const bool blank = search.salesrep.find_first_not_of(' ') == std::string::npos;
+  return search.found && !blank ? search.salesrep : customer.SalesrepCode;
+}
+
 bool LedgerEntriesFit(const DataFile& ledger, int adding) {
   return TwoByteRecordsFit(LedgerEntryCount(ledger), adding);
 }

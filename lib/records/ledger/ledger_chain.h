@@ -74,6 +74,14 @@ struct InvoiceSearch {
 InvoiceSearch FindInvoiceInChain(const DataFile& ledger, const CustomerRecord& customer,
                                  std::string_view reference, std::string_view marketCode);
 
+// The currency letter of a new entry: the first letter of the last entry of
+// its reference when there is one, otherwise the handed-over currency;
+// stored as CanonicalCurrencyLetter gives it ("P" becomes "B").
+std::string NewEntryCurrency(const InvoiceSearch& search, std::string_view handedOver);
+// The salesrep of a new entry: that of the last entry of its reference when
+// not blank, otherwise the customer's.
+std::string NewEntrySalesrep(const InvoiceSearch& search, const CustomerRecord& customer);
+
 // Whether `adding` more entries fit below record 32767.
 bool LedgerEntriesFit(const DataFile& ledger, int adding);
 

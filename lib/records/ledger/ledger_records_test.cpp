@@ -160,6 +160,32 @@ TEST_F(LedgerTest, FindInvoiceInChain) {
   }
 }
 
+TEST_F(LedgerTest, ANewEntrysCurrencyAndSalesrep) {
+  struct Case {
+    int customer;
+    const char* reference;
+    const char* handedCurrency;
+    const char* currency;
+    const char* salesrep;
+  } cases[] = {
+      {kAcme, "1001", "U", "B", "CAR"},   // the last entry's "P", stored as "B"
+      {kAcme, "999", "C", "U", "ALB"},    // the last entry's letter wins over the hand-over
+      {kAcme, "1002", "C", "C", "ALB"},   // none with the reference: hand-over, customer's salesrep
+      {kBaker, "1", "P", "B", "BRU"},
+      {kAcme, "1003", "U", "U", "ALB"},   // a removed entry gives nothing
+  };
+  for (const Case& c : cases) {
+    const InvoiceSearch s = Find(c.customer, c.reference);
+    EXPECT_EQ(NewEntryCurrency(s, c.handedCurrency), c.currency) << c.reference;
+    EXPECT_EQ(NewEntrySalesrep(s, Customer(c.customer)), c.salesrep) << c.reference;
+  }
+  // A blank salesrep on the matching entry gives the customer's.
+  std::string e = ledger->Read(4);
+  e.replace(90, 3, "   ");
+  ledger->Write(4, e);
+  EXPECT_EQ(NewEntrySalesrep(Find(kAcme, "1001"), Customer(kAcme)), "ALB");
+}
+
 TEST_F(LedgerTest, TheCashCustomerMakesNoWalk) {
   // Even a chain head on the cash customer's record is not followed.
   CustomerRecord cash = Customer(kCash);
