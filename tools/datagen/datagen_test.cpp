@@ -2,6 +2,7 @@
 // posting's own search, its chains in GLBKET consistent with GLBUDGET.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <set>
 
 #include "lib/index/index_search.h"
@@ -99,6 +100,21 @@ TEST(Datagen, BucketChainsMatchTheBudget) {
   EXPECT_EQ(reached, 500);
   bucket.Close();
   budget.Close();
+}
+
+TEST(Datagen, TheCommandWritesTheSameBytes) {
+  CustomerDataDirectory lib, cmd;
+  files::ClearDriveMap();
+  files::SetDriveMap('C', lib.path());
+  WriteGeneralLedger(SmallGeneralLedger(5));
+  files::CloseEveryFile();
+  const std::string tool = GENERATE_DATA_PATH;
+  ASSERT_EQ(std::system(("'" + tool + "' '" + cmd.path() + "' 5 > /dev/null").c_str()), 0);
+  for (const char* f : kFiles) EXPECT_EQ(cmd.Contents(f), lib.Contents(f)) << f;
+  const std::string dir = "'" + cmd.path() + "'";
+  // No directory, a seed that is no number, too many arguments, an option.
+  for (const std::string& bad : {std::string(), dir + " x", dir + " 5 6", std::string("-h")})
+    EXPECT_NE(std::system(("'" + tool + "' " + bad + " > /dev/null 2>&1").c_str()), 0) << bad;
 }
 
 }  // namespace
