@@ -16,8 +16,6 @@ constexpr int kProgressRow = 24;
 constexpr int kProgressCol = 26;
 constexpr int kAccountCol = 38;
 
-// A negated amount; a negated zero is stored as +0.0.
-double Negated(double x) { return x == 0 ? 0.0 : -x; }
 double R2(double x) {
   const double r = RoundDouble(x, 2);
   return r == 0 ? 0.0 : r;
@@ -104,9 +102,9 @@ GlPostingResult PostToGeneralLedger(const GlPostingFiles& f, const GlPosting& po
         line.Description = post.customerName;
 
       const bool debit = line.Side == "D";
-      double amount = debit ? line.Amount : Negated(R2(line.Amount));
-      double second = Negated(R2(line.Amount2));
-      double third = debit ? Negated(R2(line.Amount3)) : R2(line.Amount3);
+      double amount = debit ? line.Amount : StoredNegation(R2(line.Amount));
+      double second = StoredNegation(R2(line.Amount2));
+      double third = debit ? StoredNegation(R2(line.Amount3)) : R2(line.Amount3);
       if (account != arControl && account != exchangeDifference && account != bank) {
         amount = R2(amount * post.exchangeRate);
         second = R2(second * post.exchangeRate);

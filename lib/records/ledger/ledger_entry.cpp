@@ -54,6 +54,8 @@ bool SameCurrency(std::string_view a, std::string_view b) {
   return CanonicalCurrencyLetter(a) == CanonicalCurrencyLetter(b);
 }
 
+double StoredNegation(double amount) { return amount == 0 ? 0.0 : -amount; }
+
 std::string RightAlignedText(std::string_view text, size_t width) {
   size_t end = text.find_last_not_of(' ');
   std::string_view t = end == std::string_view::npos ? std::string_view() : text.substr(0, end + 1);

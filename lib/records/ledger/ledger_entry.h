@@ -71,6 +71,9 @@ void WriteLedgerEntryCount(const DataFile& ledger, int count);
 std::string CanonicalCurrencyLetter(std::string_view letter);
 bool SameCurrency(std::string_view a, std::string_view b);
 
+// An amount negated as the posting stores it: a negated zero is +0.0.
+double StoredNegation(double amount);
+
 // Text right-aligned in `width` characters (cut to its last `width`).
 std::string RightAlignedText(std::string_view text, size_t width);
 

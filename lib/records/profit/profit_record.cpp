@@ -77,9 +77,9 @@ ProfitRecord MakeProfitRecord(const ProfitPosting& p, const DistributionFigures&
   r.InvoiceDate = p.postingDate;
   r.SalesrepCode = p.salesrepCode;
   if (p.entryMode == 'S') return r;
-  const double t = p.entryMode == 'P' ? p.amount : -p.amount;
+  const double t = p.entryMode == 'P' ? p.amount : StoredNegation(p.amount);
   const double rate = p.exchangeRate;
-  r.InvoiceTotal = RoundDouble(t * rate, 2);
+  r.InvoiceTotal = RoundDouble(t * rate, 2) + 0.0;  // never a negative zero
   r.StateTax = static_cast<float>(RoundDouble(fig.stateTax * rate, 2));
   r.CityTax = static_cast<float>(RoundDouble(fig.cityTax * rate, 2));
   r.Cost = fig.cost;

@@ -3,8 +3,11 @@
 // the append with its header, a full file and a bad period suffix.
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "lib/records/profit/profit_record.h"
 #include "lib/common/rounding.h"
+#include "lib/records/ledger/ledger_entry.h"
 #include "lib/records/record_limits.h"
 #include "platform/core/bytes.h"
 #include "programs/customers/index/customer_files_fixture.h"
@@ -87,6 +90,18 @@ TEST(ProfitRecordFigures, ModesAndTheExchangeRate) {
     EXPECT_DOUBLE_EQ(r.Commission, 0);
     EXPECT_DOUBLE_EQ(r.OtherAmount, c.other);
   }
+}
+
+TEST(ProfitRecordFigures, ANegatedZeroIsStoredAsPlusZero) {
+  ProfitPosting p;
+  p.entryMode = 'C';
+  p.amount = 0;
+  const ProfitRecord r = MakeProfitRecord(p, DistributionFigures{});
+  EXPECT_EQ(r.Encode().substr(66, 8), bytes::MkD(0.0));
+  EXPECT_EQ(StoredNegation(0.0), 0.0);
+  EXPECT_FALSE(std::signbit(StoredNegation(0.0)));
+  EXPECT_FALSE(std::signbit(StoredNegation(-0.0)));
+  EXPECT_EQ(StoredNegation(2.5), -2.5);
 }
 
 TEST(ProfitRecordLayout, FieldsAtTheirOffsets) {
