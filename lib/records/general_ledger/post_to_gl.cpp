@@ -93,6 +93,18 @@ GlPostingResult PostToGeneralLedger(const GlPostingFiles& f, const GlPosting& po
     const std::string bank = bytes::GetText(post.bankAccount, 0, 6);
     const std::string arControl = bytes::GetText(post.arControlAccount, 0, 6);
     const std::string exchangeDifference = bytes::GetText(post.exchangeDifferenceAccount, 0, 6);
+    // The customer's codes and the last ledger entry, read once: both files
+    // are held locked by the posting.
+    std::string codes = post.customerCode + post.customerCode;
+    if (post.customerRecord > 0) {
+      const CustomerRecord c = ReadPostingCustomer(f.customers, post.customerRecord);
+      codes = c.ShipToCode + c.BillToCode;
+    }
+    std::string lastEntry;
+    if (post.lastLedgerEntry > 0) {
+      lastEntry = ReadPostingRecord(f.ledger, post.lastLedgerEntry);
+      LedgerEntryLayout().SetNumber(lastEntry, "GlEntryNumber", result.entryNumber);
+    }
     for (int i = 1; i <= n; ++i) {
       GlWorkLine line = f.work.ReadGlLine(i);
       screen::PrintAt(kProgressRow, kAccountCol, bytes::GetText(line.Account, 0, 6));
@@ -128,11 +140,6 @@ GlPostingResult PostToGeneralLedger(const GlPostingFiles& f, const GlPosting& po
 
       header.LineCount += 1;
       const int lineRecord = header.LineCount + 1;
-      std::string codes = post.customerCode + post.customerCode;
-      if (post.customerRecord > 0) {
-        const CustomerRecord c = ReadPostingCustomer(f.customers, post.customerRecord);
-        codes = c.ShipToCode + c.BillToCode;
-      }
       GlBucketRecord out;
       out.AccountKey = account + sub.dvpc;
       out.CurrencyLetter = currency;
@@ -159,11 +166,7 @@ GlPostingResult PostToGeneralLedger(const GlPostingFiles& f, const GlPosting& po
       result.outOfBalance += R2(amount);
       ++result.linesWritten;
 
-      if (post.lastLedgerEntry > 0) {
-        std::string entry = ReadPostingRecord(f.ledger, post.lastLedgerEntry);
-        LedgerEntryLayout().SetNumber(entry, "GlEntryNumber", result.entryNumber);
-        WritePostingRecord(f.ledger, post.lastLedgerEntry, entry);
-      }
+      if (post.lastLedgerEntry > 0) WritePostingRecord(f.ledger, post.lastLedgerEntry, lastEntry);
 
       GlBucketHeaderLayout().SetNumber(headerBytes, "LineCount", header.LineCount);
       WritePostingRecord(f.bucket, 1, headerBytes);

@@ -47,7 +47,8 @@ int AppendAndLink(const DataFile& ledger, const DataFile& customers, int custome
   if (search.damaged)
     throw PostingRefusal("The ledger chain of customer " + search.customerCode +
                          " in ARBKET is damaged: nothing is posted for this customer.");
-  const int count = LedgerEntryCount(ledger);
+  const LedgerHeader header = ReadLedgerHeader(ledger);
+  const int count = header.count;
   CheckTwoByteAppend("ARBKET", count, 1, "Remove paid invoices to make room before posting.");
   const int n = count + 2;
   CustomerRecord customer = ReadPostingCustomer(customers, customerRecord);
@@ -56,14 +57,14 @@ int AppendAndLink(const DataFile& ledger, const DataFile& customers, int custome
     std::string before = ReadPostingRecord(ledger, search.predecessor);
     entry.NextPosting = static_cast<int>(LedgerEntryLayout().Number(before, "NextPosting"));
     WritePostingRecord(ledger, n, entry.Encode());
-    WriteLedgerEntryCount(ledger, count + 1);
+    WriteLedgerEntryCount(ledger, header, count + 1);
     FlushPostingFile(ledger);
     LedgerEntryLayout().SetNumber(before, "NextPosting", n);
     WritePostingRecord(ledger, search.predecessor, before);
   } else {
     entry.NextPosting = head > 0 ? head : 0;
     WritePostingRecord(ledger, n, entry.Encode());
-    WriteLedgerEntryCount(ledger, count + 1);
+    WriteLedgerEntryCount(ledger, header, count + 1);
     FlushPostingFile(ledger);
     customer.LedgerChainHead = n;
     WritePostingCustomer(customers, customerRecord, customer);

@@ -35,14 +35,18 @@ std::string LedgerEntry::Encode() const { return LedgerEntryLayout().Encode(*thi
 
 DataFile OpenLedgerFile(int location, int number) { return DataFile::Open(kLedgerFile, number, location); }
 
-int LedgerEntryCount(const DataFile& ledger) {
-  ++PostingIo().reads;
-  return ledger.Count();
+int LedgerEntryCount(const DataFile& ledger) { return ReadLedgerHeader(ledger).count; }
+
+LedgerHeader ReadLedgerHeader(const DataFile& ledger) {
+  LedgerHeader h;
+  const int64_t records = ledger.Records().RecordCount();
+  if (records > 0) h.stored = ReadPostingRecord(ledger, 1);
+  h.count = KeptCount(h.stored, records);
+  return h;
 }
 
-void WriteLedgerEntryCount(const DataFile& ledger, int count) {
-  const std::string header = ledger.Records().RecordCount() > 0 ? ReadPostingRecord(ledger, 1) : std::string();
-  WritePostingRecord(ledger, 1, WithStoredCount(header, count, kLedgerRecordLength));
+void WriteLedgerEntryCount(const DataFile& ledger, const LedgerHeader& header, int count) {
+  WritePostingRecord(ledger, 1, WithStoredCount(header.stored, count, kLedgerRecordLength));
 }
 
 std::string CanonicalCurrencyLetter(std::string_view letter) {

@@ -63,8 +63,15 @@ DataFile OpenLedgerFile(int location, int number = kLedgerFileNumber);
 
 // The entries appended so far (0 for an empty file; kept to the file).
 int LedgerEntryCount(const DataFile& ledger);
+// Record 1 as stored (empty for an empty file) and its count, kept to the
+// file.
+struct LedgerHeader {
+  std::string stored;
+  int count = 0;
+};
+LedgerHeader ReadLedgerHeader(const DataFile& ledger);
 // Record 1 with `count` in bytes 1-2 and bytes 3-103 kept.
-void WriteLedgerEntryCount(const DataFile& ledger, int count);
+void WriteLedgerEntryCount(const DataFile& ledger, const LedgerHeader& header, int count);
 
 // Currency letters as the posting compares them: "P" (written before the
 // customer rules settled on "B" for pounds) is "B".
