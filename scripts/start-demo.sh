@@ -10,12 +10,19 @@ source scripts/deps.sh
 hal_install_deps
 build=${HAL_BUILD_DIR:-build}
 case "$build" in /*) ;; *) build="$root/$build" ;; esac
-cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
-# The programs, the suite stand-ins they chain to and the demo data tool.
-programs=(HALDOREN MENU0702 RUMB0702 DASK0702 QUEB0702 WAMI0702 BLEV0702 make_demo_data)
-cmake --build "$build" -j "${HAL_BUILD_JOBS:-$(nproc)}" --target "${programs[@]}"
+# HAL_DEMO_BUILT=1: the build directory already holds the programs (the
+# end-to-end check runs the script on the build under test, which must not
+# be configured or built again while its tests run).
+if [ "${HAL_DEMO_BUILT:-0}" != 1 ]; then
+  cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+  # The programs, the suite stand-ins they chain to and the demo data tool.
+  programs=(HALDOREN MENU0702 RUMB0702 DASK0702 QUEB0702 WAMI0702 BLEV0702 make_demo_data)
+  cmake --build "$build" -j "${HAL_BUILD_JOBS:-$(nproc)}" --target "${programs[@]}"
+fi
 
-demo="$root/demo"
+# HAL_DEMO_DIR puts the demo installation elsewhere (the end-to-end check
+# starts it on a fresh directory).
+demo=${HAL_DEMO_DIR:-$root/demo}
 mkdir -p "$demo/data"
 # The system parameters (two divisions, fiscal years 1996-1998), terms,
 # customer types, salesreps and a dozen customers with some ship-tos.

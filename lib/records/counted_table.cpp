@@ -19,11 +19,15 @@ std::string WithStoredCount(std::string header, int count, int recordLength, Cou
   return header;
 }
 
+int KeptCount(std::string_view header, int64_t recordsOnFile, CountWidth width) {
+  if (recordsOnFile == 0) return 0;
+  return static_cast<int>(std::clamp<int64_t>(StoredCount(header, width), 0, recordsOnFile - 1));
+}
+
 int CountedRecords(files::RecordFile& file, CountWidth width) {
   const int64_t records = file.RecordCount();
   if (records == 0) return 0;
-  const int count = StoredCount(file.Read(1), width);
-  return static_cast<int>(std::clamp<int64_t>(count, 0, records - 1));
+  return KeptCount(file.Read(1), records, width);
 }
 
 std::vector<std::string> ReadRows(files::RecordFile& file, int count) {

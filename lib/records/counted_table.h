@@ -26,6 +26,7 @@ std::string WithStoredCount(std::string header, int count, int recordLength,
 
 // The records in use: 0 for an empty file, otherwise the header's count
 // kept between 0 and the records on file behind the header.
+int KeptCount(std::string_view header, int64_t recordsOnFile, CountWidth width = CountWidth::kInt16);
 int CountedRecords(files::RecordFile& file, CountWidth width = CountWidth::kInt16);
 // Data records 1 to `count` (file records 2 to count + 1), as stored.
 std::vector<std::string> ReadRows(files::RecordFile& file, int count);

@@ -45,6 +45,7 @@ const std::vector<LockPlace>& LockOrder() {
       {LockRank::kCustomers, "ARCUSTS"},
       {LockRank::kReceivablesLedger, "ARBKET"},
       {LockRank::kProfit, "ARPROF"},
+      {LockRank::kSalesHistory, "ARSALE"},
       {LockRank::kOrderHeaders, "IVTOP"},
       {LockRank::kDeletedCustomers, "ARDELETE"},
       {LockRank::kPhoneCalls, "ARPHONE"},

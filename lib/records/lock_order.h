@@ -40,6 +40,7 @@ enum class LockRank {
   kCustomers,           // ARCUSTS
   kReceivablesLedger,   // ARBKET
   kProfit,              // ARPROF of the period
+  kSalesHistory,        // ARSALE of a year, while the posting holds the files above
   kOrderHeaders,        // IVTOP, while a customer is deleted
   kDeletedCustomers,    // ARDELETE
   kPhoneCalls,          // ARPHONE

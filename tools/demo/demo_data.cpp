@@ -13,6 +13,7 @@
 #include "lib/records/customers/customer_record.h"
 #include "lib/records/code_tables/code_table_records.h"
 #include "lib/records/counted_table.h"
+#include "tools/datagen/datagen.h"
 
 namespace hal::demo {
 
@@ -220,6 +221,14 @@ std::vector<DemoFile> MakeDemoData(const std::string& directory) {
   if (customersMissing) WriteCustomers();
   report.push_back({"ARCUSTS.RND", customersMissing});
   report.push_back({"ARINDEX.RND", customersMissing});
+
+  // The general ledger the posting reads and writes: its four files name
+  // one another's records, so they are written together or not at all.
+  const std::vector<std::string> ledgerFiles = {"GLSPACCT", "GLINDEX", "GLACCTS", "GLBUDGET"};
+  bool ledgerMissing = true;
+  for (const std::string& name : ledgerFiles) ledgerMissing = ledgerMissing && !HasContent(DataFileName(name));
+  if (ledgerMissing) datagen::WriteGeneralLedger(datagen::SmallGeneralLedger());
+  for (const std::string& name : ledgerFiles) report.push_back({name + ".RND", ledgerMissing});
   return report;
 }
 

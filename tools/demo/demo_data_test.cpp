@@ -14,6 +14,7 @@
 #include "programs/customers/DASK/first_use.h"
 #include "lib/records/customers/customer_files.h"
 #include "lib/records/customers/customer_index.h"
+#include "tools/datagen/datagen.h"
 
 namespace hal::demo {
 namespace {
@@ -121,6 +122,9 @@ TEST_F(DemoDataTest, FilesThatAreThereAreNeverOverwritten) {
       // The customer file and its index go together.
       {"ARINDEX.RND", {"ARINDEX.RND", "ARCUSTS.RND"}},
       {"ARCUSTS.RND", {"ARINDEX.RND", "ARCUSTS.RND"}},
+      // So do the four general-ledger files.
+      {"GLBUDGET.RND", {"GLSPACCT.RND", "GLINDEX.RND", "GLACCTS.RND", "GLBUDGET.RND"}},
+      {"GLSPACCT.RND", {"GLSPACCT.RND", "GLINDEX.RND", "GLACCTS.RND", "GLBUDGET.RND"}},
   };
   for (const auto& c : cases) {
     for (const auto& e : fs::directory_iterator(dir_)) fs::remove(e.path());
@@ -132,6 +136,20 @@ TEST_F(DemoDataTest, FilesThatAreThereAreNeverOverwritten) {
     EXPECT_TRUE(Written(report, "SYSPARAM.RND")) << c.present;
     EXPECT_TRUE(Written(report, "ARTYPE.RND")) << c.present;
     files::CloseEveryFile();
+  }
+}
+
+TEST_F(DemoDataTest, TheGeneralLedgerIsTheGenerators) {
+  MakeDemoData(dir_);
+  const auto demo = Files();
+  files::CloseEveryFile();
+  for (const auto& e : fs::directory_iterator(dir_)) fs::remove(e.path());
+  datagen::WriteGeneralLedger(datagen::SmallGeneralLedger());
+  const auto generated = Files();
+  ASSERT_EQ(generated.size(), 4u);
+  for (const auto& [name, bytes] : generated) {
+    ASSERT_TRUE(demo.count(name)) << name;
+    EXPECT_EQ(demo.at(name), bytes) << name;
   }
 }
 
