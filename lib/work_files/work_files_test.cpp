@@ -198,7 +198,7 @@ TEST_F(WorkFilesTest, RefusedWhileAnotherProcessHasItOpenAndKeptForARetry) {
 }
 
 // Two stations asking for the same suffix at the same moment, over and
-// over: each gets a file of its own, a link planted under the name is never
+// over: each gets a file of its own under a name of its own, a link planted under the name is never
 // written through, and nothing is left once both have ended.
 TEST_F(WorkFilesTest, TwoStationsAskingAtOnceGetTwoFiles) {
   drive_.Put("TARGET", "precious");
@@ -215,7 +215,8 @@ TEST_F(WorkFilesTest, TwoStationsAskingAtOnceGetTwoFiles) {
         const WorkFileName made = CreateWorkFile("SPPH", "4242");
         auto file = files::RecordFile::Open(made.dosName, 8);
         file->Write(1, std::string(8, static_cast<char>('A' + s)));
-        self.Send(made.suffix == "4242" ? '0' : made.suffix == "4243" ? '1' : '?');
+        // The suffix's last digit: 4242 or one of the next few.
+        self.Send(made.suffix.substr(0, 3) == "424" ? made.suffix[3] : '?');
         self.Receive();
         const std::string back = file->Read(1);
         file->Close();
@@ -225,7 +226,10 @@ TEST_F(WorkFilesTest, TwoStationsAskingAtOnceGetTwoFiles) {
     }
     ASSERT_EQ(write(go[1], "gg", 2), 2);
     const char a = stations[0]->Receive(), b = stations[1]->Receive();
-    EXPECT_TRUE((a == '0' && b == '1') || (a == '1' && b == '0')) << "round " << round << ": " << a << b;
+    // Two names of their own. Both may pass 4242 over when each finds it
+    // made and not yet held by the other at the same moment.
+    EXPECT_NE(a, b) << "round " << round;
+    EXPECT_TRUE(a >= '2' && a <= '5' && b >= '2' && b <= '5') << "round " << round << ": " << a << b;
     for (auto& s : stations) s->Send('x');
     for (auto& s : stations) EXPECT_EQ(s->Wait(), 0) << "round " << round << ": a file shared";
     close(go[0]);
