@@ -64,10 +64,12 @@ TEST(CatalogueTest, LoadsEveryKindOfSection) {
 
   const auto form = cat.FieldLinesWithHelp("DFPM");  // its header has trailing blanks
   ASSERT_EQ(form.size(), 2u);
-  EXPECT_EQ((std::vector<int>{form[0].row, form[0].column, form[0].maxLength, form[0].upperCase,
-                              form[0].numeric, form[0].yesNo, form[0].masked, form[0].exitKeys,
-                              form[0].displayWidth}),
-            (std::vector<int>{5, 20, 6, -1, 0, 0, 0, -1, 6}));
+  EXPECT_EQ((std::vector<int>{form[0].row, form[0].column, form[0].maxLength, form[0].displayWidth}),
+            (std::vector<int>{5, 20, 6, 6}));
+  EXPECT_EQ((std::vector<bool>{form[0].upperCase, form[0].numeric, form[0].yesNo}),
+            (std::vector<bool>{true, false, false}));
+  EXPECT_EQ(form[0].masking, Masking::kShown);
+  EXPECT_EQ(form[0].exitKeys, ExitKeys::kEndInput);
   EXPECT_EQ(form[0].helpText, "Enter the customer code, or press F2 to look it up.");
   EXPECT_EQ(form[1].row, 7);
   EXPECT_EQ(form[1].valueType, "D");
@@ -77,7 +79,7 @@ TEST(CatalogueTest, LoadsEveryKindOfSection) {
 
   const auto grid = cat.FieldLines("DBPM");
   ASSERT_EQ(grid.size(), 1u);
-  EXPECT_EQ(grid[0].exitKeys, -2);
+  EXPECT_EQ(grid[0].exitKeys, ExitKeys::kEndInputOrArrows);
   EXPECT_EQ(grid[0].valueType, "I");
   EXPECT_EQ(grid[0].format, "##");
   EXPECT_EQ(grid[0].defaultValue, "1");

@@ -520,8 +520,8 @@ void Browse::Run() {
     ShowPage();
     std::string text = page_.empty() ? a_.currentKey : page_[static_cast<size_t>(bar_)].key;
     std::string key;
-    int masked = 0, exitKeys = -1;
-    EditField(inputRow, inputColumn, a_.keyWidth, a_.upperCaseInput, a_.numericInput, 0, masked,
+    ExitKeys exitKeys = ExitKeys::kEndInput;
+    EditField(inputRow, inputColumn, a_.keyWidth, a_.upperCaseInput, a_.numericInput, false, Masking::kShown,
               exitKeys, a_.keyWidth, key, text);
     text = Fit(text, a_.keyWidth);
     a_.currentKey = text;

@@ -309,9 +309,9 @@ void ItemField::Run() {
   for (;;) {
     std::string text = CodeOf(a_.codeText);
     std::string key;
-    int masked = kScannerMode, exitKeys = -1;
-    EditField(a_.fieldRow, a_.fieldColumn, kItemCodeWidth, a_.upperCaseInput, a_.numericInput, 0,
-              masked, exitKeys, a_.fieldDisplayWidth, key, text);
+    ExitKeys exitKeys = ExitKeys::kEndInput;
+    EditField(a_.fieldRow, a_.fieldColumn, kItemCodeWidth, a_.upperCaseInput, a_.numericInput, false,
+              Masking::kScanner, exitKeys, a_.fieldDisplayWidth, key, text);
     const bool typedBlank = IsBlank(text);
     if (!typedBlank) a_.codeText = Fit(text, kItemCodeWidth) + division;
     a_.exitKey = key;

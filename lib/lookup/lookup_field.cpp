@@ -242,9 +242,9 @@ void Field::Run() {
   for (;;) {
     std::string text = a_.codeText;
     std::string key;
-    int masked = 0, exitKeys = -1;
-    EditField(a_.fieldRow, a_.fieldColumn, a_.keyWidth, a_.upperCaseInput, a_.numericInput, 0,
-              masked, exitKeys, a_.fieldDisplayWidth, key, text);
+    ExitKeys exitKeys = ExitKeys::kEndInput;
+    EditField(a_.fieldRow, a_.fieldColumn, a_.keyWidth, a_.upperCaseInput, a_.numericInput, false,
+              Masking::kShown, exitKeys, a_.fieldDisplayWidth, key, text);
     a_.codeText = Fit(text, a_.keyWidth);
     a_.exitKey = key;
 

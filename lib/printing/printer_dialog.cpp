@@ -40,9 +40,9 @@ int PickFromList(const std::string& title, std::vector<std::string>& items, int 
 
 // A one-character yes/no field; `answer` "" becomes `empty`.
 std::string YesNoField(int row, std::string& answer, const std::string& empty) {
-  int masked = 0, exitKeys = -1;
+  ExitKeys exitKeys = ExitKeys::kEndInput;
   std::string key;
-  EditField(row, kAnswerColumn, 1, 0, 0, -1, masked, exitKeys, 1, key, answer);
+  EditField(row, kAnswerColumn, 1, false, false, true, Masking::kShown, exitKeys, 1, key, answer);
   if (answer.empty() || answer == " ") answer = empty;
   return key;
 }
@@ -121,8 +121,8 @@ void SettingsWindow(PrinterSession& s, int oldModel, const std::string& savedPor
       case 2: {
         Help("Default length is " + std::to_string(defaultLength) + " lines per page.");
         for (;;) {
-          int masked = 0, exitKeys = -1;
-          EditField(18, kAnswerColumn, 2, 0, -1, 0, masked, exitKeys, 2, key, length);
+          ExitKeys exitKeys = ExitKeys::kEndInput;
+          EditField(18, kAnswerColumn, 2, false, true, false, Masking::kShown, exitKeys, 2, key, length);
           if (length.find_first_not_of(' ') == std::string::npos) {
             length = std::to_string(defaultLength);
             screen::Color(c.NormalColour, c.BackColour);

@@ -33,8 +33,8 @@ std::string PrinterTestPage(PrinterSession& s, const std::string& condensedAnswe
     screen::PrintAt(20, 19, kTestQuestion);
   }
   std::string answer = "N", key;
-  int masked = 0, exitKeys = -1;
-  EditField(20, 65, 1, 0, 0, -1, masked, exitKeys, 1, key, answer);
+  ExitKeys exitKeys = ExitKeys::kEndInput;
+  EditField(20, 65, 1, false, false, true, Masking::kShown, exitKeys, 1, key, answer);
   if (answer.empty() || answer == " ") answer = "N";
   screen::Color(c.NormalColour, c.BackColour);
   screen::PrintAt(20, 65, answer == "Y" ? "Yes" : "No ");

@@ -164,9 +164,9 @@ void StoreTyped(CustomerForm& form, int i, const std::string& text) {
 
 void EditFax(CustomerForm& form, int& current) {
   const SharedCommon& c = Common();
-  int masked = 0, exitKeys = -1;
+  ExitKeys exitKeys = ExitKeys::kEndInput;
   std::string key, text = Trimmed(Value(form, kFaxValue));
-  EditField(form.layout.faxRow, form.layout.faxColumn, kFaxWidth, -1, 0, 0, masked, exitKeys,
+  EditField(form.layout.faxRow, form.layout.faxColumn, kFaxWidth, true, false, false, Masking::kShown, exitKeys,
             kFaxWidth, key, text);
   Value(form, kFaxValue) = FitRight(Trimmed(text), kFaxWidth);
   Normal();
@@ -359,9 +359,9 @@ void ShowFieldValue(const CustomerForm& form, int field) {
   std::string shown;
   if (v.empty()) {
     shown = std::string(static_cast<size_t>(std::max(width, 0)), ' ');
-  } else if (f.yesNo != 0 && width > 1) {
+  } else if (f.yesNo && width > 1) {
     shown = v == "Y" ? form.Message(kMsgYes) : v == "N" ? form.Message(kMsgNo) : Fit(v, width);
-  } else if (f.numeric != 0) {
+  } else if (f.numeric) {
     double n = 0;
     if (f.valueType == "I") n = StoredNumber("I", v);
     else if (f.valueType == "S") n = static_cast<double>(RoundStoredSingle(v, 3));
@@ -444,11 +444,11 @@ int CustomerFormEditor(CustomerForm& form) {
       const auto& table = previous == kSalesrep ? form.tables.salesreps
                           : previous == kType   ? form.tables.types
                                                 : form.tables.terms;
-      int found = 0;
+      bool found = false;
       float position = 1.5f;
       ArrayLookupField(table, static_cast<int>(table.size()) - 1, f.row, f.column + kMeaningOffset,
                        f.row, f.column, f.maxLength, f.displayWidth, f.upperCase, f.numeric,
-                       f.exitKeys, found, position, key, text);
+                       f.exitKeys != ExitKeys::kIgnored, found, position, key, text);
     } else {
       if (previous == kCurrency && Trimmed(text) == "B") text = "P";
       EditField(f, key, text);
@@ -457,7 +457,7 @@ int CustomerFormEditor(CustomerForm& form) {
     if (help.row1) ClearRow(kHelpRow1);
     if (help.row2) ClearRow(kHelpRow2);
 
-    if (!key.empty() && f.exitKeys != 0) {
+    if (!key.empty() && f.exitKeys != ExitKeys::kIgnored) {
       if (key == c.KeyUp) {
         current = std::max(first, current - 1);
         if (previous == kCityStatus && current == kStateRate &&

@@ -65,9 +65,9 @@ void SalesrepChoice() {
   if (Rumb().printAnswer == "Y") {
     BlankRow24();
     screen::PrintAt(24, 6, Message(kMessageSalesrepPattern));
-    int masked = 0, exitKeys = -1;
+    ExitKeys exitKeys = ExitKeys::kEndInput;
     std::string key, pattern;
-    EditField(24, 71, 3, -1, 0, 0, masked, exitKeys, 3, key, pattern);
+    EditField(24, 71, 3, true, false, false, Masking::kShown, exitKeys, 3, key, pattern);
     pattern = Fit(pattern, 3);
     if (pattern == "   ") pattern = "???";
     BlankRow24();

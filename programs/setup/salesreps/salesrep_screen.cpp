@@ -219,11 +219,12 @@ void AskSalesrepCode(SalesrepScreen& s) {
     s.key = "RUMB";
     s.code.clear();
     s.rows.clear();
-    int found = 0;
+    bool found = false;
     float position = 1.5f;
     ShowNameCell("");
     ArrayLookupField(s.list, s.ListCount(), kCodeRow, kNameColumn, kCodeRow, kCodeColumn, kCodeWidth,
-                     kCodeWidth, codeField.upperCase, codeField.numeric, codeField.exitKeys, found,
+                     kCodeWidth, codeField.upperCase, codeField.numeric,
+                     codeField.exitKeys != ExitKeys::kIgnored, found,
                      position, s.key, s.code);
     BlankRow24();
     s.code = Fit(runtime::LTrim(s.code), kCodeWidth);
