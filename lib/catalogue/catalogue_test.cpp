@@ -46,6 +46,37 @@ Kind FailureOf(Action action, const std::string& section = "") {
   return Kind::kUnknownImage;
 }
 
+// Items 4 to 8 of a field line are stored as numbers: any number but 0 sets
+// a flag, -9 masks as a scanner field and any other masking number as dots,
+// -2 lets the arrows end the input and any other number but 0 the
+// navigation keys.
+TEST(CatalogueTest, FieldLineFlagsAndModesComeFromTheirNumbers) {
+  struct Case {
+    const char* items;
+    bool upperCase, numeric, yesNo;
+    Masking masking;
+    ExitKeys exitKeys;
+  };
+  const Case cases[] = {
+      {"0;0;0;0;0", false, false, false, Masking::kShown, ExitKeys::kIgnored},
+      {"-1;-1;-1;-1;-1", true, true, true, Masking::kDots, ExitKeys::kEndInput},
+      {"1;2;3;-9;-2", true, true, true, Masking::kScanner, ExitKeys::kEndInputOrArrows},
+      {"0;0;-1;5;1", false, false, true, Masking::kDots, ExitKeys::kEndInput},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.items);
+    const Catalogue cat = Open(MzImage(600) + Header("* DBPM: 1") +
+                               Data(std::string("3;2;2;") + c.items + ";2;\"I\";\"##\";\"1\"", 1) + End());
+    const auto lines = cat.FieldLines("DBPM");
+    ASSERT_EQ(lines.size(), 1u);
+    EXPECT_EQ((std::vector<bool>{lines[0].upperCase, lines[0].numeric, lines[0].yesNo}),
+              (std::vector<bool>{c.upperCase, c.numeric, c.yesNo}));
+    EXPECT_EQ(lines[0].masking, c.masking);
+    EXPECT_EQ(lines[0].exitKeys, c.exitKeys);
+    EXPECT_EQ(lines[0].displayWidth, 2);
+  }
+}
+
 TEST(CatalogueTest, LoadsEveryKindOfSection) {
   const Catalogue cat = Open(MzImage(1000) + ShippedCatalogue());
 
