@@ -80,9 +80,9 @@ void PromptCode(Session& session, Message prompt, Message heading, std::string& 
   a.descriptionWidth = 30;
   a.descriptionOffset = 12;
   a.fieldDisplayWidth = 6;
-  a.upperCaseInput = -1;
-  a.numericInput = 0;
-  a.blankAllowed = -1;
+  a.upperCaseInput = true;
+  a.numericInput = false;
+  a.blankAllowed = true;
   a.fromMain = session.fromMain;
   a.fromOverflow = session.fromOverflow;
   a.mainPosition = session.mainPosition;

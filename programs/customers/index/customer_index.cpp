@@ -40,18 +40,19 @@ bool SameCounts(const TwoListCounts& a, const TwoListCounts& b) {
 IndexFind SearchOnce(const std::string& code, const TwoListCounts& counts) {
   IndexFind f;
   f.counts = counts;
-  int found = 0, position = 0, recordNumber = 0;
+  bool found = false;
+  int position = 0, recordNumber = 0;
   IndexBinarySearch(kCustomerCodeWidth, 0, counts.sortedCount, kMainList, code, found, position,
                     recordNumber);
-  if (found != 0) {
+  if (found) {
     f.inMain = true;
   } else {
-    found = 0;
+    found = false;
     position = 0;
     recordNumber = 0;
     IndexBinarySearch(kCustomerCodeWidth, 0, counts.overflowCount, kOverflowList, code, found,
                       position, recordNumber);
-    f.inOverflow = found != 0;
+    f.inOverflow = found;
   }
   if (f.Found()) {
     f.recordNumber = recordNumber;
@@ -72,9 +73,11 @@ RawPlace RawSearch(const std::string& code, const TwoListCounts& counts) {
   RawPlace p;
   for (int list : {kMainList, kOverflowList}) {
     const int count = list == kMainList ? counts.sortedCount : counts.overflowCount;
-    int found = 0, position = 0, recordNumber = 0;
-    IndexBinarySearch(-kCustomerCodeWidth, 0, count, list, code, found, position, recordNumber);
-    if (found != 0) {
+    bool found = false;
+    int position = 0, recordNumber = 0;
+    IndexBinarySearch(kCustomerCodeWidth, 0, count, list, code, found, position, recordNumber,
+                      IndexSearchMode::kProbePlace);
+    if (found) {
       p = {true, list, position, recordNumber};
       return p;
     }
