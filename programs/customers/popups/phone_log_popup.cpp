@@ -191,7 +191,7 @@ PhoneLog::LineEnd PhoneLog::EditDate(PhoneWorkRecord& line, bool isNew, bool& mo
     std::string date = TrimmedRight(line.call.CallDate);
     const int memoCallsBefore = open.memoCalls;
     open.phoneKeyInsideLog = false;
-    EditDateField(row, kDateColumn, -1, dates::kAnyDate, key, date);
+    EditDateField(row, kDateColumn, true, dates::DateMode::kAnyDate, key, date);
     ClearMessageRow();
     const bool phoneKey = key == c.KeyPhone || (key.empty() && open.phoneKeyInsideLog);
     const bool memoOpened = key.empty() && open.memoCalls != memoCallsBefore;
