@@ -172,7 +172,7 @@ void OpenPortChannelFor(PrinterSession& s, const std::string& builtInOptions, in
 
 }  // namespace detail
 
-void OpenReportPrinter(int& /*spare*/, int& mode, int& form, int& row) {
+void OpenReportPrinter(int& /*spare*/, ReportPrinterMode mode, int& form, int& row) {
   SharedCommon& c = Common();
   PrinterSession s;
   ActiveScope active(s);
@@ -222,7 +222,7 @@ void OpenReportPrinter(int& /*spare*/, int& mode, int& form, int& row) {
     c.ReportToScreen = -1;
   } else {
     // 7. The Ready prompt.
-    if (mode != detail::kNoPrompt && c.PrinterType >= 1 && c.PrinterType <= kModelCount) {
+    if (mode != ReportPrinterMode::kNoPrompt && c.PrinterType >= 1 && c.PrinterType <= kModelCount) {
       detail::BuildReadyPrompt(s, c.PrinterType);
       detail::DrawReadyPrompt(s);
       for (;;) {
@@ -237,7 +237,7 @@ void OpenReportPrinter(int& /*spare*/, int& mode, int& form, int& row) {
           }
           break;
         }
-        if (key == c.KeyPrinter && mode != 0) {
+        if (key == c.KeyPrinter && mode != ReportPrinterMode::kReadyPromptNoPrinterKey) {
           detail::BlankReadyPrompt(s);
           detail::PrinterDialog(s);
           if (s.screenChosen) {

@@ -71,8 +71,8 @@ std::string PrinterTestPage(PrinterSession& s, const std::string& condensedAnswe
     }
     line("");
     PrinterStep(s, kLineTestPage, StepKind::kOrdinary, [&] {
-      int one = 1, spool = c.SpoolMode, more = -1, pageNo = 0, lineNo = 0;
-      EndOfReportReset(one, spool, more);
+      int one = 1, spool = c.SpoolMode, pageNo = 0, lineNo = 0;
+      EndOfReportReset(one, spool, true);
       TopOfForm(pageNo, lineNo);
       ReportPrint(page);
       if (narrow) {
@@ -94,8 +94,7 @@ std::string PrinterTestPage(PrinterSession& s, const std::string& condensedAnswe
       ReportPrintLine("Normal again.");
       lineNo = 24;
       TopOfForm(pageNo, lineNo);
-      more = 0;
-      EndOfReportReset(one, spool, more);
+      EndOfReportReset(one, spool, false);
     });
     // The page goes out now (a print command gets it when the channel closes).
     CloseChannelSending(s);
