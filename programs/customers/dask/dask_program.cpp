@@ -134,7 +134,7 @@ std::string AskYesNo(const Session& session, Message question) {
   windows::ClearPopupContext();
   int column = 0;
   std::string answer;
-  YesNoPrompt(session.messages(question), kPromptRow, column, -1, answer, 0);
+  YesNoPrompt(session.messages(question), kPromptRow, column, true, answer, 0);
   return answer;
 }
 

@@ -177,7 +177,7 @@ void EditFax(CustomerForm& form, int& current) {
 std::string Ask(const std::string& question) {
   int column = 0;
   std::string answer;
-  YesNoPrompt(question, 24, column, -1, answer, 0);
+  YesNoPrompt(question, 24, column, true, answer, 0);
   return answer;
 }
 

@@ -323,7 +323,7 @@ DeleteOutcome DeleteCustomer(CustomerForm& form) {
     PressSpace(form.Message(kMsgHistory), kMessageRow, c.ShadowColour);
   int column = 0;
   std::string answer;
-  YesNoPrompt(form.Message(kMsgConfirmDelete), kMessageRow, column, -1, answer, c.ShadowColour);
+  YesNoPrompt(form.Message(kMsgConfirmDelete), kMessageRow, column, true, answer, c.ShadowColour);
   DeleteOutcome outcome = DeleteOutcome::kDeclined;
   if (answer == "Y") {
     LockForDeletion();

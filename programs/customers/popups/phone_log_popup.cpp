@@ -327,7 +327,7 @@ void PhoneLog::AskAndSave(const PhoneWorkRecord& line, const std::vector<std::st
     return;
   int column = 0;
   std::string answer;
-  YesNoPrompt(isNew ? kSaveNew : kSaveModified, kMessageRow, column, -1, answer, c.ShadowColour);
+  YesNoPrompt(isNew ? kSaveNew : kSaveModified, kMessageRow, column, true, answer, c.ShadowColour);
   if (answer != "Y") return;
   const SaveResult result = SavePhoneCall(files_, context_, line, notes);
   if (result != SaveResult::kSaved) {

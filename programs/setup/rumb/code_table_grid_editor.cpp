@@ -387,7 +387,7 @@ void CodeTableGridEditor::Run() {
     if (page == 0 || page > maxPages || rowCount_ > use.limits.maxRows) {
       std::string answer;
       int column = 0;
-      YesNoPrompt(Message(kMessageEntriesCorrect), 24, column, -1, answer, 0);
+      YesNoPrompt(Message(kMessageEntriesCorrect), 24, column, true, answer, 0);
       if (answer == "N") page = 1;
       else break;
     }

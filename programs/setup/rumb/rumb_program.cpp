@@ -61,7 +61,7 @@ void SalesrepChoice() {
   errors::Guard(loc::kCreateWorkFile, [] { ReopenWorkFileEmpty(); });
   EditSalesrep();
   int column = 0;
-  YesNoPrompt(Message(kMessagePrint), 24, column, -1, Rumb().printAnswer, 0);
+  YesNoPrompt(Message(kMessagePrint), 24, column, true, Rumb().printAnswer, 0);
   if (Rumb().printAnswer == "Y") {
     BlankRow24();
     screen::PrintAt(24, 6, Message(kMessageSalesrepPattern));

@@ -240,12 +240,12 @@ void AskSalesrepCode(SalesrepScreen& s) {
       if (!s.rows.empty()) {
         ShowNameCell(s.name);
         ShowTypeCell(s.commissionType);
-        YesNoPrompt(Message(kMessageUpdate), 24, column, -1, answer, Common().ShadowColour);
+        YesNoPrompt(Message(kMessageUpdate), 24, column, true, answer, Common().ShadowColour);
         if (answer == "Y") {
           settled = true;
         } else {
           column = 0;
-          YesNoPrompt(Message(kMessageDelete), 24, column, -1, answer, 0);
+          YesNoPrompt(Message(kMessageDelete), 24, column, true, answer, 0);
           if (answer == "Y") {
             errors::Guard(loc::kDeleteSalesrep, [&] { FreeSalesrepRecords(s.code); });
             s.rows.clear();
@@ -254,7 +254,7 @@ void AskSalesrepCode(SalesrepScreen& s) {
           }
         }
       } else {
-        YesNoPrompt(Message(kMessageAdd), 24, column, -1, answer, 0);
+        YesNoPrompt(Message(kMessageAdd), 24, column, true, answer, 0);
         if (answer != "Y") continue;
         if (s.ListCount() >= kMaxSalesreps) {
           PressSpace(Message(kMessageMaximum), 24, Common().ShadowColour);
@@ -275,7 +275,7 @@ void AskSalesrepCode(SalesrepScreen& s) {
       if (s.code == "   ") continue;
       answer = "Y";
     } else {
-      YesNoPrompt(Message(kMessageAdd), 24, column, -1, answer, 0);
+      YesNoPrompt(Message(kMessageAdd), 24, column, true, answer, 0);
     }
     // The list is full: no new salesrep, however the code was entered.
     if (answer == "Y" && s.ListCount() >= kMaxSalesreps) {

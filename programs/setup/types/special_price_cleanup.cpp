@@ -98,7 +98,7 @@ void FixBase7SpecialPrices(const std::vector<Base7Type>& base7, const std::vecto
       answer = "Y";
     } else {
       int column = 5;
-      YesNoPrompt(Message(kMessageAskDelete), 18, column, -1, answer, 0);
+      YesNoPrompt(Message(kMessageAskDelete), 18, column, true, answer, 0);
     }
     if (answer == "Y") {
       ShowAtRowCol(20, 5, runtime::Using(Message(kMessageDeleting), {t}));
