@@ -2,6 +2,7 @@
 
 #include <optional>
 
+#include "lib/common/flags.h"
 #include "lib/common/shared_common.h"
 #include "lib/errors/close_all_files.h"
 #include "lib/printing/printer_session.h"
@@ -207,8 +208,8 @@ void OpenReportPrinter(int& /*spare*/, ReportPrinterMode mode, int& form, int& r
   s.storedPrinter = c.PrinterType;
   if (c.PrinterType == kStoredUserDefined) c.PrinterType = kUserDefinedPrinter;
   // 4. Back from a screen report of an earlier report.
-  if (c.ReportToScreen == -1) {
-    c.ReportToScreen = 0;
+  if (IsSet(c.ReportToScreen)) {
+    c.ReportToScreen = FlagOf(false);
     SetPrinterCodes(c.PrinterType);
     PrinterPageLength();
   }
@@ -219,7 +220,7 @@ void OpenReportPrinter(int& /*spare*/, ReportPrinterMode mode, int& form, int& r
     // 6. The screen report: no prompt.
     SetPrinterCodes(kPrintToScreen);
     detail::ScreenReportPageLength();
-    c.ReportToScreen = -1;
+    c.ReportToScreen = FlagOf(true);
   } else {
     // 7. The Ready prompt.
     if (mode != ReportPrinterMode::kNoPrompt && c.PrinterType >= 1 && c.PrinterType <= kModelCount) {
@@ -248,7 +249,7 @@ void OpenReportPrinter(int& /*spare*/, ReportPrinterMode mode, int& form, int& r
       }
     }
     // 8. The final printer number, kept in the form's entry.
-    if (c.ReportToScreen == -1) {
+    if (IsSet(c.ReportToScreen)) {
       c.PrinterType = s.storedPrinter;
     } else {
       c.PrinterType = c.PrinterType * Sign(s.storedPrinter);
@@ -256,7 +257,7 @@ void OpenReportPrinter(int& /*spare*/, ReportPrinterMode mode, int& form, int& r
     if (form > 0) SetFormPrinter(c.FormPrinters, form, {c.PrinterType, s.port});
   }
   // 9. The channel on the port.
-  if (c.ReportToScreen == 0) {
+  if (!IsSet(c.ReportToScreen)) {
     detail::CloseChannelSending(s);
     bool opened = false;
     while (!opened)

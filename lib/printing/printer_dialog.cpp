@@ -3,6 +3,7 @@
 // network printers' batch files, and the set-up mode over all forms.
 #include <string>
 
+#include "lib/common/flags.h"
 #include "lib/common/shared_common.h"
 #include "lib/input/edit_field.h"
 #include "lib/printing/open_report_printer.h"
@@ -102,7 +103,7 @@ void SettingsWindow(PrinterSession& s, int oldModel, const std::string& savedPor
   std::string saved;
   SaveScreenArea(kSettingsTop, 4, 24, 76, saved);
   DrawSettingsWindow(model);
-  std::string condensed = c.CondensedReports != 0 ? "Y" : "N";
+  std::string condensed = IsSet(c.CondensedReports) ? "Y" : "N";
   std::string length = std::to_string(c.PageLength >= 1 && c.PageLength <= 99 ? c.PageLength : defaultLength);
   screen::Color(WindowColour(), 0);
   screen::PrintAt(17, 19, std::string("Should wide reports be printed in condensed?  ") + (condensed == "Y" ? "Yes" : "No "));
@@ -156,7 +157,7 @@ void SettingsWindow(PrinterSession& s, int oldModel, const std::string& savedPor
         }
         if (answer == "Y") {
           c.PageLength = static_cast<int>(runtime::Val(length));
-          c.CondensedReports = condensed == "Y" ? -1 : 0;
+          c.CondensedReports = FlagOf(condensed == "Y");
         } else {
           c.PrinterType = oldModel;
           c.PrinterPort = savedPort;
@@ -278,7 +279,7 @@ void PrinterDialog(PrinterSession& s) {
   if (model == kPrintToScreen) {
     SetPrinterCodes(kPrintToScreen);
     ScreenReportPageLength();
-    c.ReportToScreen = -1;
+    c.ReportToScreen = FlagOf(true);
     s.screenChosen = true;
     return;
   }

@@ -1,5 +1,6 @@
 #include "lib/printing/report_page.h"
 
+#include "lib/common/flags.h"
 #include "lib/common/shared_common.h"
 #include "lib/printing/printer_tables.h"
 #include "lib/printing/report_channel.h"
@@ -37,7 +38,7 @@ void PrintReportTitle(const std::string& title, int& width, bool condensed) {
 void TopOfForm(int& page, int& line) {
   page += 1;
   const SharedCommon& c = Common();
-  if (line > 0 && c.ReportToScreen == 0) {
+  if (line > 0 && !IsSet(c.ReportToScreen)) {
     std::string feeds;
     for (int i = line; i < c.PageLength; ++i) feeds += "\r\n";
     ReportPrint(feeds);
@@ -47,7 +48,7 @@ void TopOfForm(int& page, int& line) {
 
 void EndOfReportReset(int& /*spare1*/, int& /*spare2*/, bool more) {
   const SharedCommon& c = Common();
-  if (c.PrinterType == kLaserJet4 && !more && c.ReportToScreen == 0) ReportPrint("\x1B" "E");
+  if (c.PrinterType == kLaserJet4 && !more && !IsSet(c.ReportToScreen)) ReportPrint("\x1B" "E");
 }
 
 void ReportDateText(const std::string& stored, std::string& text) {

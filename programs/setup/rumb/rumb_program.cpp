@@ -1,6 +1,7 @@
 #include "programs/setup/rumb/rumb_program.h"
 
 #include "lib/catalogue/program_catalogue.h"
+#include "lib/common/flags.h"
 #include "lib/common/shared_common.h"
 #include "lib/common/texts.h"
 #include "lib/errors/close_all_files.h"
@@ -141,7 +142,7 @@ void RunMenuLoop() {
 }
 
 NextProgram ChooseNextProgram() {
-  if (Rumb().printAnswer == "Y" && Common().ReportToScreen != 0) return {"QUEB", kMessageScreenReport};
+  if (Rumb().printAnswer == "Y" && IsSet(Common().ReportToScreen)) return {"QUEB", kMessageScreenReport};
   if (!StartedFromWami()) return {"MENU", kMessageToMenu};
   return {"WAMI", kMessageToWami};
 }
