@@ -34,8 +34,8 @@ const char kPortListSerialOptions[] = "9600,N,8,1,ASC,LF";
 
 int PickFromList(const std::string& title, std::vector<std::string>& items, int count, int current) {
   int top = 0, left = 0, n = count, choice = current;
-  std::string mode = "A";
-  OptionWindow(top, left, title, n, items, mode, choice);
+  std::string key;
+  OptionWindow(top, left, title, n, items, OptionStyle::kLettered, 0, key, choice);
   return choice;
 }
 

@@ -314,7 +314,8 @@ void AskCommissionType(SalesrepScreen& s) {
     int top = 14, left = 0, count = kSelectAnother;
     int choice = s.commissionType.size() == 1 ? s.commissionType[0] - '0' : 1;
     s.key.clear();
-    OptionWindow(top, left, Message(kMessageCommissionTitle), count, options, s.key, choice);
+    OptionWindow(top, left, Message(kMessageCommissionTitle), count, options, OptionStyle::kNumbered, 0,
+                 s.key, choice);
     if (s.key == Common().KeyEsc || (s.key.empty() && choice == kSelectAnother)) {
       s.key = Common().KeyEsc;
       break;
