@@ -253,46 +253,42 @@ void ApplyFieldDefault(CustomerForm& form, int field) {
   v = StoredFromText(f.valueType, f.defaultValue);
 }
 
-int ValidateCustomerField(const CustomerForm& form, int field, std::string& value) {
+bool ValidateCustomerField(const CustomerForm& form, int field, std::string& value) {
   const double n = runtime::Val(value);
   switch (field) {
     case kSalesrep:
-      return TableEntry(form.tables.salesreps, value, 3) != nullptr ? -1 : 0;
+      return TableEntry(form.tables.salesreps, value, 3) != nullptr;
     case kType:
-      return n >= 1 && n <= form.tables.TypeCount() ? -1 : 0;
+      return n >= 1 && n <= form.tables.TypeCount();
     case kTerm:
-      return n >= 1 && n <= form.tables.TermCount() ? -1 : 0;
+      return n >= 1 && n <= form.tables.TermCount();
     case kCreditLimit:
-      return n >= 0 && n <= 9999999 && runtime::Int(n) == n ? -1 : 0;
+      return n >= 0 && n <= 9999999 && runtime::Int(n) == n;
     case kStateStatus:
     case kCityStatus: {
       const std::string word = UpperCase(Trimmed(value));
       if (word == "EXTRA") value = Fit("E", 8);
       else if (word == "COST") value = Fit("C", 8);
       else if (word == "INCLUDED") value = Fit("I", 8);
-      return IsBlank(value) ? 0 : -1;
+      return !IsBlank(value);
     }
     case kStateRate:
     case kCityRate:
-      if (n < 0 || n > 99) return 0;
+      if (n < 0 || n > 99) return false;
       value = RateText(static_cast<float>(RoundDouble(n, 3)));
-      return -1;
+      return true;
     case kStatement:
       return IsBlank(value) || (Trimmed(value).size() == 1 &&
-                                std::string("123").find(Trimmed(value)) != std::string::npos)
-                 ? -1
-                 : 0;
+                                std::string("123").find(Trimmed(value)) != std::string::npos);
     case kCurrency:
       return IsBlank(value) || (Trimmed(value).size() == 1 &&
-                                std::string("UBC").find(Trimmed(value)) != std::string::npos)
-                 ? -1
-                 : 0;
+                                std::string("UBC").find(Trimmed(value)) != std::string::npos);
     case kDelivery: {
       const std::string d = Trimmed(value);
-      return d == "PPD" || d == "COL" || d == "PPC" || d == "N/A" ? -1 : 0;
+      return d == "PPD" || d == "COL" || d == "PPC" || d == "N/A";
     }
     default:
-      return -1;
+      return true;
   }
 }
 
@@ -418,9 +414,9 @@ void ClearCustomerForm(CustomerForm& form) {
   }
 }
 
-int CustomerFormEditor(CustomerForm& form) {
+bool CustomerFormEditor(CustomerForm& form) {
   const SharedCommon& c = Common();
-  int cancel = 0;
+  bool cancel = false;
   const int first = kFirstEditedField;
   const int last = static_cast<int>(form.layout.fields.size()) - 1;
   int current = first;
@@ -480,7 +476,7 @@ int CustomerFormEditor(CustomerForm& form) {
       }
     }
 
-    if (ValidateCustomerField(form, previous, text) != 0) {
+    if (ValidateCustomerField(form, previous, text)) {
       StoreTyped(form, previous, text);
       if (key.empty()) current = previous + 1;
       // A status that does not use its rate: the rate is 0 and skipped on
@@ -507,9 +503,9 @@ int CustomerFormEditor(CustomerForm& form) {
         if (Ask(form.Message(kMsgSameShipTo)) == "Y")
           current = first;
         else
-          cancel = -1;
+          cancel = true;
       } else if (Ask(form.Message(kMsgSaveChanges)) == "N") {
-        cancel = -1;
+        cancel = true;
       }
     }
   }

@@ -198,7 +198,7 @@ AddOutcome AddCustomer(CustomerForm& form) {
     form.recordNumber = recordNumber;
     // Cancelled, or the program stopped while the form is open: the record
     // and the entry stay marked deleted, and nothing is counted.
-    if (CustomerFormEditor(form) != 0) {
+    if (CustomerFormEditor(form)) {
       outcome = AddOutcome::kCancelled;
     } else {
       outcome = SaveNewCustomer(form, recordNumber);
@@ -223,7 +223,7 @@ AddOutcome AddCustomer(CustomerForm& form) {
 }
 
 UpdateOutcome UpdateCustomer(CustomerForm& form) {
-  if (CustomerFormEditor(form) != 0) return UpdateOutcome::kCancelled;
+  if (CustomerFormEditor(form)) return UpdateOutcome::kCancelled;
   LockCustomerIndex();
   LockCustomerFile();
   ReadIndexCounts();
