@@ -1,6 +1,7 @@
 // Finding a key in one list of an index file (addressing in index_entry.h).
-// A file number of 0 leaves every output as it was. Each probe or step is one record read; read failures go to the
-// common error handler, which retries a locked file or ends the program.
+// A file number of 0 leaves every output as it was. Each probe or step is
+// one record read; read failures go to the common error handler, which
+// retries a locked file or ends the program.
 //
 // A key is looked up in a two-list index with two calls: the main list
 // first (file number -n, the sorted count), then, only when that fails,
@@ -37,8 +38,8 @@ void IndexBinarySearch(int keyWidth, int key2Width, int listCount, int fileNumbe
 
 // Scans the list from record 2 of open file |fileNumber| in file order and
 // stops at the first entry whose key part 1 equals searchKey, even when it is
-// deleted (it is then not found). listPosition is the record number of that entry
-// within the index file (entry number + 1), 0 when none matched.
+// deleted (it is then not found). listPosition is the record number of that
+// entry within the index file (entry number + 1), 0 when none matched.
 void IndexLinearSearch(int keyWidth, int key2Width, int listCount, int fileNumber,
                        const std::string& searchKey, bool& found, int& listPosition,
                        int& recordNumber);
