@@ -307,8 +307,10 @@ TEST_F(EditFieldTest, ScreenFollowsEachKey) {
   const std::vector<Case> cases = {
       {"backspace shows a fill character", "ABC", Masking::kShown, {k::kBackspace, kEnter}, {"ABC**", "AB***"}},
       {"tab fills the field", "ABC", Masking::kShown, {k::kTab, kEnter}, {"ABC**", "*****"}},
-      {"delete closes up", "ABC", Masking::kShown, {k::kLeft, k::kLeft, k::kDel, kEnter}, {"ABC**", "ABC**", "ABC**", "AC***"}},
-      {"insert opens a blank", "ABC", Masking::kShown, {k::kLeft, k::kLeft, k::kIns, kEnter}, {"ABC**", "ABC**", "ABC**", "A BC*"}},
+      {"delete closes up", "ABC", Masking::kShown, {k::kLeft, k::kLeft, k::kDel, kEnter},
+       {"ABC**", "ABC**", "ABC**", "AC***"}},
+      {"insert opens a blank", "ABC", Masking::kShown, {k::kLeft, k::kLeft, k::kIns, kEnter},
+       {"ABC**", "ABC**", "ABC**", "A BC*"}},
       {"masked value shows dots", "abc", Masking::kDots, {"d", kEnter}, {"...**", "....*"}},
   };
   for (const Case& c : cases) {

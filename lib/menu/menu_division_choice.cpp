@@ -41,8 +41,8 @@ std::string PickCode(const std::vector<std::string>& table, int column, float po
   for (;;) {
     bool found = false;
     std::string key;  // the context: none
-    ArrayLookupField(table, count, 0, 0, kHelpRow, column, kCodeWidth, kCodeWidth, true, false, false, found, position, key,
-                     code);
+    ArrayLookupField(table, count, 0, 0, kHelpRow, column, kCodeWidth, kCodeWidth, true, false, false, found,
+                     position, key, code);
     if (key == "\x1B") key = esc;
     if (key.empty() || key == esc || found || IsOneOf(table, code)) return key;
   }

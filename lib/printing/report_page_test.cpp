@@ -89,7 +89,8 @@ TEST_F(ReportPageTest, OnlyTheLaserJet4GetsTheResetWhenTheReportIsComplete) {
     int model, toScreen;
     bool more, reset;
   };
-  const Case cases[] = {{8, 0, false, true}, {8, -1, false, false}, {8, 0, true, false}, {7, 0, false, false}, {16, 0, false, false}};
+  const Case cases[] = {{8, 0, false, true},  {8, -1, false, false}, {8, 0, true, false},
+                        {7, 0, false, false}, {16, 0, false, false}};
   for (const Case& c : cases) {
     Common().PrinterType = c.model;
     Common().ReportToScreen = c.toScreen;

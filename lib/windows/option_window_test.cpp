@@ -280,7 +280,8 @@ TEST_F(OptionWindowTest, CheckListTogglesMarksAndEndsOnTheLastOption) {
   const std::vector<std::string> options{"Customers [ ]", "Invoices  [*]", "Payments  [ ]", "Done"};
   // Escape on any but the last option does nothing; Enter and space switch
   // the mark and move on; Enter on the last option ends with KeyEsc.
-  Picked p = Open(Win(5, 10, "Lists", options, {OptionStyle::kLettered, 3}), {k::kEsc, kEnter, " ", k::kEsc, k::kDown, kEnter});
+  Picked p = Open(Win(5, 10, "Lists", options, {OptionStyle::kLettered, 3}),
+                  {k::kEsc, kEnter, " ", k::kEsc, k::kDown, kEnter});
   EXPECT_EQ(p.options[1], "Customers [*]");
   EXPECT_EQ(p.options[2], "Invoices  [ ]");
   EXPECT_EQ(p.options[3], "Payments  [ ]");
@@ -360,7 +361,8 @@ TEST_F(OptionWindowTest, MovedWindowsCountASeparatorRowByStyle) {
       {"lettered", Names(3), {OptionStyle::kLettered}, 16, 23},
       {"no prefix", Names(3), {OptionStyle::kFirstCharacter}, 16, 23},
       {"lettered check list", {"Alpha [ ]", "Beta [ ]", "Done [ ]"}, {OptionStyle::kLettered}, 15, 22, threeEnters},
-      {"lettered check list with a separator", {"Alpha [ ]", "Beta [ ]", "Done [ ]"}, {OptionStyle::kLettered, 2}, 15, 23, threeEnters},
+      {"lettered check list with a separator", {"Alpha [ ]", "Beta [ ]", "Done [ ]"},
+       {OptionStyle::kLettered, 2}, 15, 23, threeEnters},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
