@@ -75,10 +75,10 @@ FullIndex& Index() {
 }
 
 // A two-list look-up as the programs do it: main list, then overflow list.
-void LookUp(const std::string& code, int& found, int& recordNumber) {
+void LookUp(const std::string& code, bool& found, int& recordNumber) {
   int position = 0;
   IndexBinarySearch(6, 0, kMainCount, -kFile, code, found, position, recordNumber);
-  if (found == 0)
+  if (!found)
     IndexBinarySearch(6, 0, kOverflowCount, kFile, code, found, position, recordNumber);
 }
 
@@ -95,7 +95,8 @@ void BM_SearchMainList(benchmark::State& state) {
   uint64_t reads = 0, operations = 0, most = 0;
   for (auto _ : state) {
     const std::string& code = index.liveCodes[random() % index.liveCodes.size()];
-    int found = 0, position = 0, recordNumber = 0;
+    bool found = false;
+    int position = 0, recordNumber = 0;
     index::ResetReadCount();
     IndexBinarySearch(6, 0, kMainCount, -kFile, code, found, position, recordNumber);
     benchmark::DoNotOptimize(recordNumber);
@@ -113,7 +114,8 @@ void BM_LookUpPresent(benchmark::State& state) {
   uint64_t reads = 0, operations = 0, most = 0;
   for (auto _ : state) {
     const std::string& code = index.liveCodes[random() % index.liveCodes.size()];
-    int found = 0, recordNumber = 0;
+    bool found = false;
+    int recordNumber = 0;
     index::ResetReadCount();
     LookUp(code, found, recordNumber);
     benchmark::DoNotOptimize(recordNumber);
@@ -132,7 +134,8 @@ void BM_LookUpAbsent(benchmark::State& state) {
   uint64_t reads = 0, operations = 0, most = 0;
   for (auto _ : state) {
     const std::string& code = index.absentCodes[random() % index.absentCodes.size()];
-    int found = 0, recordNumber = 0;
+    bool found = false;
+    int recordNumber = 0;
     index::ResetReadCount();
     LookUp(code, found, recordNumber);
     benchmark::DoNotOptimize(found);
@@ -154,7 +157,8 @@ void Walk(benchmark::State& state, bool forward, int overflowCount) {
     std::string key;
     index::ResetReadCount();
     for (;;) {
-      int fromMain = 0, fromOverflow = 0, recordNumber = 0;
+      bool fromMain = false, fromOverflow = false;
+      int recordNumber = 0;
       (forward ? IndexNextKey : IndexPrevKey)(6, 0, -kFile, 1, 1, kMainCount, overflowCount,
                                                fromMain, fromOverflow, mainPosition,
                                                overflowPosition, recordNumber, key);

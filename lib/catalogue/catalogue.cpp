@@ -5,6 +5,7 @@
 
 #include "lib/catalogue/program_image.h"
 #include "lib/common/catalogue_items.h"
+#include "lib/common/flags.h"
 #include "platform/runtime/conversions.h"
 
 namespace hal::catalogue {
@@ -157,9 +158,16 @@ std::vector<std::vector<std::string>> Catalogue::TextTable(std::string_view sect
 
 FieldLine Catalogue::ParseFieldLine(const std::string& line) const {
   FieldLine f;
-  int* numbers[] = {&f.row, &f.column, &f.maxLength, &f.upperCase, &f.numeric,
-                    &f.yesNo, &f.masked, &f.exitKeys, &f.displayWidth};
-  for (int k = 1; k <= 9; ++k) *numbers[k - 1] = WholeNumber(GetField(line, k));
+  const auto number = [&line](int k) { return WholeNumber(GetField(line, k)); };
+  f.row = number(1);
+  f.column = number(2);
+  f.maxLength = number(3);
+  f.upperCase = IsSet(number(4));
+  f.numeric = IsSet(number(5));
+  f.yesNo = IsSet(number(6));
+  f.masking = MaskingOf(number(7));
+  f.exitKeys = ExitKeysOf(number(8));
+  f.displayWidth = number(9);
   f.valueType = GetField(line, 10);
   f.format = GetField(line, 11);
   f.defaultValue = GetField(line, 12);

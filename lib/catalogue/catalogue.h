@@ -13,21 +13,22 @@
 #include "lib/catalogue/byte_source.h"
 #include "lib/catalogue/catalogue_error.h"
 #include "lib/catalogue/catalogue_line.h"
+#include "lib/common/field_modes.h"
 
 namespace hal::catalogue {
 
 // One line of the field-parameter sections (DBPM, DTPM: 12 items; DFPM,
 // DBP1-DBP3: 13 items): the first nine items are the field editor's
-// numeric arguments in its order.
+// numeric arguments in its order, the flags and modes read from their numbers.
 struct FieldLine {
   int row = 0;
   int column = 0;
   int maxLength = 0;
-  int upperCase = 0;
-  int numeric = 0;
-  int yesNo = 0;
-  int masked = 0;
-  int exitKeys = 0;
+  bool upperCase = false;
+  bool numeric = false;
+  bool yesNo = false;
+  Masking masking = Masking::kShown;
+  ExitKeys exitKeys = ExitKeys::kIgnored;
   int displayWidth = 0;
   std::string valueType;     // "I" 2-byte integer, "S" single, "D" double, "" text
   std::string format;        // a print picture or ""

@@ -46,6 +46,37 @@ Kind FailureOf(Action action, const std::string& section = "") {
   return Kind::kUnknownImage;
 }
 
+// Items 4 to 8 of a field line are stored as numbers: any number but 0 sets
+// a flag, -9 masks as a scanner field and any other masking number as dots,
+// -2 lets the arrows end the input and any other number but 0 the
+// navigation keys.
+TEST(CatalogueTest, FieldLineFlagsAndModesComeFromTheirNumbers) {
+  struct Case {
+    const char* items;
+    bool upperCase, numeric, yesNo;
+    Masking masking;
+    ExitKeys exitKeys;
+  };
+  const Case cases[] = {
+      {"0;0;0;0;0", false, false, false, Masking::kShown, ExitKeys::kIgnored},
+      {"-1;-1;-1;-1;-1", true, true, true, Masking::kDots, ExitKeys::kEndInput},
+      {"1;2;3;-9;-2", true, true, true, Masking::kScanner, ExitKeys::kEndInputOrArrows},
+      {"0;0;-1;5;1", false, false, true, Masking::kDots, ExitKeys::kEndInput},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.items);
+    const Catalogue cat = Open(MzImage(600) + Header("* DBPM: 1") +
+                               Data(std::string("3;2;2;") + c.items + ";2;\"I\";\"##\";\"1\"", 1) + End());
+    const auto lines = cat.FieldLines("DBPM");
+    ASSERT_EQ(lines.size(), 1u);
+    EXPECT_EQ((std::vector<bool>{lines[0].upperCase, lines[0].numeric, lines[0].yesNo}),
+              (std::vector<bool>{c.upperCase, c.numeric, c.yesNo}));
+    EXPECT_EQ(lines[0].masking, c.masking);
+    EXPECT_EQ(lines[0].exitKeys, c.exitKeys);
+    EXPECT_EQ(lines[0].displayWidth, 2);
+  }
+}
+
 TEST(CatalogueTest, LoadsEveryKindOfSection) {
   const Catalogue cat = Open(MzImage(1000) + ShippedCatalogue());
 
@@ -64,10 +95,12 @@ TEST(CatalogueTest, LoadsEveryKindOfSection) {
 
   const auto form = cat.FieldLinesWithHelp("DFPM");  // its header has trailing blanks
   ASSERT_EQ(form.size(), 2u);
-  EXPECT_EQ((std::vector<int>{form[0].row, form[0].column, form[0].maxLength, form[0].upperCase,
-                              form[0].numeric, form[0].yesNo, form[0].masked, form[0].exitKeys,
-                              form[0].displayWidth}),
-            (std::vector<int>{5, 20, 6, -1, 0, 0, 0, -1, 6}));
+  EXPECT_EQ((std::vector<int>{form[0].row, form[0].column, form[0].maxLength, form[0].displayWidth}),
+            (std::vector<int>{5, 20, 6, 6}));
+  EXPECT_EQ((std::vector<bool>{form[0].upperCase, form[0].numeric, form[0].yesNo}),
+            (std::vector<bool>{true, false, false}));
+  EXPECT_EQ(form[0].masking, Masking::kShown);
+  EXPECT_EQ(form[0].exitKeys, ExitKeys::kEndInput);
   EXPECT_EQ(form[0].helpText, "Enter the customer code, or press F2 to look it up.");
   EXPECT_EQ(form[1].row, 7);
   EXPECT_EQ(form[1].valueType, "D");
@@ -77,7 +110,7 @@ TEST(CatalogueTest, LoadsEveryKindOfSection) {
 
   const auto grid = cat.FieldLines("DBPM");
   ASSERT_EQ(grid.size(), 1u);
-  EXPECT_EQ(grid[0].exitKeys, -2);
+  EXPECT_EQ(grid[0].exitKeys, ExitKeys::kEndInputOrArrows);
   EXPECT_EQ(grid[0].valueType, "I");
   EXPECT_EQ(grid[0].format, "##");
   EXPECT_EQ(grid[0].defaultValue, "1");

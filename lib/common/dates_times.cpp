@@ -26,10 +26,9 @@ std::string ShowDate(const std::string& d) {
   return yy + "." + mm + "." + dd;
 }
 
-int IsLeapYear(int yy) {
+bool IsLeapYear(int yy) {
   int year = 1900 + yy;
-  bool leap = year % 4 == 0 && (year % 100 != 0 || year % 400 == 0);
-  return leap ? -1 : 0;
+  return year % 4 == 0 && (year % 100 != 0 || year % 400 == 0);
 }
 
 std::string Time12(const std::string& t) {

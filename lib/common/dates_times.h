@@ -8,8 +8,8 @@ namespace hal {
 // D in the installation's order with "." between the two-character parts:
 // DateFormat "2" MM.DD.YY, "3" DD.MM.YY, anything else YY.MM.DD.
 std::string ShowDate(const std::string& d);
-// -1 when 1900 + yy is a Gregorian leap year, else 0.
-int IsLeapYear(int yy);
+// Whether 1900 + yy is a Gregorian leap year.
+bool IsLeapYear(int yy);
 // HHMM as a twelve-hour time with a leading zero and am/pm: "1430" gives
 // "02:30pm"; the placeholder "hhmm" gives "hh:mm  ".
 std::string Time12(const std::string& t);

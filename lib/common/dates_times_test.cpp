@@ -26,7 +26,7 @@ TEST(Dates, ShowDateInTheInstallationsOrder) {
 }
 
 TEST(Dates, LeapYearsOfTheGregorianCalendar) {
-  const std::pair<int, int> cases[] = {{0, 0}, {96, -1}, {100, -1}, {97, 0}, {4, -1}, {200, 0}};
+  const std::pair<int, bool> cases[] = {{0, false}, {96, true}, {100, true}, {97, false}, {4, true}, {200, false}};
   for (auto [yy, leap] : cases) EXPECT_EQ(IsLeapYear(yy), leap) << yy;
 }
 

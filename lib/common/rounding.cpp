@@ -59,6 +59,6 @@ float RoundSingleWhole(float x) {
 
 double MaxDouble(double a, double b) { return a > b ? a : b; }
 double MinDouble(double a, double b) { return a <= b ? a : b; }
-int InRange(double v, double lo, double hi) { return lo <= v && v < hi ? -1 : 0; }
+bool InRange(double v, double lo, double hi) { return lo <= v && v < hi; }
 
 }  // namespace hal

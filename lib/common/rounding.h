@@ -30,7 +30,7 @@ float RoundSingleWhole(float x);
 
 double MaxDouble(double a, double b);
 double MinDouble(double a, double b);
-// -1 when LO <= V < HI, else 0.
-int InRange(double v, double lo, double hi);
+// Whether LO <= V < HI.
+bool InRange(double v, double lo, double hi);
 
 }  // namespace hal

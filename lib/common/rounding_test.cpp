@@ -74,7 +74,7 @@ TEST(Rounding, MinMaxAndRange) {
   EXPECT_EQ(MinDouble(2, 1), 1);
   EXPECT_EQ(MaxDouble(-0.5, -0.5), -0.5);
   EXPECT_EQ(MinDouble(-0.5, -0.5), -0.5);
-  const std::tuple<double, int> range[] = {{1.0, -1}, {1.5, -1}, {2.0, 0}, {0.999, 0}};
+  const std::tuple<double, bool> range[] = {{1.0, true}, {1.5, true}, {2.0, false}, {0.999, false}};
   for (auto [v, flag] : range) EXPECT_EQ(InRange(v, 1.0, 2.0), flag) << v;
 }
 

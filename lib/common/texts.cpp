@@ -22,20 +22,20 @@ std::string LabelValue(const std::string& label, const std::string& value) {
   return FitRight(label + ":", 19) + value;
 }
 
-std::string MaskDots(const std::string& s, int mask) {
-  return mask != 0 ? std::string(s.size(), '.') : s;
+std::string MaskDots(const std::string& s, bool masked) {
+  return masked ? std::string(s.size(), '.') : s;
 }
 
-int IsAllDigits(const std::string& s) {
+bool IsAllDigits(const std::string& s) {
   size_t first = s.find_first_not_of(' ');
-  if (first == std::string::npos) return -1;
+  if (first == std::string::npos) return true;
   size_t last = s.find_last_not_of(' ');
   for (size_t i = first; i <= last; ++i)
-    if (s[i] < '0' || s[i] > '9') return 0;
-  return -1;
+    if (s[i] < '0' || s[i] > '9') return false;
+  return true;
 }
 
-int IsYes(const std::string& s) { return s == "Y" ? -1 : 0; }
+bool IsYes(const std::string& s) { return s == "Y"; }
 
 std::string FormatNineDigits(const std::string& s) {
   auto part = [&](size_t from) { return from < s.size() ? s.substr(from, 3) : std::string(); };

@@ -1,4 +1,4 @@
-// Cutting, padding and small checks of texts. Flags are -1 (true) and 0.
+// Cutting, padding and small checks of texts.
 #pragma once
 
 #include <string>
@@ -21,12 +21,12 @@ std::string CenterText(const std::string& s);
 void ShowAtRowCol(int row, int col, const std::string& s);
 // LABEL right-aligned with its colon in column 19, then VALUE.
 std::string LabelValue(const std::string& label, const std::string& value);
-// S, or as many "." as S has characters when MASK is not 0.
-std::string MaskDots(const std::string& s, int mask);
-// -1 when S without its outer blanks is digits 0-9 only (or empty).
-int IsAllDigits(const std::string& s);
-// -1 when S is exactly "Y".
-int IsYes(const std::string& s);
+// S, or as many "." as S has characters when masked.
+std::string MaskDots(const std::string& s, bool masked);
+// Whether S without its outer blanks is digits 0-9 only (or empty).
+bool IsAllDigits(const std::string& s);
+// Whether S is exactly "Y".
+bool IsYes(const std::string& s);
 // Characters 1-3 + "-" + 4-6 + "-" + 7-9.
 std::string FormatNineDigits(const std::string& s);
 // A - B line feeds (none when A is below B).

@@ -11,12 +11,12 @@ namespace {
 TEST(Texts, SmallChecksAndForms) {
   EXPECT_EQ(LabelValue("Customer", "X1"), "          Customer:X1");
   EXPECT_EQ(LabelValue("A very long label text", "V"), "ry long label text:V");
-  EXPECT_EQ(MaskDots("secret", -1), "......");
-  EXPECT_EQ(MaskDots("secret", 0), "secret");
-  const std::pair<const char*, int> digits[] = {
-      {"12345", -1}, {"  12 ", -1}, {"", -1}, {"   ", -1}, {"1 2", 0}, {"12a", 0}, {"-1", 0}};
+  EXPECT_EQ(MaskDots("secret", true), "......");
+  EXPECT_EQ(MaskDots("secret", false), "secret");
+  const std::pair<const char*, bool> digits[] = {
+      {"12345", true}, {"  12 ", true}, {"", true}, {"   ", true}, {"1 2", false}, {"12a", false}, {"-1", false}};
   for (auto [s, flag] : digits) EXPECT_EQ(IsAllDigits(s), flag) << '"' << s << '"';
-  const std::pair<const char*, int> yes[] = {{"Y", -1}, {"y", 0}, {"Y ", 0}, {"YES", 0}, {"", 0}};
+  const std::pair<const char*, bool> yes[] = {{"Y", true}, {"y", false}, {"Y ", false}, {"YES", false}, {"", false}};
   for (auto [s, flag] : yes) EXPECT_EQ(IsYes(s), flag) << '"' << s << '"';
   EXPECT_EQ(FormatNineDigits("123456789"), "123-456-789");
   EXPECT_EQ(FormatNineDigits("1234"), "123-4-");

@@ -206,11 +206,11 @@ std::string DateCalendar(DateFieldState& field) {
   RestoreScreenArea(kCalendarTop, kCalendarLeft, saved);
   screen::Color(c.InputColour, c.BackColour);
   field.position = field.working == BlankPattern(field.format) ? 1 : 6;
-  if (field.mode != kCalendarOnly) {
+  if (field.mode != DateMode::kCalendarOnly) {
     ShowField(field);
     PlaceCursor(field);
   }
-  if (field.returnKeys != 0) field.key = ending;
+  if (field.returnKeys) field.key = ending;
   return ending;
 }
 

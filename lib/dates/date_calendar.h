@@ -28,7 +28,7 @@ std::string MonthTitle(int yy, int mm);
 
 // Runs the calendar on the field's working text. Enter and Escape both take
 // the highlighted day. Gives back the key that ended it: "" for Enter,
-// KeyEsc for Escape; with the field's returnKeys not 0 that key is also the
+// KeyEsc for Escape; with the field's returnKeys set that key is also the
 // field's key. The field's cursor goes to position 6.
 std::string DateCalendar(DateFieldState& field);
 

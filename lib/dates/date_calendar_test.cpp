@@ -75,7 +75,7 @@ class DateCalendarTest : public ::testing::Test {
   }
   const SnapshotKeys& Seen() const { return *source_; }
 
-  DateFieldState field_{10, 20, 0, 0, "1", "", 1, ""};
+  DateFieldState field_{10, 20, false, DateMode::kAnyDate, "1", "", 1, ""};
   std::optional<SnapshotKeys> source_;
 };
 
@@ -190,7 +190,7 @@ TEST_F(DateCalendarTest, EscapeStillTakesTheHighlightedDay) {
   EXPECT_EQ(ending, Common().KeyEsc);
   EXPECT_EQ(field_.key, "");  // the field hands no keys back
 
-  field_.returnKeys = 1;
+  field_.returnKeys = true;
   EXPECT_EQ(Run("940315", {"\x1B"}, &ending), "940315");
   EXPECT_EQ(field_.key, Common().KeyEsc);
   EXPECT_EQ(Run("940315", {"\r"}, &ending), "940315");
@@ -219,7 +219,7 @@ TEST_F(DateCalendarTest, WritesBackInTheEditOrderAndRestoresTheScreen) {
   EXPECT_EQ(screen::CursorCol(), 27);
   EXPECT_TRUE(screen::CursorVisible());
 
-  field_.mode = kCalendarOnly;
+  field_.mode = DateMode::kCalendarOnly;
   screen::PrintAt(10, 20, "        ");
   Run("940215", {"\r"});
   EXPECT_EQ(screen::TextAt(10, 20, 8), "        ");

@@ -3,12 +3,14 @@
 
 #include <string>
 
+#include "lib/dates/date_validation.h"
+
 namespace hal::dates {
 
 struct DateFieldState {
   int row = 1, col = 1;  // screen place of the field's first character
-  int returnKeys = 0;    // not 0: exit keys end the field and come back in `key`
-  int mode = 0;          // see date_validation.h
+  bool returnKeys = false;  // exit keys end the field and come back in `key`
+  DateMode mode = DateMode::kAnyDate;
   std::string format;    // DateFormat
   std::string working;   // up to six characters in edit order
   int position = 1;      // cursor position 1-7 (7: after the last digit)

@@ -10,7 +10,7 @@
 
 namespace hal::dates {
 
-bool DemandsFiscalYears(int mode) { return mode != kAnyDate && mode != kDateOrBlank; }
+bool DemandsFiscalYears(DateMode mode) { return mode != DateMode::kAnyDate && mode != DateMode::kDateOrBlank; }
 
 bool NoFiscalYearSetUp(const SharedCommon& block) { return FirstSetUpPeriod(block) == 0; }
 
@@ -19,7 +19,7 @@ bool IsComplete(const std::string& working) {
          std::all_of(working.begin(), working.end(), [](char ch) { return std::isdigit(static_cast<unsigned char>(ch)); });
 }
 
-DateCheck ValidateDate(std::string& working, int mode, const SharedCommon& block) {
+DateCheck ValidateDate(std::string& working, DateMode mode, const SharedCommon& block) {
   DateCheck check;
   const DateNumbers n = NumbersOf(working, block.DateFormat);
   check.calendarOk = n.yy > 10 && n.yy < 100 && n.mm > 0 && n.mm < 13 && n.dd > 0 &&
@@ -27,11 +27,11 @@ DateCheck ValidateDate(std::string& working, int mode, const SharedCommon& block
   check.fiscalPeriod = FiscalPeriodOf(block, ToStoredOrder(working, block.DateFormat));
   check.fiscalOk = true;
 
-  if (mode == kDateOrBlank) {
+  if (mode == DateMode::kDateOrBlank) {
     const std::string pattern = BlankPattern(block.DateFormat);
     if (working.empty()) working = pattern;
     if (working == pattern || working == "000000") check.calendarOk = check.fiscalOk = true;
-  } else if (mode != kAnyDate) {
+  } else if (mode != DateMode::kAnyDate) {
     const int opening = FirstSetUpPeriod(block);
     if (check.fiscalPeriod == 0) {
       check.fiscalOk = false;

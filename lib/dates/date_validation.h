@@ -10,13 +10,15 @@
 namespace hal::dates {
 
 // Modes of the date field.
-inline constexpr int kAnyDate = 0;        // any valid date
-inline constexpr int kFiscalDate = -1;    // inside the fiscal years (any mode not listed here too)
-inline constexpr int kDateOrBlank = -2;   // a valid date or the blank one
-inline constexpr int kCalendarOnly = -3;  // no typing: the calendar; fiscal as kFiscalDate
+enum class DateMode {
+  kAnyDate,       // any valid date
+  kFiscalDate,    // inside the fiscal years
+  kDateOrBlank,   // a valid date or the blank one
+  kCalendarOnly,  // no typing: the calendar; fiscal as kFiscalDate
+};
 
 // Whether the mode refuses dates outside the fiscal years.
-bool DemandsFiscalYears(int mode);
+bool DemandsFiscalYears(DateMode mode);
 // Whether no fiscal year is set up at all (such a mode could then accept
 // no date).
 bool NoFiscalYearSetUp(const SharedCommon& block);
@@ -31,10 +33,10 @@ struct DateCheck {
   bool Valid() const { return calendarOk && fiscalOk; }
 };
 
-// Checks the working text (edit order of DateFormat). In kDateOrBlank an
+// Checks the working text (edit order of DateFormat). In DateMode::kDateOrBlank an
 // empty working text becomes the blank pattern, which is accepted.
 // A fiscal mode refuses the opening period of the first set-up fiscal year
 // for dates before that period's month (dates before the fiscal years).
-DateCheck ValidateDate(std::string& working, int mode, const SharedCommon& block);
+DateCheck ValidateDate(std::string& working, DateMode mode, const SharedCommon& block);
 
 }  // namespace hal::dates

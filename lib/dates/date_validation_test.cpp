@@ -11,7 +11,7 @@ namespace {
 
 using testing::MonthEndYear;
 
-DateCheck Check(const std::string& stored, int mode, const SharedCommon& block) {
+DateCheck Check(const std::string& stored, DateMode mode, const SharedCommon& block) {
   std::string working = ToEditOrder(stored, block.DateFormat);
   return ValidateDate(working, mode, block);
 }
@@ -32,7 +32,7 @@ TEST(DateValidationTest, CalendarCheckInEveryFormat) {
     block.DateFormat = format;
     for (const Case& c : cases) {
       SCOPED_TRACE(format + ": " + c.date);
-      const DateCheck check = Check(c.date, kAnyDate, block);
+      const DateCheck check = Check(c.date, DateMode::kAnyDate, block);
       EXPECT_EQ(check.calendarOk, c.valid);
       EXPECT_EQ(check.Valid(), c.valid);
     }
@@ -64,8 +64,8 @@ TEST(DateValidationTest, FiscalPeriodsAcrossTheThreeYears) {
     block.FiscalYear3 = c.year3;
     EXPECT_EQ(FiscalPeriodOf(block, c.date), c.period);
     // Every mode works the period out.
-    EXPECT_EQ(Check(c.date, kAnyDate, block).fiscalPeriod, c.period);
-    EXPECT_EQ(Check(c.date, kFiscalDate, block).fiscalPeriod, c.period);
+    EXPECT_EQ(Check(c.date, DateMode::kAnyDate, block).fiscalPeriod, c.period);
+    EXPECT_EQ(Check(c.date, DateMode::kFiscalDate, block).fiscalPeriod, c.period);
   }
 }
 
@@ -91,31 +91,31 @@ TEST(DateValidationTest, FiscalModesRefuseDatesOutsideTheYears) {
     SharedCommon block;
     block.FiscalYear1 = c.year1;
     block.FiscalYear2 = c.year2;
-    for (int mode : {kFiscalDate, kCalendarOnly, 7}) {
+    for (DateMode mode : {DateMode::kFiscalDate, DateMode::kCalendarOnly}) {
       const DateCheck check = Check(c.date, mode, block);
       EXPECT_TRUE(check.calendarOk);
-      EXPECT_EQ(check.fiscalOk, c.inFiscalYears) << "mode " << mode;
+      EXPECT_EQ(check.fiscalOk, c.inFiscalYears) << "mode " << static_cast<int>(mode);
     }
-    EXPECT_TRUE(Check(c.date, kAnyDate, block).Valid());
+    EXPECT_TRUE(Check(c.date, DateMode::kAnyDate, block).Valid());
   }
   SharedCommon block;
   block.FiscalYear1 = fromFeb94;
-  EXPECT_EQ(Check("940115", kFiscalDate, block).fiscalPeriod, 1);
+  EXPECT_EQ(Check("940115", DateMode::kFiscalDate, block).fiscalPeriod, 1);
 }
 
 TEST(DateValidationTest, NoFiscalYearMeansNoFiscalDate) {
   SharedCommon block;
   EXPECT_TRUE(NoFiscalYearSetUp(block));
-  EXPECT_FALSE(Check("940316", kFiscalDate, block).Valid());
-  EXPECT_FALSE(Check("940316", kCalendarOnly, block).Valid());
-  EXPECT_TRUE(Check("940316", kAnyDate, block).Valid());
+  EXPECT_FALSE(Check("940316", DateMode::kFiscalDate, block).Valid());
+  EXPECT_FALSE(Check("940316", DateMode::kCalendarOnly, block).Valid());
+  EXPECT_TRUE(Check("940316", DateMode::kAnyDate, block).Valid());
   block.FiscalYear3 = MonthEndYear(94, 1);
   EXPECT_FALSE(NoFiscalYearSetUp(block));
   EXPECT_EQ(FirstSetUpPeriod(block), 25);
-  EXPECT_TRUE(DemandsFiscalYears(kFiscalDate));
-  EXPECT_TRUE(DemandsFiscalYears(kCalendarOnly));
-  EXPECT_FALSE(DemandsFiscalYears(kAnyDate));
-  EXPECT_FALSE(DemandsFiscalYears(kDateOrBlank));
+  EXPECT_TRUE(DemandsFiscalYears(DateMode::kFiscalDate));
+  EXPECT_TRUE(DemandsFiscalYears(DateMode::kCalendarOnly));
+  EXPECT_FALSE(DemandsFiscalYears(DateMode::kAnyDate));
+  EXPECT_FALSE(DemandsFiscalYears(DateMode::kDateOrBlank));
 }
 
 TEST(DateValidationTest, BlankDateOnlyWhereTheModeAllowsIt) {
@@ -123,21 +123,21 @@ TEST(DateValidationTest, BlankDateOnlyWhereTheModeAllowsIt) {
   block.DateFormat = "2";
   struct Case {
     std::string working;
-    int mode;
+    DateMode mode;
     bool valid;
     std::string after;
   };
   const Case cases[] = {
-      {"", kDateOrBlank, true, "mmddyy"},
-      {"mmddyy", kDateOrBlank, true, "mmddyy"},
-      {"000000", kDateOrBlank, true, "000000"},
-      {"133194", kDateOrBlank, false, "133194"},
-      {"021594", kDateOrBlank, true, "021594"},
-      {"mmddyy", kAnyDate, false, "mmddyy"},
-      {"000000", kAnyDate, false, "000000"},
+      {"", DateMode::kDateOrBlank, true, "mmddyy"},
+      {"mmddyy", DateMode::kDateOrBlank, true, "mmddyy"},
+      {"000000", DateMode::kDateOrBlank, true, "000000"},
+      {"133194", DateMode::kDateOrBlank, false, "133194"},
+      {"021594", DateMode::kDateOrBlank, true, "021594"},
+      {"mmddyy", DateMode::kAnyDate, false, "mmddyy"},
+      {"000000", DateMode::kAnyDate, false, "000000"},
   };
   for (const Case& c : cases) {
-    SCOPED_TRACE("\"" + c.working + "\" mode " + std::to_string(c.mode));
+    SCOPED_TRACE("\"" + c.working + "\" mode " + std::to_string(static_cast<int>(c.mode)));
     std::string working = c.working;
     EXPECT_EQ(ValidateDate(working, c.mode, block).Valid(), c.valid);
     EXPECT_EQ(working, c.after);

@@ -80,7 +80,7 @@ Outcome RunCalendarOnly(DateFieldState& field) {
 // been accepted.
 bool Confirm(DateFieldState& field, bool lookup, Outcome& outcome) {
   SharedCommon& c = Common();
-  if (!dates::IsComplete(field.working) && field.mode != dates::kDateOrBlank) return false;
+  if (!dates::IsComplete(field.working) && field.mode != dates::DateMode::kDateOrBlank) return false;
   if (!Validate(field)) return false;
   if (!lookup) return true;
   if (field.working == dates::BlankPattern(field.format)) {
@@ -115,7 +115,7 @@ Outcome RunTyping(DateFieldState& field) {
         screen::SetForeground(c.InputColour);
         key.clear();
       }
-      if (field.returnKeys == 0) continue;
+      if (!field.returnKeys) continue;
       field.key = key;
       enter = true;
     } else if (key == c.KeyRight) {
@@ -155,7 +155,7 @@ Outcome RunTyping(DateFieldState& field) {
 
 }  // namespace
 
-void EditDateField(int row, int col, int returnKeys, int mode, std::string& key, std::string& date) {
+void EditDateField(int row, int col, bool returnKeys, dates::DateMode mode, std::string& key, std::string& date) {
   SharedCommon& c = Common();
   screen::SetForeground(c.InputColour);
   std::string start = date.substr(0, std::min<size_t>(date.size(), 6));
@@ -171,14 +171,14 @@ void EditDateField(int row, int col, int returnKeys, int mode, std::string& key,
   field.working = dates::ToEditOrder(start, field.format);
   field.position = field.working == dates::BlankPattern(field.format) ? 1 : 6;
 
-  const Outcome outcome = mode == dates::kCalendarOnly ? RunCalendarOnly(field) : RunTyping(field);
+  const Outcome outcome = mode == dates::DateMode::kCalendarOnly ? RunCalendarOnly(field) : RunTyping(field);
   if (outcome == Outcome::kCancelled) {
     field.working = dates::ToEditOrder(start, field.format);
     field.key = c.KeyEsc;
   }
 
   screen::Color(c.NormalColour, c.BackColour);
-  if (mode != dates::kCalendarOnly) ShowField(field);
+  if (mode != dates::DateMode::kCalendarOnly) ShowField(field);
   key = field.key;
   if (outcome == Outcome::kAccepted) date = dates::ToStoredOrder(field.working, field.format);
 }

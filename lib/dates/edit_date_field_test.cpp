@@ -58,8 +58,8 @@ class EditDateFieldTest : public ::testing::Test {
   }
   void TearDown() override { keyboard::SetKeySource(nullptr); }
 
-  Result Edit(const std::string& date, std::vector<std::string> keys, int mode = dates::kAnyDate,
-              int returnKeys = 0) {
+  Result Edit(const std::string& date, std::vector<std::string> keys, dates::DateMode mode = dates::DateMode::kAnyDate,
+              bool returnKeys = false) {
     keys_.emplace(std::move(keys));
     keyboard::SetKeySource(&*keys_);
     Result r;
@@ -113,16 +113,16 @@ TEST_F(EditDateFieldTest, ShowsAndReturnsTheDateInEachFormat) {
 TEST_F(EditDateFieldTest, RefusedDatesShowWhyAndKeepTheFieldOpen) {
   struct Case {
     std::string name;
-    int mode;
+    dates::DateMode mode;
     std::vector<std::string> digits;
     std::string message;
   };
   const Case cases[] = {
-      {"no 29 February in 1994", dates::kAnyDate, {"9", "4", "0", "2", "2", "9"}, kNotCorrect},
-      {"1900 is refused", dates::kAnyDate, {"0", "0", "0", "2", "2", "8"}, kNotCorrect},
-      {"month 13", dates::kFiscalDate, {"9", "4", "1", "3", "0", "1"}, kNotCorrect},
-      {"before the fiscal years", dates::kFiscalDate, {"9", "3", "1", "2", "3", "1"}, kOutside},
-      {"after the fiscal years", dates::kFiscalDate, {"9", "6", "0", "1", "0", "1"}, kOutside},
+      {"no 29 February in 1994", dates::DateMode::kAnyDate, {"9", "4", "0", "2", "2", "9"}, kNotCorrect},
+      {"1900 is refused", dates::DateMode::kAnyDate, {"0", "0", "0", "2", "2", "8"}, kNotCorrect},
+      {"month 13", dates::DateMode::kFiscalDate, {"9", "4", "1", "3", "0", "1"}, kNotCorrect},
+      {"before the fiscal years", dates::DateMode::kFiscalDate, {"9", "3", "1", "2", "3", "1"}, kOutside},
+      {"after the fiscal years", dates::DateMode::kFiscalDate, {"9", "6", "0", "1", "0", "1"}, kOutside},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -151,9 +151,9 @@ TEST_F(EditDateFieldTest, FiscalPeriodSetInEveryMode) {
   Common().FiscalYear2 = MonthEndYear(94, 1);
   Edit("940316", {"\r"});
   EXPECT_EQ(Common().FiscalPeriod, 15);
-  Edit("920316", {"\r"}, dates::kAnyDate);
+  Edit("920316", {"\r"}, dates::DateMode::kAnyDate);
   EXPECT_EQ(Common().FiscalPeriod, 1);
-  Edit("940316", {"\r"}, dates::kFiscalDate);
+  Edit("940316", {"\r"}, dates::DateMode::kFiscalDate);
   EXPECT_EQ(Common().FiscalPeriod, 15);
 }
 
@@ -161,7 +161,7 @@ TEST_F(EditDateFieldTest, BeforeTheFiscalYearsAcceptedOnlyInModeZero) {
   Common().FiscalYear1 = MonthEndYear(94, 2);
   EXPECT_EQ(Edit("940115", {"\r"}).beeps, 0);
   EXPECT_EQ(Common().FiscalPeriod, 1);
-  const Result r = Edit("940115", {"\r", kSpace, "\t", "9", "4", "0", "2", "2", "8"}, dates::kFiscalDate);
+  const Result r = Edit("940115", {"\r", kSpace, "\t", "9", "4", "0", "2", "2", "8"}, dates::DateMode::kFiscalDate);
   EXPECT_TRUE(Shows(Seen().message[1], kOutside));
   EXPECT_EQ(r.date, "940228");
   EXPECT_EQ(r.beeps, 1);
@@ -201,20 +201,20 @@ TEST_F(EditDateFieldTest, ExitKeys) {
   // Ignored unless the caller wants them.
   Result r = Edit("940610", {k::kUp, "\x1B", "\r"});
   EXPECT_EQ(r.key, "");
-  r = Edit("940610", {k::kUp}, dates::kAnyDate, 1);
+  r = Edit("940610", {k::kUp}, dates::DateMode::kAnyDate, true);
   EXPECT_EQ(r.key, Common().KeyUp);
-  r = Edit("940610", {"\x1B"}, dates::kAnyDate, 1);
+  r = Edit("940610", {"\x1B"}, dates::DateMode::kAnyDate, true);
   EXPECT_EQ(r.key, Common().KeyEsc);
   // Remembered while the date is incomplete, handed back once it is valid.
-  r = Edit("940610", {"\t", k::kPgDn, "9", "4", "0", "7", "0", "1"}, dates::kAnyDate, 1);
+  r = Edit("940610", {"\t", k::kPgDn, "9", "4", "0", "7", "0", "1"}, dates::DateMode::kAnyDate, true);
   EXPECT_EQ(r.key, Common().KeyPgDn);
   EXPECT_EQ(r.date, "940701");
   // The memo and phone keys open their pop-ups and then end the field as
   // Enter; without the navigation keys the field goes on.
   windows::testing::CountingPopups popups;
-  r = Edit("940610", {Common().KeyMemo}, dates::kAnyDate, 1);
+  r = Edit("940610", {Common().KeyMemo}, dates::DateMode::kAnyDate, true);
   EXPECT_EQ(r.key, "");
-  r = Edit("940610", {Common().KeyPhone}, dates::kAnyDate, 1);
+  r = Edit("940610", {Common().KeyPhone}, dates::DateMode::kAnyDate, true);
   EXPECT_EQ(r.key, "");
   r = Edit("940610", {Common().KeyPhone, Common().KeyMemo, "\r"});
   EXPECT_EQ(r.key, "");
@@ -231,7 +231,7 @@ TEST_F(EditDateFieldTest, LookupOpensTheCalendarOnTheDate) {
   std::vector<std::string> keys{Common().KeyLookup};
   keys.insert(keys.end(), 19, k::kPgDn);  // January 1996
   keys.insert(keys.end(), {"\r", kSpace, "\t", "9", "5", "0", "1", "0", "1"});
-  r = Edit("940610", keys, dates::kFiscalDate);
+  r = Edit("940610", keys, dates::DateMode::kFiscalDate);
   EXPECT_TRUE(Shows(Seen().message[21], kOutside));
   EXPECT_EQ(r.date, "950101");
   EXPECT_EQ(r.beeps, 1);
@@ -239,7 +239,7 @@ TEST_F(EditDateFieldTest, LookupOpensTheCalendarOnTheDate) {
 
 TEST_F(EditDateFieldTest, CalendarOnlyModeComesBackUntilTheDateIsInTheFiscalYears) {
   // 1 January 1994 PgUp: 31 December 1993, before the fiscal years.
-  const Result r = Edit("940101", {k::kPgUp, "\x1B", kSpace, k::kPgDn, "\r"}, dates::kCalendarOnly);
+  const Result r = Edit("940101", {k::kPgUp, "\x1B", kSpace, k::kPgDn, "\r"}, dates::DateMode::kCalendarOnly);
   EXPECT_EQ(r.date, "940101");
   EXPECT_EQ(r.key, "");
   EXPECT_EQ(r.beeps, 1);
@@ -254,14 +254,14 @@ TEST_F(EditDateFieldTest, EscapeCancelsOnlyWhenNoFiscalYearIsSetUp) {
   Common().FiscalYear1.clear();
   Common().FiscalYear2.clear();
   // Calendar only: every date refused; Escape leaves with the date as given.
-  Result r = Edit("940610", {"\r", kSpace, k::kRight, "\x1B"}, dates::kCalendarOnly);
+  Result r = Edit("940610", {"\r", kSpace, k::kRight, "\x1B"}, dates::DateMode::kCalendarOnly);
   EXPECT_EQ(r.key, Common().KeyEsc);
   EXPECT_EQ(r.date, "940610");
   EXPECT_EQ(r.beeps, 1);  // the calendar's Enter is refused as ever
   EXPECT_TRUE(Shows(Seen().message[1], kOutside));
   // Typing, with or without exit keys.
-  for (int returnKeys : {0, 1}) {
-    r = Edit("940610", {"\t", "9", "5", "\x1B"}, dates::kFiscalDate, returnKeys);
+  for (bool returnKeys : {false, true}) {
+    r = Edit("940610", {"\t", "9", "5", "\x1B"}, dates::DateMode::kFiscalDate, returnKeys);
     EXPECT_EQ(r.key, Common().KeyEsc);
     EXPECT_EQ(r.date, "940610");
     EXPECT_EQ(screen::TextAt(kRow, kCol, 8), "94.06.10");

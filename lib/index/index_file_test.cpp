@@ -64,7 +64,8 @@ class IndexFileTest : public ::testing::Test {
     std::string key;
     std::vector<std::string> out;
     for (int step = 0; step < 50; ++step) {
-      int fromMain = 0, fromOverflow = 0, recordNumber = 0;
+      bool fromMain = false, fromOverflow = false;
+      int recordNumber = 0;
       (forward ? IndexNextKey : IndexPrevKey)(6, 0, -kIndexFile, 1, 1, sortedCount_,
                                                overflowCount_, fromMain, fromOverflow,
                                                mainPosition, overflowPosition, recordNumber, key);
@@ -82,18 +83,19 @@ class IndexFileTest : public ::testing::Test {
 TEST_F(IndexFileTest, LookUpInMainListThenOverflowList) {
   struct Case {
     std::string code;
-    int found;
+    bool found;
     int recordNumber;
   };
-  for (const Case& c : {Case{"BROWN1", -1, 2}, Case{"GRANT1", -1, 7}, Case{"CARR01", -1, 3},
-                        Case{"EDEN01", -1, 5}, Case{"FOX001", 0, 0}, Case{"HART01", 0, 0},
-                        Case{"ALLEN1", 0, 0}, Case{"ZZZZZZ", 0, 0}}) {
-    int found = 0, position = 0, recordNumber = 0;
+  for (const Case& c : {Case{"BROWN1", true, 2}, Case{"GRANT1", true, 7}, Case{"CARR01", true, 3},
+                        Case{"EDEN01", true, 5}, Case{"FOX001", false, 0}, Case{"HART01", false, 0},
+                        Case{"ALLEN1", false, 0}, Case{"ZZZZZZ", false, 0}}) {
+    bool found = false;
+    int position = 0, recordNumber = 0;
     IndexBinarySearch(6, 0, sortedCount_, -kIndexFile, c.code, found, position, recordNumber);
-    if (found == 0)
+    if (!found)
       IndexBinarySearch(6, 0, overflowCount_, kIndexFile, c.code, found, position, recordNumber);
     EXPECT_EQ(found, c.found) << c.code;
-    if (found != 0) {
+    if (found) {
       EXPECT_EQ(recordNumber, c.recordNumber) << c.code;
     }
   }
@@ -108,20 +110,23 @@ TEST_F(IndexFileTest, MergedWalksOverTheFile) {
 
 TEST_F(IndexFileTest, MainListStartsAtRecord202AndReadsAreCounted) {
   ResetReadCount();
-  int found = 0, position = 0, recordNumber = 0;
-  IndexBinarySearch(-6, 0, 1, -kIndexFile, "ALLEN1", found, position, recordNumber);
+  bool found = false;
+  int position = 0, recordNumber = 0;
+  IndexBinarySearch(6, 0, 1, -kIndexFile, "ALLEN1", found, position, recordNumber,
+                    IndexSearchMode::kProbePlace);
   EXPECT_EQ(ReadCount(), 1u);
-  EXPECT_EQ(found, -1);  // raw mode finds the deleted entry of record 202
+  EXPECT_TRUE(found);  // the probe finds the deleted entry of record 202
   EXPECT_EQ(position, 1);
   EXPECT_EQ(recordNumber, -9);
 }
 
 TEST_F(IndexFileTest, FileNumberZeroLeavesTheOutputs) {
   ResetReadCount();
-  int found = 7, position = 8, recordNumber = 9;
+  bool found = true;
+  int position = 8, recordNumber = 9;
   IndexBinarySearch(6, 0, sortedCount_, 0, "BROWN1", found, position, recordNumber);
   IndexLinearSearch(6, 0, overflowCount_, 0, "CARR01", found, position, recordNumber);
-  EXPECT_EQ(found, 7);
+  EXPECT_TRUE(found);
   EXPECT_EQ(position, 8);
   EXPECT_EQ(recordNumber, 9);
   EXPECT_EQ(ReadCount(), 0u);
@@ -134,9 +139,10 @@ TEST_F(IndexFileTest, ItemIndexOfSixteenByteEntries) {
       .WriteTo(dir_ + "/INDEX01.RND");
   files::OpenRecordNumber(kItemIndexFile, "C:\\INDEX01.RND", 16);
 
-  int found = 0, position = 0, recordNumber = 0;
+  bool found = false;
+  int position = 0, recordNumber = 0;
   IndexLinearSearch(12, 2, 2, kItemIndexFile, "ANCHOR      ", found, position, recordNumber);
-  EXPECT_EQ(found, -1);
+  EXPECT_TRUE(found);
   EXPECT_EQ(position, 2);
   EXPECT_EQ(recordNumber, 3);
 
@@ -145,7 +151,7 @@ TEST_F(IndexFileTest, ItemIndexOfSixteenByteEntries) {
   std::string key;
   std::vector<std::string> keys;
   for (;;) {
-    int fromMain = 0, fromOverflow = 0;
+    bool fromMain = false, fromOverflow = false;
     IndexNextKey(14, 0, -kItemIndexFile, 1, 1, 2, 2, fromMain, fromOverflow, mainPosition,
                  overflowPosition, recordNumber, key);
     if (recordNumber == 0) break;
@@ -168,10 +174,11 @@ TEST_F(IndexFileTest, ReadWaitsWhileAnotherWorkstationHoldsTheLock) {
   });
   ASSERT_EQ(holder.Receive(), 'L');
   files::testing::ReleaseAtFirstWait wait(holder);
-  int found = 0, position = 0, recordNumber = 0;
+  bool found = false;
+  int position = 0, recordNumber = 0;
   IndexBinarySearch(6, 0, sortedCount_, -kIndexFile, "DIXON1", found, position, recordNumber);
   EXPECT_TRUE(wait.Released()) << "the search never met the other workstation's lock";
-  EXPECT_EQ(found, -1);
+  EXPECT_TRUE(found);
   EXPECT_EQ(recordNumber, 4);
   holder.Send('Q');
   EXPECT_EQ(holder.Wait(), 0);

@@ -1,7 +1,5 @@
 #include "lib/index/index_search.h"
 
-#include <cstdlib>
-
 #include "lib/index/index_entry.h"
 #include "lib/index/index_file_numbers.h"
 #include "platform/runtime/conversions.h"
@@ -11,10 +9,10 @@ namespace hal {
 namespace index {
 
 void BinarySearch(RecordSource& file, int keyWidth, int key2Width, int listCount, int fileNumber,
-                  const std::string& searchKey, int& found, int& listPosition, int& recordNumber) {
-  const bool raw = keyWidth < 0;
-  const int width = std::abs(keyWidth);
-  found = 0;
+                  const std::string& searchKey, bool& found, int& listPosition, int& recordNumber,
+                  IndexSearchMode mode) {
+  const int width = keyWidth;
+  found = false;
   listPosition = 0;
   recordNumber = 0;
 
@@ -28,7 +26,7 @@ void BinarySearch(RecordSource& file, int keyWidth, int key2Width, int listCount
 
   int low = 1;
   int high = listCount;
-  while (high >= low && found == 0) {
+  while (high >= low && !found) {
     // The middle rounded to the nearest whole number, halves to even.
     const int middle = static_cast<int>(runtime::RoundHalfEven((low + high) / 2.0));
     listPosition = middle;
@@ -39,13 +37,13 @@ void BinarySearch(RecordSource& file, int keyWidth, int key2Width, int listCount
     } else if (order > 0) {
       low = middle + 1;
     } else {
-      found = -1;
+      found = true;
     }
   }
-  if (raw) return;
+  if (mode == IndexSearchMode::kProbePlace) return;
 
-  if (found != 0 && recordNumber < 1) found = 0;
-  if (found != 0) return;
+  if (found && recordNumber < 1) found = false;
+  if (found) return;
   // Step back to the last live entry below the key.
   while (listPosition > 0 && (CompareKeys(searchKey, probedKey) < 0 || recordNumber < 1)) {
     --listPosition;
@@ -56,37 +54,37 @@ void BinarySearch(RecordSource& file, int keyWidth, int key2Width, int listCount
 }
 
 void LinearSearch(RecordSource& file, int keyWidth, int key2Width, int listCount,
-                  const std::string& searchKey, int& found, int& listPosition, int& recordNumber) {
-  const int width = std::abs(keyWidth);
-  found = 0;
+                  const std::string& searchKey, bool& found, int& listPosition, int& recordNumber) {
+  const int width = keyWidth;
+  found = false;
   listPosition = 0;
   recordNumber = 0;
   std::string record;
   for (int i = 1; i <= listCount; ++i) {
     detail::CountedRead(file, i + 1, record);
     if (CompareKeys(EntryKey(record, width), searchKey) == 0) {
-      found = -1;
+      found = true;
       listPosition = i + 1;
       recordNumber = EntryRecordNumber(record, width, key2Width);
       break;
     }
   }
-  if (found != 0 && recordNumber < 1) found = 0;
+  if (found && recordNumber < 1) found = false;
 }
 
 }  // namespace index
 
 void IndexBinarySearch(int keyWidth, int key2Width, int listCount, int fileNumber,
-                       const std::string& searchKey, int& found, int& listPosition,
-                       int& recordNumber) {
+                       const std::string& searchKey, bool& found, int& listPosition,
+                       int& recordNumber, IndexSearchMode mode) {
   if (fileNumber == 0) return;
   index::OpenIndexFile file(index::FileOf(fileNumber));
   index::BinarySearch(file, keyWidth, key2Width, listCount, fileNumber, searchKey, found,
-                      listPosition, recordNumber);
+                      listPosition, recordNumber, mode);
 }
 
 void IndexLinearSearch(int keyWidth, int key2Width, int listCount, int fileNumber,
-                       const std::string& searchKey, int& found, int& listPosition,
+                       const std::string& searchKey, bool& found, int& listPosition,
                        int& recordNumber) {
   if (fileNumber == 0) return;
   index::OpenIndexFile file(index::FileOf(fileNumber));

@@ -17,16 +17,16 @@ using testing::Entry;
 using testing::MemoryIndexFile;
 
 struct Result {
-  int found = 99;
+  bool found = true;  // cleared by every search that finds nothing
   int position = 99;
   int recordNumber = 99;
 };
 
 Result Binary(MemoryIndexFile& file, int keyWidth, int key2Width, int count, int fileNumber,
-              const std::string& key) {
+              const std::string& key, IndexSearchMode mode = IndexSearchMode::kLiveEntry) {
   Result r;
   BinarySearch(file, keyWidth, key2Width, count, fileNumber, key, r.found, r.position,
-               r.recordNumber);
+               r.recordNumber, mode);
   return r;
 }
 
@@ -47,24 +47,24 @@ TEST(IndexBinarySearch, NormalModeOverBothListsOfCustomerIndex) {
   };
   const Case cases[] = {
       // present: first live, middle, last live
-      {-2, "BAKER1", {-1, 2, 2}},
-      {-2, "EVANS1", {-1, 5, 5}},
-      {-2, "FROST1", {-1, 6, 6}},
+      {-2, "BAKER1", {true, 2, 2}},
+      {-2, "EVANS1", {true, 5, 5}},
+      {-2, "FROST1", {true, 6, 6}},
       // absent: the last live entry below the key
-      {-2, "CZ    ", {0, 3, 3}},
-      {-2, "ZZZZZZ", {0, 6, 6}},
+      {-2, "CZ    ", {false, 3, 3}},
+      {-2, "ZZZZZZ", {false, 6, 6}},
       // below every key, and below every live key: position 0, no record
-      {-2, "A     ", {0, 0, 0}},
-      {-2, "AZ    ", {0, 0, 0}},
+      {-2, "A     ", {false, 0, 0}},
+      {-2, "AZ    ", {false, 0, 0}},
       // equal to a deleted entry: not found, the live entry before it
-      {-2, "DAVIS1", {0, 3, 3}},
-      {-2, "GREEN1", {0, 6, 6}},
-      {-2, "ADAMS1", {0, 0, 0}},
+      {-2, "DAVIS1", {false, 3, 3}},
+      {-2, "GREEN1", {false, 6, 6}},
+      {-2, "ADAMS1", {false, 0, 0}},
       // overflow list
-      {2, "AARON1", {-1, 1, 20}},
-      {2, "HOLT01", {-1, 3, 22}},
-      {2, "CROSS1", {0, 1, 20}},
-      {2, "BAKER1", {0, 1, 20}},
+      {2, "AARON1", {true, 1, 20}},
+      {2, "HOLT01", {true, 3, 22}},
+      {2, "CROSS1", {false, 1, 20}},
+      {2, "BAKER1", {false, 1, 20}},
   };
   for (const Case& c : cases) {
     const Result r = Binary(file, 6, 0, c.fileNumber < 0 ? 7 : 3, c.fileNumber, c.key);
@@ -84,15 +84,15 @@ TEST(IndexBinarySearch, RawModeStopsBesideTheKeysPlace) {
     Result expected;
   };
   const Case cases[] = {
-      {"D", {203, 205, 204}, {0, 3, -3}},  // ends on E, after the key's place
-      {"B", {203, 202}, {0, 1, 1}},        // ends on A, before it
-      {"E", {203, 205, 204}, {-1, 3, -3}},  // a deleted entry is found as it is
-      {"H", {203, 205}, {0, 4, 4}},
-      {" ", {203, 202}, {0, 1, 1}},
+      {"D", {203, 205, 204}, {false, 3, -3}},  // ends on E, after the key's place
+      {"B", {203, 202}, {false, 1, 1}},        // ends on A, before it
+      {"E", {203, 205, 204}, {true, 3, -3}},  // a deleted entry is found as it is
+      {"H", {203, 205}, {false, 4, 4}},
+      {" ", {203, 202}, {false, 1, 1}},
   };
   for (const Case& c : cases) {
     file.reads.clear();
-    const Result r = Binary(file, -1, 0, 4, -2, c.key);
+    const Result r = Binary(file, 1, 0, 4, -2, c.key, IndexSearchMode::kProbePlace);
     EXPECT_EQ(file.reads, c.probes) << c.key;
     EXPECT_EQ(r.found, c.expected.found) << c.key;
     EXPECT_EQ(r.position, c.expected.position) << c.key;
@@ -103,9 +103,9 @@ TEST(IndexBinarySearch, RawModeStopsBesideTheKeysPlace) {
 TEST(IndexBinarySearch, EmptyListReadsNothing) {
   MemoryIndexFile file = MemoryIndexFile::TwoList(6, 0, {}, {});
   for (const int fileNumber : {-2, 2}) {
-    for (const int keyWidth : {6, -6}) {
-      const Result r = Binary(file, keyWidth, 0, 0, fileNumber, "BAKER1");
-      EXPECT_EQ(r.found, 0);
+    for (const IndexSearchMode mode : {IndexSearchMode::kLiveEntry, IndexSearchMode::kProbePlace}) {
+      const Result r = Binary(file, 6, 0, 0, fileNumber, "BAKER1", mode);
+      EXPECT_FALSE(r.found);
       EXPECT_EQ(r.position, 0);
       EXPECT_EQ(r.recordNumber, 0);
     }
@@ -121,19 +121,19 @@ TEST(IndexBinarySearch, ItemIndexComparesKeyPartOneOnly) {
       {{"BOLT", 4, "01"}, {"NUT", 9, "02"}, {"SCREW", -3, "01"}, {"WASHER", 12, "03"}}, {});
   const auto pad = [](std::string s, size_t n) { s.resize(n, ' '); return s; };
   Result r = Binary(file, 12, 2, 4, -2, pad("NUT", 12));
-  EXPECT_EQ(r.found, -1);
+  EXPECT_TRUE(r.found);
   EXPECT_EQ(r.position, 2);
   EXPECT_EQ(r.recordNumber, 9);
   r = Binary(file, 12, 2, 4, -2, pad("SCREW", 12));
-  EXPECT_EQ(r.found, 0);
+  EXPECT_FALSE(r.found);
   EXPECT_EQ(r.position, 2);
   EXPECT_EQ(r.recordNumber, 9);
 
   r = Binary(file, 14, 0, 4, -2, pad("WASHER", 12) + "03");
-  EXPECT_EQ(r.found, -1);
+  EXPECT_TRUE(r.found);
   EXPECT_EQ(r.recordNumber, 12);
   r = Binary(file, 14, 0, 4, -2, pad("WASHER", 12) + "01");
-  EXPECT_EQ(r.found, 0);
+  EXPECT_FALSE(r.found);
   EXPECT_EQ(r.position, 2);  // the entry at 3 is deleted
 }
 
@@ -158,12 +158,12 @@ TEST(IndexBinarySearch, AgreesWithScanOnRandomLists) {
     probes.push_back("~~");
     for (const std::string& key : probes) {
       int expectedPosition = 0;
-      int expectedFound = 0;
+      bool expectedFound = false;
       for (int i = 0; i < count; ++i) {
         const Entry& e = list[static_cast<size_t>(i)];
         if (e.recordNumber < 1) continue;
         if (e.key < key) expectedPosition = i + 1;
-        if (e.key == key) expectedPosition = i + 1, expectedFound = -1;
+        if (e.key == key) expectedPosition = i + 1, expectedFound = true;
       }
       file.reads.clear();
       const Result r = Binary(file, 2, 0, count, -5, key);
@@ -174,7 +174,7 @@ TEST(IndexBinarySearch, AgreesWithScanOnRandomLists) {
       } else {
         EXPECT_EQ(r.recordNumber, 0);
       }
-      if (expectedFound != 0) {
+      if (expectedFound) {
         EXPECT_LE(file.reads.size(), static_cast<size_t>(std::log2(count) + 1)) << key;
       }
     }
@@ -192,10 +192,10 @@ TEST(IndexLinearSearch, FirstMatchInFileOrderEndsTheScan) {
     size_t reads;
   };
   const Case cases[] = {
-      {"WEST01", {-1, 2, 4}, 1},  // position is the record within the file
-      {"SOUTH1", {-1, 6, 3}, 5},
-      {"NORTH1", {0, 4, -2}, 3},  // the deleted one ends it
-      {"NONE01", {0, 0, 0}, 5},
+      {"WEST01", {true, 2, 4}, 1},  // position is the record within the file
+      {"SOUTH1", {true, 6, 3}, 5},
+      {"NORTH1", {false, 4, -2}, 3},  // the deleted one ends it
+      {"NONE01", {false, 0, 0}, 5},
   };
   for (const Case& c : cases) {
     file.reads.clear();

@@ -77,11 +77,11 @@ struct Walk {
 };
 
 void Step(RecordSource& file, int keyWidth, int key2Width, int fileNumber, int mainFirst,
-          int overflowFirst, int mainLast, int overflowLast, int& fromMain, int& fromOverflow,
+          int overflowFirst, int mainLast, int overflowLast, bool& fromMain, bool& fromOverflow,
           float& mainPosition, float& overflowPosition, int& recordNumber,
           std::string& currentKey, Direction direction) {
-  fromMain = 0;
-  fromOverflow = 0;
+  fromMain = false;
+  fromOverflow = false;
   recordNumber = 0;
   const bool forward = direction == Direction::kForward;
 
@@ -94,8 +94,8 @@ void Step(RecordSource& file, int keyWidth, int key2Width, int fileNumber, int m
     Walk walk{file, keyWidth, key2Width, {}};
     walk.StepToCandidate(main, direction);
     walk.StepToCandidate(overflow, direction);
-    fromMain = main.HasLiveCandidate() ? -1 : 0;
-    fromOverflow = overflow.HasLiveCandidate() ? -1 : 0;
+    fromMain = main.HasLiveCandidate();
+    fromOverflow = overflow.HasLiveCandidate();
 
     // Whether `key` lies beyond the key last returned in the walk's direction.
     auto beyondCurrent = [&](const std::string& key) {
@@ -112,7 +112,7 @@ void Step(RecordSource& file, int keyWidth, int key2Width, int fileNumber, int m
       ListCursor& other = takeOverflow ? main : overflow;
       // The list not taken gives its entry back for the next call.
       if (!IsBlankKey(other.key)) other.position += forward ? -1 : 1;
-      (takeOverflow ? fromMain : fromOverflow) = 0;
+      (takeOverflow ? fromMain : fromOverflow) = false;
       // The chosen entry was read just now; callers use only its key and
       // record number, so it is not read a second time.
       currentKey = taken.key;
@@ -137,7 +137,7 @@ void Step(RecordSource& file, int keyWidth, int key2Width, int fileNumber, int m
 }  // namespace
 
 void NextKey(RecordSource& file, int keyWidth, int key2Width, int fileNumber, int mainFirst,
-             int overflowFirst, int mainLast, int overflowLast, int& fromMain, int& fromOverflow,
+             int overflowFirst, int mainLast, int overflowLast, bool& fromMain, bool& fromOverflow,
              float& mainPosition, float& overflowPosition, int& recordNumber,
              std::string& currentKey) {
   Step(file, keyWidth, key2Width, fileNumber, mainFirst, overflowFirst, mainLast, overflowLast,
@@ -146,7 +146,7 @@ void NextKey(RecordSource& file, int keyWidth, int key2Width, int fileNumber, in
 }
 
 void PrevKey(RecordSource& file, int keyWidth, int key2Width, int fileNumber, int mainFirst,
-             int overflowFirst, int mainLast, int overflowLast, int& fromMain, int& fromOverflow,
+             int overflowFirst, int mainLast, int overflowLast, bool& fromMain, bool& fromOverflow,
              float& mainPosition, float& overflowPosition, int& recordNumber,
              std::string& currentKey) {
   Step(file, keyWidth, key2Width, fileNumber, mainFirst, overflowFirst, mainLast, overflowLast,
@@ -165,7 +165,7 @@ class NoFile final : public index::RecordSource {
 }  // namespace
 
 void IndexNextKey(int keyWidth, int key2Width, int fileNumber, int mainFirst, int overflowFirst,
-                  int mainLast, int overflowLast, int& fromMain, int& fromOverflow,
+                  int mainLast, int overflowLast, bool& fromMain, bool& fromOverflow,
                   float& mainPosition, float& overflowPosition, int& recordNumber,
                   std::string& currentKey) {
   if (fileNumber == 0) {
@@ -182,7 +182,7 @@ void IndexNextKey(int keyWidth, int key2Width, int fileNumber, int mainFirst, in
 }
 
 void IndexPrevKey(int keyWidth, int key2Width, int fileNumber, int mainFirst, int overflowFirst,
-                  int mainLast, int overflowLast, int& fromMain, int& fromOverflow,
+                  int mainLast, int overflowLast, bool& fromMain, bool& fromOverflow,
                   float& mainPosition, float& overflowPosition, int& recordNumber,
                   std::string& currentKey) {
   if (fileNumber == 0) {

@@ -24,8 +24,8 @@
 // entry passed over costs one read); the list whose entry is not returned
 // gives it back and reads it again on the next call. Nothing is cached.
 //
-// fromMain / fromOverflow (-1 / 0): which list the key returned came from;
-// at most one is -1. A list's flag also stays -1 when it held a live entry
+// fromMain / fromOverflow: which list the key returned came from; at most
+// one is set. A list's flag also stays set when it held a live entry
 // that was not returned because it was not beyond currentKey (a key out of
 // order, passed over).
 #pragma once
@@ -37,12 +37,12 @@
 namespace hal {
 
 void IndexNextKey(int keyWidth, int key2Width, int fileNumber, int mainFirst, int overflowFirst,
-                  int mainLast, int overflowLast, int& fromMain, int& fromOverflow,
+                  int mainLast, int overflowLast, bool& fromMain, bool& fromOverflow,
                   float& mainPosition, float& overflowPosition, int& recordNumber,
                   std::string& currentKey);
 
 void IndexPrevKey(int keyWidth, int key2Width, int fileNumber, int mainFirst, int overflowFirst,
-                  int mainLast, int overflowLast, int& fromMain, int& fromOverflow,
+                  int mainLast, int overflowLast, bool& fromMain, bool& fromOverflow,
                   float& mainPosition, float& overflowPosition, int& recordNumber,
                   std::string& currentKey);
 
@@ -50,11 +50,11 @@ namespace index {
 // The same over an index file given directly; the sign of fileNumber
 // places the main list, and 0 reads nothing.
 void NextKey(RecordSource& file, int keyWidth, int key2Width, int fileNumber, int mainFirst,
-             int overflowFirst, int mainLast, int overflowLast, int& fromMain, int& fromOverflow,
+             int overflowFirst, int mainLast, int overflowLast, bool& fromMain, bool& fromOverflow,
              float& mainPosition, float& overflowPosition, int& recordNumber,
              std::string& currentKey);
 void PrevKey(RecordSource& file, int keyWidth, int key2Width, int fileNumber, int mainFirst,
-             int overflowFirst, int mainLast, int overflowLast, int& fromMain, int& fromOverflow,
+             int overflowFirst, int mainLast, int overflowLast, bool& fromMain, bool& fromOverflow,
              float& mainPosition, float& overflowPosition, int& recordNumber,
              std::string& currentKey);
 }  // namespace index

@@ -24,8 +24,8 @@ struct WalkState {
   int overflowFirst = 1;
   int mainLast = 0;
   int overflowLast = 0;
-  int fromMain = 99;
-  int fromOverflow = 99;
+  bool fromMain = true;  // cleared by the walk
+  bool fromOverflow = true;
   float mainPosition = 0;
   float overflowPosition = 0;
   int recordNumber = 99;
@@ -62,12 +62,12 @@ std::vector<std::string> WalkAll(RecordSource& file, WalkState w, bool forward) 
   for (int guard = 0; guard < 1000; ++guard) {
     forward ? w.Next(file) : w.Prev(file);
     if (w.AtEnd()) {
-      EXPECT_EQ(w.fromMain, 0);
-      EXPECT_EQ(w.fromOverflow, 0);
+      EXPECT_FALSE(w.fromMain);
+      EXPECT_FALSE(w.fromOverflow);
       return out;
     }
-    EXPECT_FALSE(w.fromMain == -1 && w.fromOverflow == -1);
-    out.push_back(w.currentKey + (w.fromMain == -1 ? "m" : "o") + std::to_string(w.recordNumber));
+    EXPECT_FALSE(w.fromMain && w.fromOverflow);
+    out.push_back(w.currentKey + (w.fromMain ? "m" : "o") + std::to_string(w.recordNumber));
   }
   ADD_FAILURE() << "walk did not end";
   return out;
@@ -251,8 +251,8 @@ TEST(IndexWalk, OutOfOrderOverflowKeyIsPassedOverWithItsFlag) {
   w.Next(file);
   EXPECT_EQ(w.recordNumber, 0);
   EXPECT_EQ(w.currentKey, "D");
-  EXPECT_EQ(w.fromOverflow, -1);
-  EXPECT_EQ(w.fromMain, 0);
+  EXPECT_TRUE(w.fromOverflow);
+  EXPECT_FALSE(w.fromMain);
   w.Next(file);
   EXPECT_TRUE(w.AtEnd());
 }

@@ -42,7 +42,7 @@ struct Table {
 
 void ArrayLookupField(const std::vector<std::string>& table, int tableCount, int meaningRow,
                       int meaningColumn, int fieldRow, int fieldColumn, int textWidth, int keyLength,
-                      int upperCaseInput, int numericInput, int blankAllowed, int& found,
+                      bool upperCaseInput, bool numericInput, bool blankAllowed, bool& found,
                       float& tablePosition, std::string& exitKey, std::string& codeText) {
   const SharedCommon& c = Common();
   const Table t{table, std::clamp(tableCount, 0, std::max(static_cast<int>(table.size()) - 1, 0)),
@@ -53,11 +53,11 @@ void ArrayLookupField(const std::vector<std::string>& table, int tableCount, int
 
   for (;;) {
     std::string key;
-    int masked = 0, exitKeys = -1;
-    EditField(fieldRow, fieldColumn, keyLength, upperCaseInput, numericInput, 0, masked, exitKeys,
+    ExitKeys exitKeys = ExitKeys::kEndInput;
+    EditField(fieldRow, fieldColumn, keyLength, upperCaseInput, numericInput, false, Masking::kShown, exitKeys,
               keyLength, key, codeText);
     codeText = runtime::Fit(codeText, textWidth);
-    found = 0;
+    found = false;
 
     // Where the text lies in the table.
     int below = 0;  // the last element whose code is below the text
@@ -69,7 +69,7 @@ void ArrayLookupField(const std::vector<std::string>& table, int tableCount, int
         below = i;
       } else if (codeText == code) {
         tablePosition = static_cast<float>(i);
-        found = -1;
+        found = true;
         below = i;
         break;
       }
@@ -84,21 +84,21 @@ void ArrayLookupField(const std::vector<std::string>& table, int tableCount, int
     if (key == c.KeyPrevRecord || key == c.KeyNextRecord) {
       int shown;
       if (key == c.KeyPrevRecord) {
-        shown = found != 0 ? std::max(below - 1, 1) : blank ? t.count : below;
+        shown = found ? std::max(below - 1, 1) : blank ? t.count : below;
       } else {
         shown = blank ? 1 : std::min(below + 1, t.count);
       }
       codeText = t.Code(shown);
       meaning = t.Meaning(shown);
-    } else if (blank && blankAllowed != 0) {
+    } else if (blank && blankAllowed) {
       done = true;
-    } else if (found != 0) {
+    } else if (found) {
       meaning = t.Meaning(below);
       done = true;
     } else if (codeText.find('?') != std::string::npos) {
       done = true;
     } else if (context == kSetupContext) {
-      found = 0;
+      found = false;
       done = true;
     } else {
       // Not in the table: offer the nearer of the codes around the text,

@@ -15,9 +15,9 @@ namespace hal {
 // fieldRow, fieldColumn: the field.
 // textWidth: the text typed is padded or cut to this width (callers pass keyLength).
 // keyLength: width of the field and of the codes.
-// upperCaseInput, numericInput: flags handed to the field editor.
-// blankAllowed: flag; Enter on a blank field ends the input.
-// found (out): -1 when the code is in the table, else 0.
+// upperCaseInput, numericInput: handed to the field editor.
+// blankAllowed: Enter on a blank field ends the input.
+// found (out): whether the code is in the table.
 // tablePosition (in/out): i when the code is element i, i + 0.5 when it lies
 //   between elements i and i + 1.
 // exitKey (in/out): in, the caller's context code ("RUMB" accepts codes not
@@ -25,7 +25,7 @@ namespace hal {
 // codeText (in/out): the code.
 void ArrayLookupField(const std::vector<std::string>& table, int tableCount, int meaningRow,
                       int meaningColumn, int fieldRow, int fieldColumn, int textWidth, int keyLength,
-                      int upperCaseInput, int numericInput, int blankAllowed, int& found,
+                      bool upperCaseInput, bool numericInput, bool blankAllowed, bool& found,
                       float& tablePosition, std::string& exitKey, std::string& codeText);
 
 }  // namespace hal

@@ -21,20 +21,20 @@ class ArrayLookupTest : public ::testing::Test {
   }
 
   struct Result {
-    int found = 0;
+    bool found = false;
     float position = 0;
     std::string exitKey, code, meaningShown;
     int beeps = 0;
   };
 
   Result Lookup(const std::vector<std::string>& keys, std::string code = "", std::string context = "",
-                int blankAllowed = 0) {
+                bool blankAllowed = false) {
     keyboard::ScriptKeys(keys);
     const int beepsBefore = screen::BeepCount();
     Result r;
     r.exitKey = context;
     r.code = code;
-    ArrayLookupField(table_, static_cast<int>(table_.size()) - 1, 3, 20, 3, 10, 2, 2, -1, 0, blankAllowed,
+    ArrayLookupField(table_, static_cast<int>(table_.size()) - 1, 3, 20, 3, 10, 2, 2, true, false, blankAllowed,
                      r.found, r.position, r.exitKey, r.code);
     r.meaningShown = screen::TextAt(3, 20, 6);
     r.beeps = screen::BeepCount() - beepsBefore;
@@ -49,7 +49,7 @@ const std::string kEnter = k::kEnter;
 
 TEST_F(ArrayLookupTest, CodeInTheTableEndsOnEnterWithItsMeaning) {
   Result r = Lookup({"0", "3", kEnter});
-  EXPECT_EQ(r.found, -1);
+  EXPECT_TRUE(r.found);
   EXPECT_FLOAT_EQ(r.position, 2.0f);
   EXPECT_EQ(r.code, "03");
   EXPECT_EQ(r.exitKey, "");
@@ -62,7 +62,7 @@ TEST_F(ArrayLookupTest, CodeNotInTheTableOffersTheNearestWithABeep) {
   // The offered 03 is then taken with a second Enter.
   Result r = Lookup({"0", "4", kEnter, kEnter});
   EXPECT_EQ(r.code, "03");
-  EXPECT_EQ(r.found, -1);
+  EXPECT_TRUE(r.found);
   EXPECT_EQ(r.beeps, 1);
   EXPECT_EQ(r.meaningShown, "Three ");
 }
@@ -118,17 +118,17 @@ TEST_F(ArrayLookupTest, PreviousAndNextStepThroughTheTable) {
 }
 
 TEST_F(ArrayLookupTest, EnterEndsOnBlankPatternOrInTheSetUpProgram) {
-  Result blank = Lookup({kEnter}, "", "", -1);
+  Result blank = Lookup({kEnter}, "", "", true);
   EXPECT_EQ(blank.code, "  ");
   EXPECT_EQ(blank.beeps, 0);
 
   Result pattern = Lookup({"0", "?", kEnter});
   EXPECT_EQ(pattern.code, "0?");
-  EXPECT_EQ(pattern.found, 0);
+  EXPECT_FALSE(pattern.found);
 
   Result setup = Lookup({"0", "4", kEnter}, "", "RUMB");
   EXPECT_EQ(setup.code, "04");
-  EXPECT_EQ(setup.found, 0);
+  EXPECT_FALSE(setup.found);
   EXPECT_EQ(setup.exitKey, "");
   EXPECT_EQ(setup.beeps, 0);
 

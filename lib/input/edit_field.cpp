@@ -112,8 +112,8 @@ void RestoreFieldLook(const Field& f) {
 
 }  // namespace
 
-void EditField(int row, int column, int maxLength, int upperCase, int numeric, int yesNo,
-               int& masked, int& exitKeys, int displayWidth, std::string& exitKey,
+void EditField(int row, int column, int maxLength, bool upperCase, bool numeric, bool yesNo,
+               Masking masking, ExitKeys& exitKeys, int displayWidth, std::string& exitKey,
                std::string& text) {
   SharedCommon& c = Common();
   const YesNoKeys yesNoKeys = YesNoKeysFor(c.MarketCode);
@@ -122,14 +122,13 @@ void EditField(int row, int column, int maxLength, int upperCase, int numeric, i
   if (static_cast<int>(text.size()) > maxLen) text.resize(static_cast<size_t>(maxLen));
   while (!text.empty() && text.back() == ' ') text.pop_back();
   exitKey.clear();
-  if (numeric != 0 && runtime::Val(text) == 0) text.clear();
+  if (numeric && runtime::Val(text) == 0) text.clear();
 
-  const bool arrowsEnd = exitKeys == kArrowsEndInput;
-  if (arrowsEnd) exitKeys = -1;
-  const bool scanner = masked == kScannerMode;
-  if (scanner) masked = 0;
+  const bool arrowsEnd = exitKeys == ExitKeys::kEndInputOrArrows;
+  if (arrowsEnd) exitKeys = ExitKeys::kEndInput;
+  const bool scanner = masking == Masking::kScanner;
 
-  Field f{row, column, maxLen, masked != 0, text};
+  Field f{row, column, maxLen, masking == Masking::kDots, text};
   screen::SetForeground(c.InputColour);
   screen::Locate(row, column);
   DrawOnEntry(f, displayWidth);
@@ -157,7 +156,7 @@ void EditField(int row, int column, int maxLength, int upperCase, int numeric, i
       continue;
     }
     if (IsNavigationKey(key, c, arrowsEnd)) {
-      if (exitKeys != 0) {
+      if (exitKeys != ExitKeys::kIgnored) {
         exitKey = key;
         break;
       }
@@ -219,7 +218,7 @@ void EditField(int row, int column, int maxLength, int upperCase, int numeric, i
 
     // A typed character.
     if (f.pos <= maxLen || scanner) {
-      const char ch = AcceptedCharacter(key, numeric != 0, numeric == 0 && yesNo != 0, upperCase != 0, yesNoKeys);
+      const char ch = AcceptedCharacter(key, numeric, !numeric && yesNo, upperCase, yesNoKeys);
       if (ch != 0) StoreCharacter(f, ch);
     }
     if (maxLen == 1 && f.Length() == 1) break;
@@ -232,12 +231,11 @@ void EditField(int row, int column, int maxLength, int upperCase, int numeric, i
   screen::SetCursorVisible(false);
   const std::string shown = f.Show(std::string_view(text).substr(0, std::min(text.size(), static_cast<size_t>(maxLen))));
   screen::PrintAt(row, column, shown + std::string(static_cast<size_t>(maxLen) - shown.size(), ' '));
-  if (scanner) masked = kScannerMode;
 }
 
 void EditField(catalogue::FieldLine& field, std::string& exitKey, std::string& text) {
   EditField(field.row, field.column, field.maxLength, field.upperCase, field.numeric, field.yesNo,
-            field.masked, field.exitKeys, field.displayWidth, exitKey, text);
+            field.masking, field.exitKeys, field.displayWidth, exitKey, text);
 }
 
 }  // namespace hal

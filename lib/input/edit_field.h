@@ -6,33 +6,29 @@
 #include <string>
 
 #include "lib/catalogue/catalogue.h"
+#include "lib/common/field_modes.h"
 
 namespace hal {
 
-// Masked value that turns on scanner mode (bar-code readers).
-inline constexpr int kScannerMode = -9;
-// ExitKeys value that makes the left and right arrows end the input too.
-inline constexpr int kArrowsEndInput = -2;
-
 // row, column: first screen cell of the field.
 // maxLength: most characters the value may hold.
-// upperCase, numeric, yesNo: flags (not 0 = on) choosing the field's kind:
-//   typed letters in upper case; only . - 0-9, a value of 0 starts empty;
-//   only the yes and no keys, stored as "Y" and "N".
-// masked (in/out): not 0 shows dots; kScannerMode stores a scanned code of
-//   any length and cuts it to 12 characters on exit; it is given back.
-// exitKeys (in/out): 0 ignores the navigation keys (only Enter leaves);
-//   not 0 ends the input with them; kArrowsEndInput also ends it with the
-//   left and right arrows, and -1 is written back.
+// upperCase, numeric, yesNo: choose the field's kind: typed letters in
+//   upper case; only . - 0-9, a value of 0 starts empty; only the yes and no
+//   keys, stored as "Y" and "N" (numeric wins over yesNo).
+// masking: kDots shows dots; kScanner stores a scanned code of any length
+//   and cuts it to 12 characters on exit.
+// exitKeys (in/out): kIgnored ignores the navigation keys (only Enter
+//   leaves); kEndInput ends the input with them; kEndInputOrArrows also ends
+//   it with the left and right arrows, and kEndInput is written back.
 // displayWidth: columns the field takes on screen; 0 draws nothing on entry.
 // exitKey (out): "" for Enter, else the key that ended the input.
 // text (in/out): the value.
-void EditField(int row, int column, int maxLength, int upperCase, int numeric, int yesNo,
-               int& masked, int& exitKeys, int displayWidth, std::string& exitKey,
+void EditField(int row, int column, int maxLength, bool upperCase, bool numeric, bool yesNo,
+               Masking masking, ExitKeys& exitKeys, int displayWidth, std::string& exitKey,
                std::string& text);
 
 // The same with arguments 1-9 from a field line of the catalogue; its
-// masked and exitKeys are written back as above.
+// exitKeys is written back as above.
 void EditField(catalogue::FieldLine& field, std::string& exitKey, std::string& text);
 
 }  // namespace hal

@@ -70,8 +70,8 @@ TEST_F(RecordingTerminal, OneTypedCharacterSendsOnlyAFewBytes) {
   screen::PrintAt(3, 1, "Customer code:");
   std::string text = "AB", exitKey;
   std::thread field([&] {
-    int masked = 0, exitKeys = -1;
-    EditField(3, 16, 8, -1, 0, 0, masked, exitKeys, 8, exitKey, text);
+    ExitKeys exitKeys = ExitKeys::kEndInput;
+    EditField(3, 16, 8, true, false, false, Masking::kShown, exitKeys, 8, exitKey, text);
   });
   Drain();  // the first drawing of the screen and the field
   Type("c");

@@ -50,18 +50,20 @@ class EditFieldTest : public ::testing::Test {
 struct FieldSetup {
   int maxLength = 8;
   int displayWidth = 8;
-  int upperCase = 0, numeric = 0, yesNo = 0, masked = 0, exitKeys = -1;
+  bool upperCase = false, numeric = false, yesNo = false;
+  Masking masking = Masking::kShown;
+  ExitKeys exitKeys = ExitKeys::kEndInput;
 };
 
 struct Outcome {
   std::string text, exitKey;
-  int masked, exitKeys;
+  ExitKeys exitKeys;
 };
 
 Outcome Edit(const FieldSetup& s, std::string text, const std::vector<std::string>& keys) {
   keyboard::ScriptKeys(keys);
-  Outcome out{"", "", s.masked, s.exitKeys};
-  EditField(5, 10, s.maxLength, s.upperCase, s.numeric, s.yesNo, out.masked, out.exitKeys,
+  Outcome out{"", "", s.exitKeys};
+  EditField(5, 10, s.maxLength, s.upperCase, s.numeric, s.yesNo, s.masking, out.exitKeys,
             s.displayWidth, out.exitKey, text);
   out.text = text;
   EXPECT_EQ(keyboard::ScriptedKeysLeft(), 0u) << "the field ended before all keys were read";
@@ -71,12 +73,12 @@ Outcome Edit(const FieldSetup& s, std::string text, const std::vector<std::strin
 FieldSetup Text(int maxLength) { return FieldSetup{maxLength, maxLength}; }
 FieldSetup Numeric(int maxLength) {
   FieldSetup s = Text(maxLength);
-  s.numeric = -1;
+  s.numeric = true;
   return s;
 }
 FieldSetup YesNo() {
   FieldSetup s = Text(1);
-  s.yesNo = -1;
+  s.yesNo = true;
   return s;
 }
 
@@ -124,7 +126,7 @@ TEST_F(EditFieldTest, KeyRules) {
       {"delete in the middle closes up", Text(8), "U", "ABC", {k::kLeft, k::kLeft, k::kDel, kEnter}, "AC", ""},
       {"delete behind the text does nothing", Text(8), "U", "ABC", {k::kDel, kEnter}, "ABC", ""},
       {"no more than the maximum length", Text(3), "U", "", Then(Chars("ABCD"), {kEnter}), "ABC", ""},
-      {"upper case field", FieldSetup{8, 8, -1}, "U", "", Then(Chars("ab1"), {kEnter}), "AB1", ""},
+      {"upper case field", FieldSetup{8, 8, true}, "U", "", Then(Chars("ab1"), {kEnter}), "AB1", ""},
       {"control characters refused", Text(8), "U", "", {"a", "\x01", "\x7F", "b", kEnter}, "ab", ""},
       {"entry text cut and trimmed", Text(5), "U", "AB   CDEF", {"Z", kEnter}, "ABZ", ""},
       {"printer key ignored", Text(8), "U", "AB", {Common().KeyPrinter, kEnter}, "AB", ""},
@@ -150,7 +152,7 @@ TEST_F(EditFieldTest, KeyRules) {
 
 TEST_F(EditFieldTest, ExitKeysZeroIgnoresNavigationEvenEscape) {
   FieldSetup s = Text(8);
-  s.exitKeys = 0;
+  s.exitKeys = ExitKeys::kIgnored;
   Outcome out = Edit(s, "AB", {k::kDown, k::kEsc, k::kPgUp, "C", kEnter});
   EXPECT_EQ(out.text, "ABC");
   EXPECT_EQ(out.exitKey, "");
@@ -158,10 +160,10 @@ TEST_F(EditFieldTest, ExitKeysZeroIgnoresNavigationEvenEscape) {
 
 TEST_F(EditFieldTest, ArrowsEndTheInputWhenAsked) {
   FieldSetup s = Text(8);
-  s.exitKeys = kArrowsEndInput;
+  s.exitKeys = ExitKeys::kEndInputOrArrows;
   Outcome out = Edit(s, "AB", {k::kLeft});
   EXPECT_EQ(out.exitKey, k::kLeft);
-  EXPECT_EQ(out.exitKeys, -1);
+  EXPECT_EQ(out.exitKeys, ExitKeys::kEndInput);
   EXPECT_EQ(out.text, "AB");
 
   // Without the request the arrows move inside the field.
@@ -190,15 +192,15 @@ TEST_F(EditFieldTest, FieldLineOfTheCatalogueGivesTheArguments) {
   line.row = 7;
   line.column = 20;
   line.maxLength = 4;
-  line.upperCase = -1;
-  line.exitKeys = kArrowsEndInput;
+  line.upperCase = true;
+  line.exitKeys = ExitKeys::kEndInputOrArrows;
   line.displayWidth = 6;
   keyboard::ScriptKeys({"a", "b", k::kRight});
   std::string text, key;
   EditField(line, key, text);
   EXPECT_EQ(text, "AB");
   EXPECT_EQ(key, k::kRight);
-  EXPECT_EQ(line.exitKeys, -1);
+  EXPECT_EQ(line.exitKeys, ExitKeys::kEndInput);
   EXPECT_EQ(screen::TextAt(7, 20, 6), "AB    ");
 }
 
@@ -251,8 +253,8 @@ TEST_F(EditFieldTest, ShellKeyOpensThePopupAndEditingGoesOn) {
   } watch;
   keyboard::SetKeySource(&watch);
   std::string text = "AB", key;
-  int masked = 0, exitKeys = -1;
-  EditField(5, 10, 5, 0, 0, 0, masked, exitKeys, 5, key, text);
+  ExitKeys exitKeys = ExitKeys::kEndInput;
+  EditField(5, 10, 5, false, false, false, Masking::kShown, exitKeys, 5, key, text);
   EXPECT_EQ(text, "ABC");
   ASSERT_EQ(watch.cursor.size(), 4u);
   EXPECT_EQ(watch.cursor[2], std::make_pair(5, 12)) << "back in the field after the pop-up";
@@ -269,10 +271,9 @@ TEST_F(EditFieldTest, ScannerModeKeepsTwelveCharacters) {
     SCOPED_TRACE(c.keepLeft);
     Common().ScanKeepLeft = c.keepLeft;
     FieldSetup s = Text(12);
-    s.masked = kScannerMode;
+    s.masking = Masking::kScanner;
     Outcome out = Edit(s, "", Then(Chars("0123456789ABC"), {kEnter}));
     EXPECT_EQ(out.text, c.expected);
-    EXPECT_EQ(out.masked, kScannerMode);
     EXPECT_EQ(screen::TextAt(5, 10, 13), c.expected + " ") << "the 13th character is never drawn";
   }
 }
@@ -284,8 +285,8 @@ TEST_F(EditFieldTest, DrawsWithFillCharactersAndClearsThemOnExit) {
   WatchingKeys watch({kEnter}, 5, 10, 9);
   keyboard::SetKeySource(&watch);
   std::string text = "AB", key;
-  int masked = 0, exitKeys = -1;
-  EditField(5, 10, 5, 0, 0, 0, masked, exitKeys, 8, key, text);
+  ExitKeys exitKeys = ExitKeys::kEndInput;
+  EditField(5, 10, 5, false, false, false, Masking::kShown, exitKeys, 8, key, text);
   ASSERT_EQ(watch.seen.size(), 1u);
   EXPECT_EQ(watch.seen[0], "AB***   #");
   EXPECT_EQ(screen::TextAt(5, 10, 9), "AB      #");
@@ -299,16 +300,18 @@ TEST_F(EditFieldTest, ScreenFollowsEachKey) {
   struct Case {
     const char* name;
     std::string before;
-    int masked;
+    Masking masking;
     std::vector<std::string> keys;
     std::vector<std::string> seen;  // the field before each key
   };
   const std::vector<Case> cases = {
-      {"backspace shows a fill character", "ABC", 0, {k::kBackspace, kEnter}, {"ABC**", "AB***"}},
-      {"tab fills the field", "ABC", 0, {k::kTab, kEnter}, {"ABC**", "*****"}},
-      {"delete closes up", "ABC", 0, {k::kLeft, k::kLeft, k::kDel, kEnter}, {"ABC**", "ABC**", "ABC**", "AC***"}},
-      {"insert opens a blank", "ABC", 0, {k::kLeft, k::kLeft, k::kIns, kEnter}, {"ABC**", "ABC**", "ABC**", "A BC*"}},
-      {"masked value shows dots", "abc", -1, {"d", kEnter}, {"...**", "....*"}},
+      {"backspace shows a fill character", "ABC", Masking::kShown, {k::kBackspace, kEnter}, {"ABC**", "AB***"}},
+      {"tab fills the field", "ABC", Masking::kShown, {k::kTab, kEnter}, {"ABC**", "*****"}},
+      {"delete closes up", "ABC", Masking::kShown, {k::kLeft, k::kLeft, k::kDel, kEnter},
+       {"ABC**", "ABC**", "ABC**", "AC***"}},
+      {"insert opens a blank", "ABC", Masking::kShown, {k::kLeft, k::kLeft, k::kIns, kEnter},
+       {"ABC**", "ABC**", "ABC**", "A BC*"}},
+      {"masked value shows dots", "abc", Masking::kDots, {"d", kEnter}, {"...**", "....*"}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -316,8 +319,8 @@ TEST_F(EditFieldTest, ScreenFollowsEachKey) {
     WatchingKeys watch(c.keys, 5, 10, 5);
     keyboard::SetKeySource(&watch);
     std::string text = c.before, key;
-    int masked = c.masked, exitKeys = -1;
-    EditField(5, 10, 5, 0, 0, 0, masked, exitKeys, 5, key, text);
+    ExitKeys exitKeys = ExitKeys::kEndInput;
+    EditField(5, 10, 5, false, false, false, c.masking, exitKeys, 5, key, text);
     EXPECT_EQ(watch.seen, c.seen);
     keyboard::SetKeySource(nullptr);
   }
@@ -335,8 +338,8 @@ TEST_F(EditFieldTest, CursorStandsWhereTheNextCharacterGoes) {
   } cursor;
   keyboard::SetKeySource(&cursor);
   std::string text = "AB", key;
-  int masked = 0, exitKeys = -1;
-  EditField(5, 10, 5, 0, 0, 0, masked, exitKeys, 5, key, text);
+  ExitKeys exitKeys = ExitKeys::kEndInput;
+  EditField(5, 10, 5, false, false, false, Masking::kShown, exitKeys, 5, key, text);
   EXPECT_EQ(cursor.columns, (std::vector<int>{12, 13, 12}));
   EXPECT_EQ(text, "ABX");
 }

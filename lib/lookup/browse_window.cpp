@@ -40,7 +40,7 @@ struct Row {
   std::string key;      // shown, cut or padded to the key width
   std::string walkKey;  // as the walk returned it
   float mainPosition = 0, overflowPosition = 0;
-  int fromMain = 0, fromOverflow = 0;
+  bool fromMain = false, fromOverflow = false;
   int recordNumber = 0;
   std::string columns[3];
 };
@@ -199,10 +199,10 @@ Row Browse::MakeRow(bool forward, const std::string& data) {
   row.walkKey = walk_.key;
   row.key = Fit(walk_.key, a_.keyWidth);
   row.recordNumber = walk_.recordNumber;
-  row.fromMain = walk_.fromMain != 0 ? -1 : 0;
-  row.fromOverflow = row.fromMain != 0 ? 0 : -1;
+  row.fromMain = walk_.fromMain;
+  row.fromOverflow = !row.fromMain;
   const float half = forward ? 0.5f : -0.5f;
-  if (row.fromMain != 0) {
+  if (row.fromMain) {
     row.mainPosition = walk_.mainPosition;
     row.overflowPosition = walk_.overflowPosition + half;
   } else {
@@ -318,7 +318,7 @@ void Browse::BarOnKeyNotBelow(const std::string& key) {
 void Browse::PositionOn(const std::string& wanted) {
   const int kw = WalkKeyWidth(), k2 = WalkKey2Width();
   const std::string key = Fit(wanted, kw);
-  walk_.fromMain = walk_.fromOverflow = 0;
+  walk_.fromMain = walk_.fromOverflow = false;
   walk_.recordNumber = 0;
   walk_.mainPosition = walk_.overflowPosition = 0;
   std::string mainCandidate, overflowCandidate;
@@ -345,9 +345,9 @@ void Browse::PositionOn(const std::string& wanted) {
   }
   if (mainCandidate.empty()) mainRecord = 0;
   bool takeMain;
-  if (walk_.fromMain != 0) {
+  if (walk_.fromMain) {
     takeMain = true;
-  } else if (walk_.fromOverflow != 0) {
+  } else if (walk_.fromOverflow) {
     takeMain = false;
   } else {
     takeMain = !mainCandidate.empty() && (index::CompareKeys(mainCandidate, overflowCandidate) > 0 ||
@@ -355,8 +355,8 @@ void Browse::PositionOn(const std::string& wanted) {
   }
   walk_.key = takeMain ? mainCandidate : overflowCandidate;
   walk_.recordNumber = takeMain ? mainRecord : overflowRecord;
-  walk_.fromMain = takeMain && walk_.recordNumber > 0 ? -1 : 0;
-  walk_.fromOverflow = !takeMain && walk_.recordNumber > 0 ? -1 : 0;
+  walk_.fromMain = takeMain && walk_.recordNumber > 0;
+  walk_.fromOverflow = !takeMain && walk_.recordNumber > 0;
   if (index::CompareKeys(walk_.key, key) < 0) walk_.Next();
   startWithCurrent_ = walk_.Returned();
   a_.currentKey = Fit(walk_.key, a_.keyWidth);
@@ -520,8 +520,8 @@ void Browse::Run() {
     ShowPage();
     std::string text = page_.empty() ? a_.currentKey : page_[static_cast<size_t>(bar_)].key;
     std::string key;
-    int masked = 0, exitKeys = -1;
-    EditField(inputRow, inputColumn, a_.keyWidth, a_.upperCaseInput, a_.numericInput, 0, masked,
+    ExitKeys exitKeys = ExitKeys::kEndInput;
+    EditField(inputRow, inputColumn, a_.keyWidth, a_.upperCaseInput, a_.numericInput, false, Masking::kShown,
               exitKeys, a_.keyWidth, key, text);
     text = Fit(text, a_.keyWidth);
     a_.currentKey = text;
@@ -532,7 +532,7 @@ void Browse::Run() {
       if (barRow != nullptr) {
         TakeRowAsCurrent();
       } else {
-        a_.fromMain = a_.fromOverflow = 0;
+        a_.fromMain = a_.fromOverflow = false;
         a_.recordNumber = 0;
       }
       break;
@@ -573,8 +573,8 @@ void Browse::Run() {
       FillBackward(false);
       bar_ = std::max(LastRow(), 0);
     } else {
-      if (IsBlank(text) && a_.blankAllowed != 0) {
-        a_.fromMain = a_.fromOverflow = 0;
+      if (IsBlank(text) && a_.blankAllowed) {
+        a_.fromMain = a_.fromOverflow = false;
         a_.mainPosition = a_.overflowPosition = 0;
         a_.recordNumber = 0;
         break;

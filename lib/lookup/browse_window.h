@@ -13,7 +13,7 @@
 namespace hal {
 
 // The window's arguments in their fixed order (callers depend on it).
-// Flags are -1 and 0. "in/out" members are written back.
+// "in/out" members are written back.
 struct BrowseWindowArgs {
   int windowTop = 0;      // 1 in/out: top frame row, corrected to the screen
   int windowLeft = 0;     // 2 in/out: left frame column, corrected likewise
@@ -36,11 +36,11 @@ struct BrowseWindowArgs {
   int column1Offset = 0;      // 19 bytes before column 1's field
   int column1Width = 0;       // 20 width of column 1 (text)
   BrowseLayout layout;        // 21-40
-  int upperCaseInput = 0;     // 41 for the prompt input
-  int numericInput = 0;       // 42
-  int blankAllowed = 0;       // 43 Enter on an empty prompt leaves with no selection
-  int fromMain = 0;           // 44 in/out: -1 when the entry chosen is in the main list
-  int fromOverflow = 0;       // 45 in/out: the same for the overflow list
+  bool upperCaseInput = false; // 41 for the prompt input
+  bool numericInput = false;   // 42
+  bool blankAllowed = false;   // 43 Enter on an empty prompt leaves with no selection
+  bool fromMain = false;       // 44 in/out: the entry chosen is in the main list
+  bool fromOverflow = false;   // 45 in/out: the same for the overflow list
   float mainPosition = 0;     // 46 in/out: main-list position of the entry chosen
   float overflowPosition = 0; // 47 in/out
   int recordNumber = 0;       // 48 out: data record of the entry chosen
@@ -56,7 +56,7 @@ inline constexpr int kBrowseMaximumRows = 14;
 // Fewest list rows: the window keeps this size over fewer entries.
 inline constexpr int kBrowseMinimumRows = 4;
 
-// Both flags 0 on return: nothing chosen.
+// Neither fromMain nor fromOverflow on return: nothing chosen.
 void BrowseWindow(BrowseWindowArgs& a);
 
 // The row count for an index of `totalEntries` entries of which

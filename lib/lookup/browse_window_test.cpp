@@ -67,7 +67,7 @@ class BrowseWindowTest : public lookup::testing::LookupFixture {
     a.layout.keyHeading = "Code";
     a.layout.column1Heading = "Name";
     a.layout.promptText = "Code";
-    a.upperCaseInput = -1;
+    a.upperCaseInput = true;
     return a;
   }
 
@@ -120,7 +120,7 @@ TEST_F(BrowseWindowTest, FewerThanEightEntriesShowAMessageInsteadOfAWindow) {
   EXPECT_EQ(screen::BeepCount(), 1);
   EXPECT_EQ(a.fileNumber, -kIndexFile);
   EXPECT_EQ(a.currentKey, "C002");
-  EXPECT_EQ(a.fromMain, 0);
+  EXPECT_FALSE(a.fromMain);
   EXPECT_EQ(a.windowRows, 0);
 }
 
@@ -223,8 +223,8 @@ TEST_F(BrowseWindowTest, EnterTakesTheEntryUnderTheBarWithItsListAndRecord) {
     EXPECT_EQ(a.currentKey, code + std::string("  "));
     EXPECT_EQ(a.recordNumber, RecordOf(code + std::string("  ")));
     const bool overflow = std::stoi(std::string(code).substr(1)) % 3 == 0;
-    EXPECT_EQ(a.fromOverflow, overflow ? -1 : 0);
-    EXPECT_EQ(a.fromMain, overflow ? 0 : -1);
+    EXPECT_EQ(a.fromOverflow, overflow);
+    EXPECT_EQ(a.fromMain, !overflow);
     EXPECT_EQ(a.exitKey, "");
     ASSERT_GE(pages[0].bar, 0);
     EXPECT_EQ(pages[0].keys[static_cast<size_t>(pages[0].bar)], code);
@@ -257,7 +257,7 @@ TEST_F(BrowseWindowTest, StartKeysOpenOnTheFirstKeyNotBelowThem) {
     }
     EXPECT_EQ(runtime::RTrim(a.currentKey), c.barKey);
     EXPECT_EQ(a.exitKey, Common().KeyEsc);
-    EXPECT_NE(a.fromMain + a.fromOverflow, 0);
+    EXPECT_TRUE(a.fromMain || a.fromOverflow);
   }
 }
 
@@ -287,7 +287,7 @@ TEST_F(BrowseWindowTest, TypedKeysMoveTheBarOrThePage) {
   EXPECT_EQ(nearEnd.keys[static_cast<size_t>(nearEnd.bar)], "C038");
   EXPECT_EQ(a.currentKey, "C038  ");
   EXPECT_EQ(a.recordNumber, RecordOf("C038  "));
-  EXPECT_EQ(a.fromMain, -1);
+  EXPECT_TRUE(a.fromMain);
 }
 
 TEST_F(BrowseWindowTest, TheFieldSearchMovesTheWindowToTheKeyFound) {
@@ -317,14 +317,14 @@ TEST_F(BrowseWindowTest, EscapeTakesTheBarRowAndABlankPromptLeavesWithNothing) {
   EXPECT_EQ(a.currentKey, "C022  ");
   EXPECT_EQ(a.exitKey, Common().KeyEsc);
   EXPECT_EQ(a.recordNumber, RecordOf("C022  "));
-  EXPECT_EQ(a.fromMain, -1);
+  EXPECT_TRUE(a.fromMain);
 
   a = Customers();
   a.currentKey = "C020";
-  a.blankAllowed = -1;
+  a.blankAllowed = true;
   Run(a, {k::kTab, k::kEnter});
-  EXPECT_EQ(a.fromMain, 0);
-  EXPECT_EQ(a.fromOverflow, 0);
+  EXPECT_FALSE(a.fromMain);
+  EXPECT_FALSE(a.fromOverflow);
   EXPECT_EQ(a.mainPosition, 0);
   EXPECT_EQ(a.overflowPosition, 0);
 }
@@ -382,13 +382,13 @@ TEST_F(BrowseWindowTest, FewEntriesPassingTheFilterFillTheTopOfASmallWindow) {
     EXPECT_EQ(a.windowRows, 4);
     EXPECT_EQ(pages[0].keys, c.keys);
     if (c.keys.empty()) {
-      EXPECT_EQ(a.fromMain + a.fromOverflow, 0);
+      EXPECT_FALSE(a.fromMain || a.fromOverflow);
       continue;
     }
     EXPECT_EQ(pages[0].bar, 0);
     EXPECT_EQ(runtime::RTrim(a.currentKey), c.keys[1]);
     EXPECT_EQ(a.recordNumber, RecordOf(Fit(c.keys[1], 6)));
-    EXPECT_NE(a.fromMain + a.fromOverflow, 0);
+    EXPECT_TRUE(a.fromMain || a.fromOverflow);
   }
 }
 

@@ -65,13 +65,13 @@ bool TakeBrowseResults(const BrowseWindowArgs& b, FieldArgs& a) {
   // The code part only: an item field's key carries its division behind.
   const std::string code = b.currentKey.substr(0, static_cast<size_t>(std::max(b.keyWidth, 0)));
   const bool blank = code.find_first_not_of(' ') == std::string::npos;
-  a.fromMain = blank ? 0 : b.fromMain;
-  a.fromOverflow = blank ? 0 : b.fromOverflow;
+  a.fromMain = !blank && b.fromMain;
+  a.fromOverflow = !blank && b.fromOverflow;
   a.mainPosition = b.mainPosition;
   a.overflowPosition = b.overflowPosition;
   a.recordNumber = b.recordNumber;
   a.exitKey = b.exitKey == Common().KeyEsc ? Common().KeyEsc : "";
-  return a.fromMain != 0 || a.fromOverflow != 0;
+  return a.fromMain || a.fromOverflow;
 }
 
 }  // namespace hal::lookup

@@ -81,43 +81,44 @@ const SearchLayout* SearchLayoutFor(const std::string& contextCode) {
   return nullptr;
 }
 
-int PatternKind(const std::string& pattern) {
-  if (pattern.empty()) return 0;
-  if (pattern.find('?') == std::string::npos) return 1;
+PatternKind PatternKindOf(const std::string& pattern) {
+  if (pattern.empty()) return PatternKind::kBlank;
+  if (pattern.find('?') == std::string::npos) return PatternKind::kContains;
   const size_t lead = pattern.find_first_not_of('?');
-  if (lead == std::string::npos) return 2;
+  if (lead == std::string::npos) return PatternKind::kOnlyWildcards;
   const size_t trail = pattern.size() - 1 - pattern.find_last_not_of('?');
   const std::string rest = pattern.substr(lead, pattern.size() - lead - trail);
   if (rest.find('?') == std::string::npos) {
-    if (lead > 0 && trail == 0) return 3;
-    if (trail > 0 && lead == 0) return 4;
+    if (lead > 0 && trail == 0) return PatternKind::kLeadingWildcards;
+    if (trail > 0 && lead == 0) return PatternKind::kTrailingWildcards;
   }
-  return 5;
+  return PatternKind::kWildcards;
 }
 
 bool PatternMatches(const std::string& pattern, const std::string& value) {
-  switch (PatternKind(pattern)) {
-    case 0:
-    case 2:
+  switch (PatternKindOf(pattern)) {
+    case PatternKind::kBlank:
+    case PatternKind::kOnlyWildcards:
       return true;
-    case 1:
+    case PatternKind::kContains:
       return value.find(pattern) != std::string::npos;
-    case 3: {
+    case PatternKind::kLeadingWildcards: {
       const size_t lead = pattern.find_first_not_of('?');
       const size_t at = value.find(pattern.substr(lead));
       return at != std::string::npos && at >= lead;
     }
-    case 4: {
+    case PatternKind::kTrailingWildcards: {
       const size_t trail = pattern.size() - 1 - pattern.find_last_not_of('?');
       const std::string rest = pattern.substr(0, pattern.size() - trail);
       const size_t at = value.find(rest);
       return at != std::string::npos && at + rest.size() + trail <= value.size();
     }
-    default:
-      for (size_t at = 0; at + pattern.size() <= value.size(); ++at)
-        if (MatchesAt(pattern, value, at)) return true;
-      return false;
+    case PatternKind::kWildcards:
+      break;
   }
+  for (size_t at = 0; at + pattern.size() <= value.size(); ++at)
+    if (MatchesAt(pattern, value, at)) return true;
+  return false;
 }
 
 std::string ComparedValue(const SearchField& field, const std::string& record) {

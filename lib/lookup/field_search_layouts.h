@@ -27,12 +27,19 @@ struct SearchLayout {
 // a ledger without one.
 const SearchLayout* SearchLayoutFor(const std::string& contextCode);
 
-// How a pattern selects: 0 blank (field not selected); 1 no "?" (the value
-// contains it); 2 only "?" (always, the field is only shown); 3 leading
-// "?" only (the rest first occurs after them); 4 trailing "?" only (the
-// rest's first occurrence is followed by at least as many characters); 5
-// any other use of "?" (each "?" any one character, at some position).
-int PatternKind(const std::string& pattern);
+// How a pattern selects.
+enum class PatternKind {
+  kBlank,              // the field is not selected
+  kContains,           // no "?": the value contains the pattern
+  kOnlyWildcards,      // only "?": always; the field is only shown
+  kLeadingWildcards,   // leading "?" only: the rest first occurs after them
+  kTrailingWildcards,  // trailing "?" only: the rest's first occurrence is
+                       // followed by at least as many characters
+  kWildcards,          // any other use of "?": each "?" any one character,
+                       // at some position
+};
+
+PatternKind PatternKindOf(const std::string& pattern);
 bool PatternMatches(const std::string& pattern, const std::string& value);
 
 // The value a pattern is compared with: text without outer blanks in upper

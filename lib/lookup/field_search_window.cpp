@@ -155,8 +155,8 @@ void FieldSearch::EnterPatterns() {
       const SearchField& field = layout_.fields[static_cast<size_t>(i)];
       std::string text = kept[static_cast<size_t>(i)];
       std::string key;
-      int masked = 0, exitKeys = -1;
-      EditField(kTop + 1 + i, kPatternColumn, field.width, -1, 0, 0, masked, exitKeys, field.width,
+      ExitKeys exitKeys = ExitKeys::kEndInput;
+      EditField(kTop + 1 + i, kPatternColumn, field.width, true, false, false, Masking::kShown, exitKeys, field.width,
                 key, text);
       kept[static_cast<size_t>(i)] = lookup::Trim(text);
       if (key == c.KeyUp) {
@@ -174,8 +174,8 @@ void FieldSearch::EnterPatterns() {
     }
     Message(messageRow, kConfirmQuestion);
     std::string answer, key;
-    int masked = 0, exitKeys = -1;
-    EditField(messageRow, 30, 1, 0, 0, -1, masked, exitKeys, 1, key, answer);
+    ExitKeys exitKeys = ExitKeys::kEndInput;
+    EditField(messageRow, 30, 1, false, false, true, Masking::kShown, exitKeys, 1, key, answer);
     i = 0;
     if (answer != "Y") {
       Message(messageRow, kSelectMessage);
@@ -345,8 +345,8 @@ void FieldSearch::ShowResults(lookup::SearchWorkFile& file, int results, int rec
     screen::Color(kMessageColour, 0);
     windows::PrintClipped(kTop + 3 + pointer, kLeft + 1, std::string(1, kPointer));
     std::string text, key;
-    int masked = -1, exitKeys = -1;
-    EditField(kTop + 1, kLeft + 1, 1, 0, 0, 0, masked, exitKeys, 1, key, text);
+    ExitKeys exitKeys = ExitKeys::kEndInput;
+    EditField(kTop + 1, kLeft + 1, 1, false, false, false, Masking::kDots, exitKeys, 1, key, text);
     screen::Color(kMessageColour, 0);
     windows::PrintClipped(kTop + 3 + pointer, kLeft + 1, " ");
     const int before = page;

@@ -22,29 +22,30 @@ using lookup::testing::WatchedKeys;
 namespace k = hal::keys;
 
 TEST(SearchPatternTest, KindsAndMatches) {
+  using K = lookup::PatternKind;
   struct Case {
     std::string pattern, value;
-    int kind;
+    lookup::PatternKind kind;
     bool matches;
   } cases[] = {
-      {"", "ANYTHING", 0, true},
-      {"SMITH", "JOHN SMITH & SONS", 1, true},
-      {"SMITH", "SMYTHE", 1, false},
-      {"???", "ABC", 2, true},
-      {"??TH", "SMITH", 3, true},    // "TH" first occurs at position 4, after 2
-      {"??SM", "SMITH", 3, false},   // first occurrence at position 1
-      {"??TH", "THE SMITH", 3, false},  // only the first occurrence counts
-      {"SM??", "SMITH", 4, true},    // three characters follow
-      {"TH??", "SMITH", 4, false},   // nothing follows "TH"
-      {"TH??", "SMITH  ", 4, true},  // padding blanks count
-      {"S?I?H", "MR SMITH", 5, true},
-      {"S?I?H", "SMYTH", 5, false},
-      {"?M?", "SMITH", 5, true},
-      {"?M?", "M", 5, false},
+      {"", "ANYTHING", K::kBlank, true},
+      {"SMITH", "JOHN SMITH & SONS", K::kContains, true},
+      {"SMITH", "SMYTHE", K::kContains, false},
+      {"???", "ABC", K::kOnlyWildcards, true},
+      {"??TH", "SMITH", K::kLeadingWildcards, true},    // "TH" first occurs at position 4, after 2
+      {"??SM", "SMITH", K::kLeadingWildcards, false},   // first occurrence at position 1
+      {"??TH", "THE SMITH", K::kLeadingWildcards, false},  // only the first occurrence counts
+      {"SM??", "SMITH", K::kTrailingWildcards, true},    // three characters follow
+      {"TH??", "SMITH", K::kTrailingWildcards, false},   // nothing follows "TH"
+      {"TH??", "SMITH  ", K::kTrailingWildcards, true},  // padding blanks count
+      {"S?I?H", "MR SMITH", K::kWildcards, true},
+      {"S?I?H", "SMYTH", K::kWildcards, false},
+      {"?M?", "SMITH", K::kWildcards, true},
+      {"?M?", "M", K::kWildcards, false},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.pattern + " / " + c.value);
-    EXPECT_EQ(lookup::PatternKind(c.pattern), c.kind);
+    EXPECT_EQ(lookup::PatternKindOf(c.pattern), c.kind);
     EXPECT_EQ(lookup::PatternMatches(c.pattern, c.value), c.matches);
   }
 }

@@ -49,7 +49,7 @@ class ItemField {
     std::string codeText;
     int recordNumber = 0;
     float mainPosition = 0, overflowPosition = 0;
-    int fromMain = 0, fromOverflow = 0;
+    bool fromMain = false, fromOverflow = false;
   };
   LookupState Current() const {
     return {a_.codeText, a_.recordNumber, a_.mainPosition, a_.overflowPosition, a_.fromMain, a_.fromOverflow};
@@ -62,7 +62,7 @@ class ItemField {
     a_.fromMain = c.fromMain;
     a_.fromOverflow = c.fromOverflow;
   }
-  bool Found() const { return a_.fromMain != 0 || a_.fromOverflow != 0; }
+  bool Found() const { return a_.fromMain || a_.fromOverflow; }
   void Lookup(const std::string& wanted);
   void Check();
   void StepToDivisionItem(bool forward);
@@ -81,7 +81,7 @@ class ItemField {
 // Finds the 14-character code and division `wanted`; when it is not on
 // file codeText becomes the candidate nearest to it (see Check).
 void ItemField::Lookup(const std::string& wanted) {
-  a_.fromMain = a_.fromOverflow = 0;
+  a_.fromMain = a_.fromOverflow = false;
   a_.recordNumber = 0;
   a_.mainPosition = a_.overflowPosition = 0;
   const std::string division = DivisionOf(wanted);
@@ -166,7 +166,7 @@ void ItemField::Check() {
         a_.mainPosition = w.mainPosition;
         a_.overflowPosition = w.overflowPosition;
       }
-      a_.fromMain = a_.fromOverflow = 0;
+      a_.fromMain = a_.fromOverflow = false;
     }
   }
   if (!Found() && CodeOf(lookedUp) != kNoItemCode) BeepTwice();
@@ -185,11 +185,11 @@ void ItemField::StepToDivisionItem(bool forward) {
     from = std::string(kItemKeyWidth, '\xFF');
   } else {
     Lookup(from);
-    mainStart = static_cast<int>(a_.mainPosition) + (forward ? 1 : (a_.fromMain != 0 ? -1 : 0));
+    mainStart = static_cast<int>(a_.mainPosition) + (forward ? 1 : (a_.fromMain ? -1 : 0));
     overflowStart =
-        static_cast<int>(a_.overflowPosition) + (forward ? 1 : (a_.fromOverflow != 0 ? -1 : 0));
-    if (forward && a_.fromMain == 0 && a_.mainPosition == 0) mainStart = 1;
-    if (forward && a_.fromOverflow == 0 && a_.overflowPosition == 0) overflowStart = 1;
+        static_cast<int>(a_.overflowPosition) + (forward ? 1 : (a_.fromOverflow ? -1 : 0));
+    if (forward && !a_.fromMain && a_.mainPosition == 0) mainStart = 1;
+    if (forward && !a_.fromOverflow && a_.overflowPosition == 0) overflowStart = 1;
   }
   const std::string division = Fit(a_.division, kItemDivisionWidth);
   struct Candidate {
@@ -224,7 +224,7 @@ void ItemField::StepToDivisionItem(bool forward) {
   } else if (o.position > 0) {
     takeMain = false;
   }
-  a_.fromMain = a_.fromOverflow = 0;
+  a_.fromMain = a_.fromOverflow = false;
   const Candidate& chosen = takeMain ? m : o;
   if (chosen.position == 0) {
     a_.codeText = std::string(kItemCodeWidth, ' ') + division;
@@ -235,7 +235,7 @@ void ItemField::StepToDivisionItem(bool forward) {
   a_.codeText = Fit(chosen.entry.key, kItemKeyWidth);
   a_.recordNumber = chosen.entry.recordNumber;
   (takeMain ? a_.mainPosition : a_.overflowPosition) = static_cast<float>(chosen.position);
-  (takeMain ? a_.fromMain : a_.fromOverflow) = -1;
+  (takeMain ? a_.fromMain : a_.fromOverflow) = true;
   ShowItem();
 }
 
@@ -280,11 +280,12 @@ void ItemField::SettleOnRecordCode() {
   const int lists[2][2] = {{a_.fileNumber, a_.mainLast}, {index::FileOf(a_.fileNumber), a_.overflowLast}};
   for (int i = 0; i < 2; ++i) {
     if (lists[i][1] <= 0) continue;
-    int found = 0, position = 0, recordNumber = 0;
+    bool found = false;
+    int position = 0, recordNumber = 0;
     IndexBinarySearch(kItemKeyWidth, 0, lists[i][1], lists[i][0], own, found, position, recordNumber);
-    if (found == 0) continue;
-    a_.fromMain = i == 0 ? -1 : 0;
-    a_.fromOverflow = i == 1 ? -1 : 0;
+    if (!found) continue;
+    a_.fromMain = i == 0;
+    a_.fromOverflow = i == 1;
     (i == 0 ? a_.mainPosition : a_.overflowPosition) = static_cast<float>(position);
     a_.recordNumber = recordNumber;
     a_.codeText = CodeOf(own);
@@ -309,9 +310,9 @@ void ItemField::Run() {
   for (;;) {
     std::string text = CodeOf(a_.codeText);
     std::string key;
-    int masked = kScannerMode, exitKeys = -1;
-    EditField(a_.fieldRow, a_.fieldColumn, kItemCodeWidth, a_.upperCaseInput, a_.numericInput, 0,
-              masked, exitKeys, a_.fieldDisplayWidth, key, text);
+    ExitKeys exitKeys = ExitKeys::kEndInput;
+    EditField(a_.fieldRow, a_.fieldColumn, kItemCodeWidth, a_.upperCaseInput, a_.numericInput, false,
+              Masking::kScanner, exitKeys, a_.fieldDisplayWidth, key, text);
     const bool typedBlank = IsBlank(text);
     if (!typedBlank) a_.codeText = Fit(text, kItemCodeWidth) + division;
     a_.exitKey = key;
@@ -337,13 +338,13 @@ void ItemField::Run() {
       ShowItem();
       break;
     }
-    if (typedBlank && a_.blankAllowed != 0) {
+    if (typedBlank && a_.blankAllowed) {
       a_.codeText = std::string(kItemCodeWidth, ' ');
       break;
     }
     if (CodeOf(a_.codeText) == kNoItemCode) break;
     if (a_.contextCode == kAnyCodeContext) {
-      a_.fromMain = a_.fromOverflow = 0;
+      a_.fromMain = a_.fromOverflow = false;
       break;
     }
   }

@@ -36,11 +36,11 @@ struct ItemLookupFieldArgs {
   int descriptionWidth = 0;  // 14 out: 35
   int descriptionOffset = 0; // 15 bytes before the description (callers pass 14)
   int fieldDisplayWidth = 0; // 16
-  int upperCaseInput = 0;    // 17
-  int numericInput = 0;      // 18
-  int blankAllowed = 0;      // 19
-  int fromMain = 0;          // 20 in/out: -1 when the item is in the main list
-  int fromOverflow = 0;      // 21 in/out
+  bool upperCaseInput = false; // 17
+  bool numericInput = false;   // 18
+  bool blankAllowed = false;   // 19
+  bool fromMain = false;       // 20 in/out: the item is in the main list
+  bool fromOverflow = false;   // 21 in/out
   float mainPosition = 0;    // 22 in/out
   float overflowPosition = 0;  // 23 in/out
   int recordNumber = 0;      // 24 out: inventory record of the item

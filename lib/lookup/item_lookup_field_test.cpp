@@ -56,7 +56,7 @@ class ItemLookupFieldTest : public lookup::testing::LookupFixture {
     a.dataFile = kDataFile;
     a.descriptionOffset = 14;
     a.fieldDisplayWidth = 12;
-    a.upperCaseInput = -1;
+    a.upperCaseInput = true;
     a.division = "01";
     a.filterPattern = "01";
     a.mainEntries = mainCount_;
@@ -127,10 +127,10 @@ TEST_F(ItemLookupFieldTest, CodesTypedOrScannedAreFoundInTheDivision) {
     EXPECT_EQ(out.beeps, c.beeps);
     EXPECT_EQ(out.args.exitKey, c.exitKey);
     if (c.onFileAs.empty()) {
-      EXPECT_EQ(out.args.fromMain + out.args.fromOverflow, 0);
+      EXPECT_FALSE(out.args.fromMain || out.args.fromOverflow);
       continue;
     }
-    EXPECT_NE(out.args.fromMain + out.args.fromOverflow, 0);
+    EXPECT_TRUE(out.args.fromMain || out.args.fromOverflow);
     EXPECT_EQ(out.args.recordNumber, RecordOf(c.onFileAs));
     EXPECT_EQ(out.description, Item("DESC " + c.code, "").substr(0, 11));
   }
@@ -174,14 +174,14 @@ TEST_F(ItemLookupFieldTest, SteppingPastTheDivisionsEndsLeavesTheFieldBlank) {
     screen::Reset();
     ItemLookupFieldArgs a = Items();
     a.codeText = c.start;
-    a.blankAllowed = -1;
+    a.blankAllowed = true;
     WatchedKeys watch({k::kEnter});  // the start item checked and shown
     ItemLookupField(a);
     EXPECT_EQ(screen::TextAt(6, 30, 11), Item("DESC " + c.start, "").substr(0, 11));
     const Outcome out = Run(a, {c.key, k::kEnter});
     EXPECT_EQ(out.args.codeText, std::string(12, ' '));
     EXPECT_EQ(out.args.recordNumber, 0);
-    EXPECT_EQ(out.args.fromMain + out.args.fromOverflow, 0);
+    EXPECT_FALSE(out.args.fromMain || out.args.fromOverflow);
     EXPECT_EQ(screen::TextAt(6, 10, 12), std::string(12, ' '));
     EXPECT_EQ(screen::TextAt(6, 30, 35), std::string(35, ' '));
   }
@@ -194,7 +194,7 @@ TEST_F(ItemLookupFieldTest, TheBrowseWindowListsTheDivisionsItems) {
   ItemLookupField(a);
   EXPECT_EQ(a.codeText, "NUT         ");
   EXPECT_EQ(a.recordNumber, RecordOf(Item("NUT", "01")));
-  EXPECT_EQ(a.fromOverflow, -1);
+  EXPECT_TRUE(a.fromOverflow);
   EXPECT_EQ(a.exitKey, "");
   // The window showed only division 01, starting at the field's item.
   const auto& s = watch.screens[1];
@@ -251,7 +251,7 @@ TEST_F(ItemLookupFieldTest, AScannedCodeStaysInTheFieldsDivisionAndShowsOneItem)
     EXPECT_EQ(screen::TextAt(6, 30, 16), "D " + c.shown);
     EXPECT_EQ(a.codeText, c.shown.substr(0, 12));
     EXPECT_EQ(a.recordNumber, RecordOf(c.shown));
-    EXPECT_NE(a.fromMain + a.fromOverflow, 0);
+    EXPECT_TRUE(a.fromMain || a.fromOverflow);
     EXPECT_EQ(screen::BeepCount() - before, c.beeps);
   }
 }
@@ -271,14 +271,14 @@ TEST_F(ItemLookupFieldTest, ARefusedWindowOnABlankFieldIsNoSelection) {
   ItemLookupFieldArgs a = Items();
   a.mainLast = a.mainEntries = mainCount_;
   a.overflowLast = a.overflowEntries = overflowCount_;
-  a.fromOverflow = -1;
+  a.fromOverflow = true;
   a.recordNumber = RecordOf(Item("NUT", "01"));
-  a.blankAllowed = -1;
+  a.blankAllowed = true;
   a.codeText = "";
   const Outcome out = Run(a, {k::kF2, " ", k::kEnter});
   EXPECT_EQ(out.args.codeText, Item("BOLT", "").substr(0, 12));
   EXPECT_EQ(out.args.recordNumber, RecordOf(Item("BOLT", "01")));
-  EXPECT_NE(out.args.fromMain + out.args.fromOverflow, 0);
+  EXPECT_TRUE(out.args.fromMain || out.args.fromOverflow);
 }
 
 }  // namespace

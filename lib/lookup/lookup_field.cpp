@@ -32,7 +32,7 @@ class Field {
   void StepNext();
   void OfferNeighbour();
   bool OpenBrowse();
-  void SearchBoth(const std::string& code, int& mainFound, int& mainPos, int& overFound,
+  void SearchBoth(const std::string& code, bool& mainFound, int& mainPos, bool& overFound,
                   int& overPos);
   void ShowCode();
   void ShowDescription(int recordNumber);
@@ -85,10 +85,11 @@ void Field::ShowDescription(int recordNumber) {
 
 // Both lists searched for `code`: found flags and the positions of the
 // entries found, or of the last live entries below the code (0 for none).
-void Field::SearchBoth(const std::string& code, int& mainFound, int& mainPos, int& overFound,
+void Field::SearchBoth(const std::string& code, bool& mainFound, int& mainPos, bool& overFound,
                        int& overPos) {
   int record = 0;
-  mainFound = overFound = mainPos = overPos = 0;
+  mainFound = overFound = false;
+  mainPos = overPos = 0;
   if (a_.mainLast > 0)
     IndexBinarySearch(a_.keyWidth, a_.key2Width, a_.mainLast, a_.fileNumber, code, mainFound,
                       mainPos, record);
@@ -103,25 +104,26 @@ void Field::CheckCode() {
   const std::string typed = a_.codeText;
   // A code with "?" is a pattern for the caller, not a code to look up.
   if (typed.find('?') != std::string::npos) {
-    a_.fromMain = a_.fromOverflow = 0;
+    a_.fromMain = a_.fromOverflow = false;
     a_.recordNumber = 0;
     return;
   }
-  int mainFound, mainPos, overFound, overPos;
+  bool mainFound, overFound;
+    int mainPos, overPos;
   SearchBoth(typed, mainFound, mainPos, overFound, overPos);
-  a_.fromMain = a_.fromOverflow = 0;
+  a_.fromMain = a_.fromOverflow = false;
   a_.recordNumber = 0;
   a_.mainPosition = static_cast<float>(mainPos);
   a_.overflowPosition = static_cast<float>(overPos);
   const int mainFile = a_.fileNumber, overflowFile = index::FileOf(a_.fileNumber);
-  if (mainFound != 0 || overFound != 0) {
-    const bool main = mainFound != 0;
+  if (mainFound || overFound) {
+    const bool main = mainFound;
     const index::IndexEntry e = lookup::ReadListEntry(main ? mainFile : overflowFile,
                                                       main ? mainPos : overPos, a_.keyWidth,
                                                       a_.key2Width);
     a_.codeText = Fit(e.key, a_.keyWidth);
     a_.recordNumber = e.recordNumber;
-    (main ? a_.fromMain : a_.fromOverflow) = -1;
+    (main ? a_.fromMain : a_.fromOverflow) = true;
   } else {
     IndexWalk w = Walk();
     w.mainPosition = static_cast<float>(mainPos);
@@ -150,7 +152,7 @@ void Field::CheckCode() {
   } else {
     ShowDescription(a_.recordNumber);
   }
-  if (a_.fromMain == 0 && a_.fromOverflow == 0) BeepTwice();
+  if (!a_.fromMain && !a_.fromOverflow) BeepTwice();
 }
 
 void Field::StepPrevious() {
@@ -162,10 +164,11 @@ void Field::StepPrevious() {
     w.overflowPosition = static_cast<float>(a_.overflowLast) + 1;
     w.key.clear();
   } else {
-    int mainFound, mainPos, overFound, overPos;
+    bool mainFound, overFound;
+    int mainPos, overPos;
     SearchBoth(a_.codeText, mainFound, mainPos, overFound, overPos);
-    w.mainPosition = static_cast<float>(mainFound != 0 ? mainPos : mainPos + 1);
-    w.overflowPosition = static_cast<float>(overFound != 0 ? overPos : overPos + 1);
+    w.mainPosition = static_cast<float>(mainFound ? mainPos : mainPos + 1);
+    w.overflowPosition = static_cast<float>(overFound ? overPos : overPos + 1);
   }
   w.Prev();
   a_.codeText = Fit(w.key, a_.keyWidth);
@@ -187,7 +190,8 @@ void Field::StepNext() {
     w.overflowPosition = static_cast<float>(a_.overflowFirst - 1);
     w.key.clear();
   } else {
-    int mainFound, mainPos, overFound, overPos;
+    bool mainFound, overFound;
+    int mainPos, overPos;
     SearchBoth(a_.codeText, mainFound, mainPos, overFound, overPos);
     w.mainPosition = static_cast<float>(mainPos);
     w.overflowPosition = static_cast<float>(overPos);
@@ -220,7 +224,7 @@ void Field::OfferNeighbour() {
     a_.codeText = Fit(chosen->key, a_.keyWidth);
     ShowDescription(chosen->recordNumber);
   }
-  a_.fromMain = a_.fromOverflow = 0;
+  a_.fromMain = a_.fromOverflow = false;
   a_.recordNumber = 0;
   BeepTwice();
 }
@@ -242,9 +246,9 @@ void Field::Run() {
   for (;;) {
     std::string text = a_.codeText;
     std::string key;
-    int masked = 0, exitKeys = -1;
-    EditField(a_.fieldRow, a_.fieldColumn, a_.keyWidth, a_.upperCaseInput, a_.numericInput, 0,
-              masked, exitKeys, a_.fieldDisplayWidth, key, text);
+    ExitKeys exitKeys = ExitKeys::kEndInput;
+    EditField(a_.fieldRow, a_.fieldColumn, a_.keyWidth, a_.upperCaseInput, a_.numericInput, false,
+              Masking::kShown, exitKeys, a_.fieldDisplayWidth, key, text);
     a_.codeText = Fit(text, a_.keyWidth);
     a_.exitKey = key;
 
@@ -266,16 +270,16 @@ void Field::Run() {
       continue;
     }
     // Enter.
-    if (a_.fromMain != 0 || a_.fromOverflow != 0) {
+    if (a_.fromMain || a_.fromOverflow) {
       ShowCode();
       ShowDescription(a_.recordNumber);
       break;
     }
     const bool blank = IsBlank(a_.codeText);
-    if (blank && a_.blankAllowed != 0) break;
+    if (blank && a_.blankAllowed) break;
     if (a_.codeText.find('?') != std::string::npos) break;
     if (IsNewCodeContext(a_.contextCode)) {
-      a_.fromMain = a_.fromOverflow = 0;
+      a_.fromMain = a_.fromOverflow = false;
       break;
     }
     if (blank) OfferNeighbour();

@@ -14,7 +14,6 @@
 namespace hal {
 
 // The field's arguments in their fixed order (callers depend on it).
-// Flags are -1 and 0.
 struct LookupFieldArgs {
   int keyWidth = 0;          // 1 width of key part 1 and of the field
   int key2Width = 0;         // 2 width of key part 2
@@ -32,11 +31,11 @@ struct LookupFieldArgs {
   int descriptionWidth = 0;  // 14
   int descriptionOffset = 0; // 15 bytes before the description in the data record
   int fieldDisplayWidth = 0; // 16 width of the field on the screen
-  int upperCaseInput = 0;    // 17
-  int numericInput = 0;      // 18
-  int blankAllowed = 0;      // 19 Enter on a blank field ends the input
-  int fromMain = 0;          // 20 in/out: -1 when the code is in the main list
-  int fromOverflow = 0;      // 21 in/out: -1 when it is in the overflow list
+  bool upperCaseInput = false; // 17
+  bool numericInput = false;   // 18
+  bool blankAllowed = false;   // 19 Enter on a blank field ends the input
+  bool fromMain = false;       // 20 in/out: the code is in the main list
+  bool fromOverflow = false;   // 21 in/out: it is in the overflow list
   float mainPosition = 0;    // 22 in/out
   float overflowPosition = 0;  // 23 in/out
   int recordNumber = 0;      // 24 out: data record of the code
@@ -61,7 +60,7 @@ struct LookupFieldArgs {
 // Contexts in which a code not on file is accepted (new records).
 bool IsNewCodeContext(const std::string& contextCode);
 
-// A flag set on return: codeText is on file at recordNumber.
+// fromMain or fromOverflow set on return: codeText is on file at recordNumber.
 void LookupField(LookupFieldArgs& a);
 
 }  // namespace hal

@@ -44,7 +44,7 @@ class LookupFieldTest : public lookup::testing::LookupFixture {
     a.descriptionWidth = 30;
     a.descriptionOffset = 12;
     a.fieldDisplayWidth = 6;
-    a.upperCaseInput = -1;
+    a.upperCaseInput = true;
     a.contextCode = "AR";
     a.filterPattern = "><";
     a.mainEntries = mainCount_;
@@ -104,8 +104,8 @@ TEST_F(LookupFieldTest, CodesTypedAreCheckedAgainstTheIndex) {
     a.contextCode = c.context;
     const Outcome out = Run(a, c.keys);
     EXPECT_EQ(out.args.codeText, c.code);
-    EXPECT_EQ(out.args.fromMain, c.onFile == -1 ? -1 : 0);
-    EXPECT_EQ(out.args.fromOverflow, c.onFile == 1 ? -1 : 0);
+    EXPECT_EQ(out.args.fromMain, c.onFile == -1);
+    EXPECT_EQ(out.args.fromOverflow, c.onFile == 1);
     if (c.onFile != 0) {
       EXPECT_EQ(out.args.recordNumber, RecordOf(c.code));
       EXPECT_EQ(out.description, "NAME " + c.code.substr(0, 4));
@@ -122,7 +122,7 @@ TEST_F(LookupFieldTest, BelowEveryCodeTheLowestCodeOfEitherListIsOffered) {
   BuildCustomers({{"A", true}, {"B"}, {"C", true}, {"D"}, {"E", true}, {"F"}, {"G", true}, {"H"}});
   const Outcome out = Run(Customers(), Typed("0", {k::kEnter, k::kEnter}));
   EXPECT_EQ(out.args.codeText, "A     ");
-  EXPECT_EQ(out.args.fromOverflow, -1);
+  EXPECT_TRUE(out.args.fromOverflow);
   EXPECT_EQ(out.beeps, 2);
 }
 
@@ -152,7 +152,7 @@ TEST_F(LookupFieldTest, PreviousAndNextStepThroughTheMergedCodes) {
     const Outcome out = Run(a, c.keys);
     EXPECT_EQ(out.args.codeText, c.code);
     EXPECT_EQ(out.args.recordNumber, RecordOf(c.code));
-    EXPECT_NE(out.args.fromMain + out.args.fromOverflow, 0);
+    EXPECT_TRUE(out.args.fromMain || out.args.fromOverflow);
     EXPECT_EQ(out.beeps, 0);
   }
 }
@@ -169,14 +169,14 @@ TEST_F(LookupFieldTest, SteppingPastTheFirstCodeLeavesTheFieldBlank) {
     screen::Reset();
     LookupFieldArgs a = Customers();
     a.codeText = c.start;
-    a.blankAllowed = -1;
+    a.blankAllowed = true;
     WatchedKeys watch({k::kEnter});  // the start code checked and shown
     LookupField(a);
     EXPECT_EQ(screen::TextAt(5, 30, 9), "NAME " + c.start);
     const Outcome out = Run(a, {c.key, k::kEnter});
     EXPECT_EQ(out.args.codeText, "      ");
     EXPECT_EQ(out.args.recordNumber, 0);
-    EXPECT_EQ(out.args.fromMain + out.args.fromOverflow, 0);
+    EXPECT_FALSE(out.args.fromMain || out.args.fromOverflow);
     EXPECT_EQ(screen::TextAt(5, 20, 6), "      ");
     EXPECT_EQ(screen::TextAt(5, 30, 30), std::string(30, ' '));
   }
@@ -186,14 +186,14 @@ TEST_F(LookupFieldTest, EnterOnABlankFieldThatNeedsACodeOffersANeighbour) {
   BuildCustomers(CustomerCodes(40));
   const Outcome offered = Run(Customers(), {k::kEnter, k::kEnter});
   EXPECT_EQ(offered.args.codeText, "C002  ");
-  EXPECT_EQ(offered.args.fromMain, -1);
+  EXPECT_TRUE(offered.args.fromMain);
   EXPECT_EQ(offered.beeps, 2);
 
   LookupFieldArgs blankOk = Customers();
-  blankOk.blankAllowed = -1;
+  blankOk.blankAllowed = true;
   const Outcome blank = Run(blankOk, {k::kEnter});
   EXPECT_EQ(blank.args.codeText, "      ");
-  EXPECT_EQ(blank.args.fromMain + blank.args.fromOverflow, 0);
+  EXPECT_FALSE(blank.args.fromMain || blank.args.fromOverflow);
   EXPECT_EQ(blank.beeps, 0);
 }
 
@@ -205,14 +205,14 @@ TEST_F(LookupFieldTest, TheBrowseWindowChoosesTheCode) {
   Outcome out = Run(a, {kF2, k::kDown, k::kEsc});
   EXPECT_EQ(out.args.codeText, "C022  ");
   EXPECT_EQ(out.args.exitKey, Common().KeyEsc);
-  EXPECT_EQ(out.args.fromMain, -1);
+  EXPECT_TRUE(out.args.fromMain);
   EXPECT_EQ(out.args.recordNumber, RecordOf("C022  "));
   EXPECT_EQ(out.description, "NAME C022");
   // Enter in the window: the code is chosen and the field ends with "".
   out = Run(a, {kF2, k::kDown, k::kDown, k::kEnter});
   EXPECT_EQ(out.args.codeText, "C023  ");
   EXPECT_EQ(out.args.exitKey, "");
-  EXPECT_EQ(out.args.fromMain, -1);
+  EXPECT_TRUE(out.args.fromMain);
 }
 
 TEST_F(LookupFieldTest, WithTooFewEntriesTheWindowOnlyShowsItsMessage) {
@@ -222,7 +222,7 @@ TEST_F(LookupFieldTest, WithTooFewEntriesTheWindowOnlyShowsItsMessage) {
   // The window's message, then the pass goes on as F4 from the code.
   const Outcome out = Run(a, {kF2, " ", k::kEnter});
   EXPECT_EQ(out.args.codeText, "C003  ");
-  EXPECT_EQ(out.args.fromOverflow, -1);
+  EXPECT_TRUE(out.args.fromOverflow);
 }
 
 TEST_F(LookupFieldTest, ARefusedWindowOnABlankFieldIsNoSelection) {
@@ -231,15 +231,15 @@ TEST_F(LookupFieldTest, ARefusedWindowOnABlankFieldIsNoSelection) {
   // which steps on to the first code, and the input goes on.
   BuildCustomers(CustomerCodes(6));
   LookupFieldArgs a = Customers();
-  a.blankAllowed = -1;
-  a.fromMain = -1;
+  a.blankAllowed = true;
+  a.fromMain = true;
   a.mainPosition = 2;
   a.recordNumber = RecordOf("C003  ");
   a.codeText = "      ";
   const Outcome out = Run(a, {kF2, " ", k::kEnter});
   EXPECT_EQ(out.args.codeText, "C002  ");
   EXPECT_EQ(out.args.recordNumber, RecordOf("C002  "));
-  EXPECT_NE(out.args.fromMain + out.args.fromOverflow, 0);
+  EXPECT_TRUE(out.args.fromMain || out.args.fromOverflow);
   EXPECT_EQ(out.args.exitKey, "");
 }
 

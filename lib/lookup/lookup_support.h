@@ -18,7 +18,7 @@ struct IndexWalk {
   int mainFirst = 0, overflowFirst = 0;
   int mainLast = 0, overflowLast = 0;
 
-  int fromMain = 0, fromOverflow = 0;
+  bool fromMain = false, fromOverflow = false;
   float mainPosition = 0, overflowPosition = 0;
   int recordNumber = 0;
   std::string key;

@@ -41,7 +41,7 @@ void ChangeAccountingDate() {
   screen::PrintAt(kHelpRow, 23, "What is the accounting date?");
   std::string key;
   std::string date = c.Today;
-  EditDateField(kHelpRow, 52, 0, dates::kCalendarOnly, key, date);
+  EditDateField(kHelpRow, 52, false, dates::DateMode::kCalendarOnly, key, date);
   BlankRow(kHelpRow);
   // Escape comes back only when no fiscal year is set up: Today stays.
   if (key != c.KeyEsc) {

@@ -39,12 +39,12 @@ std::string PickCode(const std::vector<std::string>& table, int column, float po
   const std::string& esc = Common().KeyEsc;
   const int count = static_cast<int>(table.size()) - 1;
   for (;;) {
-    int found = 0;
+    bool found = false;
     std::string key;  // the context: none
-    ArrayLookupField(table, count, 0, 0, kHelpRow, column, kCodeWidth, kCodeWidth, -1, 0, 0, found, position, key,
-                     code);
+    ArrayLookupField(table, count, 0, 0, kHelpRow, column, kCodeWidth, kCodeWidth, true, false, false, found,
+                     position, key, code);
     if (key == "\x1B") key = esc;
-    if (key.empty() || key == esc || found != 0 || IsOneOf(table, code)) return key;
+    if (key.empty() || key == esc || found || IsOneOf(table, code)) return key;
   }
 }
 

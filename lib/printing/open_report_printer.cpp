@@ -2,6 +2,7 @@
 
 #include <optional>
 
+#include "lib/common/flags.h"
 #include "lib/common/shared_common.h"
 #include "lib/errors/close_all_files.h"
 #include "lib/printing/printer_session.h"
@@ -172,7 +173,7 @@ void OpenPortChannelFor(PrinterSession& s, const std::string& builtInOptions, in
 
 }  // namespace detail
 
-void OpenReportPrinter(int& /*spare*/, int& mode, int& form, int& row) {
+void OpenReportPrinter(int& /*spare*/, ReportPrinterMode mode, int& form, int& row) {
   SharedCommon& c = Common();
   PrinterSession s;
   ActiveScope active(s);
@@ -207,8 +208,8 @@ void OpenReportPrinter(int& /*spare*/, int& mode, int& form, int& row) {
   s.storedPrinter = c.PrinterType;
   if (c.PrinterType == kStoredUserDefined) c.PrinterType = kUserDefinedPrinter;
   // 4. Back from a screen report of an earlier report.
-  if (c.ReportToScreen == -1) {
-    c.ReportToScreen = 0;
+  if (IsSet(c.ReportToScreen)) {
+    c.ReportToScreen = FlagOf(false);
     SetPrinterCodes(c.PrinterType);
     PrinterPageLength();
   }
@@ -219,10 +220,10 @@ void OpenReportPrinter(int& /*spare*/, int& mode, int& form, int& row) {
     // 6. The screen report: no prompt.
     SetPrinterCodes(kPrintToScreen);
     detail::ScreenReportPageLength();
-    c.ReportToScreen = -1;
+    c.ReportToScreen = FlagOf(true);
   } else {
     // 7. The Ready prompt.
-    if (mode != detail::kNoPrompt && c.PrinterType >= 1 && c.PrinterType <= kModelCount) {
+    if (mode != ReportPrinterMode::kNoPrompt && c.PrinterType >= 1 && c.PrinterType <= kModelCount) {
       detail::BuildReadyPrompt(s, c.PrinterType);
       detail::DrawReadyPrompt(s);
       for (;;) {
@@ -237,7 +238,7 @@ void OpenReportPrinter(int& /*spare*/, int& mode, int& form, int& row) {
           }
           break;
         }
-        if (key == c.KeyPrinter && mode != 0) {
+        if (key == c.KeyPrinter && mode != ReportPrinterMode::kReadyPromptNoPrinterKey) {
           detail::BlankReadyPrompt(s);
           detail::PrinterDialog(s);
           if (s.screenChosen) {
@@ -248,7 +249,7 @@ void OpenReportPrinter(int& /*spare*/, int& mode, int& form, int& row) {
       }
     }
     // 8. The final printer number, kept in the form's entry.
-    if (c.ReportToScreen == -1) {
+    if (IsSet(c.ReportToScreen)) {
       c.PrinterType = s.storedPrinter;
     } else {
       c.PrinterType = c.PrinterType * Sign(s.storedPrinter);
@@ -256,7 +257,7 @@ void OpenReportPrinter(int& /*spare*/, int& mode, int& form, int& row) {
     if (form > 0) SetFormPrinter(c.FormPrinters, form, {c.PrinterType, s.port});
   }
   // 9. The channel on the port.
-  if (c.ReportToScreen == 0) {
+  if (!IsSet(c.ReportToScreen)) {
     detail::CloseChannelSending(s);
     bool opened = false;
     while (!opened)

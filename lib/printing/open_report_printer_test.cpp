@@ -41,8 +41,10 @@ class OpenReportPrinterTest : public PrintingTest {
     PrintingTest::TearDown();
   }
   // OpenReportPrinter(1, mode, form, row); the transfer it asked for, if any.
-  std::optional<transfer::TransferRequested> Open(int formIn = -1, int modeIn = -1, int rowIn = 24) {
-    int spare = 1, mode = modeIn, row = rowIn;
+  std::optional<transfer::TransferRequested> Open(int formIn = -1,
+                                                  ReportPrinterMode mode = ReportPrinterMode::kReadyPrompt,
+                                                  int rowIn = 24) {
+    int spare = 1, row = rowIn;
     form_ = formIn;
     try {
       OpenReportPrinter(spare, mode, form_, row);
@@ -139,14 +141,14 @@ TEST_F(OpenReportPrinterTest, ReadyPromptWaitsForSpaceAndEscapeCancelsToMenu) {
   StoreForm(1, 5, 2);
   const std::string prompt = "Ready Epson compatible Printer. Press <space> to continue. ";  // 59: column 10
   keys_.Key("x").Key(keys::kF1).Key("\r", [&] { EXPECT_EQ(screen::TextAt(20, 10, 59), prompt); });
-  ASSERT_FALSE(Open(-1, -1, 20));
+  ASSERT_FALSE(Open(-1, ReportPrinterMode::kReadyPrompt, 20));
   EXPECT_EQ(screen::TextAt(20, 10, 59), std::string(59, ' '));
   EXPECT_EQ(printer::ChannelName(), "LPT2");
   CloseReportChannel();
 
   std::remove((dir_ + "/LPT2").c_str());
   keys_.Key("\x1B");
-  auto t = Open(-1, -1, 23);
+  auto t = Open(-1, ReportPrinterMode::kReadyPrompt, 23);
   ASSERT_TRUE(t);
   EXPECT_EQ(t->program, "MENU0702");
   EXPECT_FALSE(t->anew);
@@ -162,8 +164,14 @@ TEST_F(OpenReportPrinterTest, ReadyPromptWaitsForSpaceAndEscapeCancelsToMenu) {
   Open();
   EXPECT_EQ(screen::TextAt(24, 22, 42), "Impression annullee. Veuillez attender ...");
 
-  // Mode -3 asks nothing.
-  ASSERT_FALSE(Open(-1, -3));
+  // Without the printer key the prompt takes KeyPrinter as any other key.
+  Common().MarketCode = "U";
+  keys_.Key(Common().KeyPrinter).Key(" ", [&] { EXPECT_EQ(screen::TextAt(24, 10, 59), prompt); });
+  ASSERT_FALSE(Open(-1, ReportPrinterMode::kReadyPromptNoPrinterKey));
+  EXPECT_EQ(keys_.Left(), 0u);
+
+  // No prompt asks nothing.
+  ASSERT_FALSE(Open(-1, ReportPrinterMode::kNoPrompt));
   EXPECT_EQ(keys_.Left(), 0u);
 }
 
@@ -423,8 +431,8 @@ TEST_F(OpenReportPrinterTest, SetUpModeGivesEveryFormItsPrinterAndPort) {
       .Key("L").Key(" ", [] {                       // Pricing Labels end the set-up
         EXPECT_NE(screen::RowText(25).find("Set up in Inventory Utilities."), std::string::npos);
       });
-  int spare = 1, mode = detail::kSetUpMode, form = -2, row = 24;
-  OpenReportPrinter(spare, mode, form, row);
+  int spare = 1, form = -2, row = 24;
+  OpenReportPrinter(spare, ReportPrinterMode::kSetUp, form, row);
   EXPECT_EQ(keys_.Left(), 0u);
   for (int f = 1; f <= 16; ++f) {
     FormPrinter e = GetFormPrinter(Common().FormPrinters, f);

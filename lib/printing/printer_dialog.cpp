@@ -3,6 +3,7 @@
 // network printers' batch files, and the set-up mode over all forms.
 #include <string>
 
+#include "lib/common/flags.h"
 #include "lib/common/shared_common.h"
 #include "lib/input/edit_field.h"
 #include "lib/printing/open_report_printer.h"
@@ -33,16 +34,16 @@ const char kPortListSerialOptions[] = "9600,N,8,1,ASC,LF";
 
 int PickFromList(const std::string& title, std::vector<std::string>& items, int count, int current) {
   int top = 0, left = 0, n = count, choice = current;
-  std::string mode = "A";
-  OptionWindow(top, left, title, n, items, mode, choice);
+  std::string key;
+  OptionWindow(top, left, title, n, items, OptionStyle::kLettered, 0, key, choice);
   return choice;
 }
 
 // A one-character yes/no field; `answer` "" becomes `empty`.
 std::string YesNoField(int row, std::string& answer, const std::string& empty) {
-  int masked = 0, exitKeys = -1;
+  ExitKeys exitKeys = ExitKeys::kEndInput;
   std::string key;
-  EditField(row, kAnswerColumn, 1, 0, 0, -1, masked, exitKeys, 1, key, answer);
+  EditField(row, kAnswerColumn, 1, false, false, true, Masking::kShown, exitKeys, 1, key, answer);
   if (answer.empty() || answer == " ") answer = empty;
   return key;
 }
@@ -102,7 +103,7 @@ void SettingsWindow(PrinterSession& s, int oldModel, const std::string& savedPor
   std::string saved;
   SaveScreenArea(kSettingsTop, 4, 24, 76, saved);
   DrawSettingsWindow(model);
-  std::string condensed = c.CondensedReports != 0 ? "Y" : "N";
+  std::string condensed = IsSet(c.CondensedReports) ? "Y" : "N";
   std::string length = std::to_string(c.PageLength >= 1 && c.PageLength <= 99 ? c.PageLength : defaultLength);
   screen::Color(WindowColour(), 0);
   screen::PrintAt(17, 19, std::string("Should wide reports be printed in condensed?  ") + (condensed == "Y" ? "Yes" : "No "));
@@ -121,8 +122,8 @@ void SettingsWindow(PrinterSession& s, int oldModel, const std::string& savedPor
       case 2: {
         Help("Default length is " + std::to_string(defaultLength) + " lines per page.");
         for (;;) {
-          int masked = 0, exitKeys = -1;
-          EditField(18, kAnswerColumn, 2, 0, -1, 0, masked, exitKeys, 2, key, length);
+          ExitKeys exitKeys = ExitKeys::kEndInput;
+          EditField(18, kAnswerColumn, 2, false, true, false, Masking::kShown, exitKeys, 2, key, length);
           if (length.find_first_not_of(' ') == std::string::npos) {
             length = std::to_string(defaultLength);
             screen::Color(c.NormalColour, c.BackColour);
@@ -156,7 +157,7 @@ void SettingsWindow(PrinterSession& s, int oldModel, const std::string& savedPor
         }
         if (answer == "Y") {
           c.PageLength = static_cast<int>(runtime::Val(length));
-          c.CondensedReports = condensed == "Y" ? -1 : 0;
+          c.CondensedReports = FlagOf(condensed == "Y");
         } else {
           c.PrinterType = oldModel;
           c.PrinterPort = savedPort;
@@ -278,7 +279,7 @@ void PrinterDialog(PrinterSession& s) {
   if (model == kPrintToScreen) {
     SetPrinterCodes(kPrintToScreen);
     ScreenReportPageLength();
-    c.ReportToScreen = -1;
+    c.ReportToScreen = FlagOf(true);
     s.screenChosen = true;
     return;
   }

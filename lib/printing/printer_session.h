@@ -6,15 +6,13 @@
 #include <string>
 #include <vector>
 
+#include "lib/printing/open_report_printer.h"
 #include "platform/core/dos_error.h"
 
 namespace hal::printing::detail {
 
-inline constexpr int kSetUpMode = -2;
-inline constexpr int kNoPrompt = -3;
-
 struct PrinterSession {
-  int mode = -1;
+  ReportPrinterMode mode = ReportPrinterMode::kReadyPrompt;
   int form = 1;
   int row = 24;
   int storedPrinter = 0;
@@ -25,7 +23,7 @@ struct PrinterSession {
   std::string readyPrompt;
   bool screenChosen = false;  // the dialog chose "Print to Screen"
 
-  bool SetUpMode() const { return mode == kSetUpMode; }
+  bool SetUpMode() const { return mode == ReportPrinterMode::kSetUp; }
 };
 
 // What a failing step did, for the messages and the way out.

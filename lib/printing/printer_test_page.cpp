@@ -33,8 +33,8 @@ std::string PrinterTestPage(PrinterSession& s, const std::string& condensedAnswe
     screen::PrintAt(20, 19, kTestQuestion);
   }
   std::string answer = "N", key;
-  int masked = 0, exitKeys = -1;
-  EditField(20, 65, 1, 0, 0, -1, masked, exitKeys, 1, key, answer);
+  ExitKeys exitKeys = ExitKeys::kEndInput;
+  EditField(20, 65, 1, false, false, true, Masking::kShown, exitKeys, 1, key, answer);
   if (answer.empty() || answer == " ") answer = "N";
   screen::Color(c.NormalColour, c.BackColour);
   screen::PrintAt(20, 65, answer == "Y" ? "Yes" : "No ");
@@ -71,8 +71,8 @@ std::string PrinterTestPage(PrinterSession& s, const std::string& condensedAnswe
     }
     line("");
     PrinterStep(s, kLineTestPage, StepKind::kOrdinary, [&] {
-      int one = 1, spool = c.SpoolMode, more = -1, pageNo = 0, lineNo = 0;
-      EndOfReportReset(one, spool, more);
+      int one = 1, spool = c.SpoolMode, pageNo = 0, lineNo = 0;
+      EndOfReportReset(one, spool, true);
       TopOfForm(pageNo, lineNo);
       ReportPrint(page);
       if (narrow) {
@@ -94,8 +94,7 @@ std::string PrinterTestPage(PrinterSession& s, const std::string& condensedAnswe
       ReportPrintLine("Normal again.");
       lineNo = 24;
       TopOfForm(pageNo, lineNo);
-      more = 0;
-      EndOfReportReset(one, spool, more);
+      EndOfReportReset(one, spool, false);
     });
     // The page goes out now (a print command gets it when the channel closes).
     CloseChannelSending(s);

@@ -19,8 +19,8 @@ int main(int argc, char** argv) {
   keyboard::ScriptKeys(keys);
   Common().CallerCode = "TIVA0702";
   printing::SetFormPrinter(Common().FormPrinters, 1, {5, 1});
-  int spare = 1, mode = -1, form = -1, row = 24;
-  printing::OpenReportPrinter(spare, mode, form, row);
+  int spare = 1, form = -1, row = 24;
+  printing::OpenReportPrinter(spare, printing::ReportPrinterMode::kReadyPrompt, form, row);
   printing::ReportPrintLine("printed");
   printing::CloseReportChannel();
   return 0;

@@ -1,5 +1,6 @@
 #include "lib/printing/report_page.h"
 
+#include "lib/common/flags.h"
 #include "lib/common/shared_common.h"
 #include "lib/printing/printer_tables.h"
 #include "lib/printing/report_channel.h"
@@ -17,12 +18,12 @@ void WriteAtColumn(double column, const std::string& text) {
 
 }  // namespace
 
-void PrintReportTitle(const std::string& title, int& width, int& condensed) {
+void PrintReportTitle(const std::string& title, int& width, bool condensed) {
   const SharedCommon& c = Common();
   const double len = static_cast<double>(title.size());
   if (width > 80) {
-    const std::string& on = condensed != 0 ? c.CondExpandedOn : c.ExpandedOn;
-    const std::string& off = condensed != 0 ? c.CondExpandedOff : c.ExpandedOff;
+    const std::string& on = condensed ? c.CondExpandedOn : c.ExpandedOn;
+    const std::string& off = condensed ? c.CondExpandedOff : c.ExpandedOff;
     if (on.empty()) {
       std::string spaced = runtime::LetterSpaced(title);
       WriteAtColumn((width - static_cast<double>(spaced.size())) / 2 + 1, spaced);
@@ -37,7 +38,7 @@ void PrintReportTitle(const std::string& title, int& width, int& condensed) {
 void TopOfForm(int& page, int& line) {
   page += 1;
   const SharedCommon& c = Common();
-  if (line > 0 && c.ReportToScreen == 0) {
+  if (line > 0 && !IsSet(c.ReportToScreen)) {
     std::string feeds;
     for (int i = line; i < c.PageLength; ++i) feeds += "\r\n";
     ReportPrint(feeds);
@@ -45,9 +46,9 @@ void TopOfForm(int& page, int& line) {
   }
 }
 
-void EndOfReportReset(int& /*spare1*/, int& /*spare2*/, int& more) {
+void EndOfReportReset(int& /*spare1*/, int& /*spare2*/, bool more) {
   const SharedCommon& c = Common();
-  if (c.PrinterType == kLaserJet4 && more == 0 && c.ReportToScreen == 0) ReportPrint("\x1B" "E");
+  if (c.PrinterType == kLaserJet4 && !more && !IsSet(c.ReportToScreen)) ReportPrint("\x1B" "E");
 }
 
 void ReportDateText(const std::string& stored, std::string& text) {

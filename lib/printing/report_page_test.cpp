@@ -12,22 +12,23 @@ TEST_F(ReportPageTest, TitlesAreCentredInDoubleWidthOrLetterSpaced) {
   const std::string title24 = "Aged Receivables Summary";  // 24 characters
   struct Case {
     std::string title;
-    int width, condensed;
+    int width;
+    bool condensed;
     std::string expOn, expOff, condOn, condOff;
     std::string line;
   };
   const Case cases[] = {
       // No condensed double width: 47 characters from column 44 (43.5 to the even 44).
-      {title24, 132, -1, "\x0E", "\x0F", "", "",
+      {title24, 132, true, "\x0E", "\x0F", "", "",
        std::string(43, ' ') + "A g e d   R e c e i v a b l e s   S u m m a r y"},
-      {title24, 132, -1, "", "", "\x1B!\x21", "\x1B!\x01", std::string(42, ' ') + "\x1B!\x21" + title24 + "\x1B!\x01"},
-      {title24, 132, 0, "\x1B(s5H", "\x1B(s10H", "", "", std::string(42, ' ') + "\x1B(s5H" + title24 + "\x1B(s10H"},
-      {title24, 132, 0, "", "", "\x0E", "\x0F", std::string(43, ' ') + "A g e d   R e c e i v a b l e s   S u m m a r y"},
+      {title24, 132, true, "", "", "\x1B!\x21", "\x1B!\x01", std::string(42, ' ') + "\x1B!\x21" + title24 + "\x1B!\x01"},
+      {title24, 132, false, "\x1B(s5H", "\x1B(s10H", "", "", std::string(42, ' ') + "\x1B(s5H" + title24 + "\x1B(s10H"},
+      {title24, 132, false, "", "", "\x0E", "\x0F", std::string(43, ' ') + "A g e d   R e c e i v a b l e s   S u m m a r y"},
       // Width 80: the plain title, whatever the printer has (28 / 2 + 1 = 29).
-      {title24, 80, 0, "\x0E", "\x0F", "\x0E", "\x0F", std::string(28, ' ') + title24},
-      {"ABC", 80, 0, "", "", "", "", std::string(39, ' ') + "ABC"},  // 39.5 -> 40
-      {"ABCDE", 80, 0, "", "", "", "", std::string(37, ' ') + "ABCDE"},  // 38.5 -> 38
-      {std::string(90, 'x'), 80, 0, "", "", "", "", std::string(90, 'x')},  // column below 1
+      {title24, 80, false, "\x0E", "\x0F", "\x0E", "\x0F", std::string(28, ' ') + title24},
+      {"ABC", 80, false, "", "", "", "", std::string(39, ' ') + "ABC"},  // 39.5 -> 40
+      {"ABCDE", 80, false, "", "", "", "", std::string(37, ' ') + "ABCDE"},  // 38.5 -> 38
+      {std::string(90, 'x'), 80, false, "", "", "", "", std::string(90, 'x')},  // column below 1
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.line);
@@ -35,7 +36,8 @@ TEST_F(ReportPageTest, TitlesAreCentredInDoubleWidthOrLetterSpaced) {
     Common().ExpandedOff = c.expOff;
     Common().CondExpandedOn = c.condOn;
     Common().CondExpandedOff = c.condOff;
-    int width = c.width, condensed = c.condensed;
+    int width = c.width;
+    const bool condensed = c.condensed;
     std::string title = c.title;
     EXPECT_EQ(ReportBytes([&] { PrintReportTitle(title, width, condensed); }), c.line + "\r\n");
   }
@@ -44,7 +46,8 @@ TEST_F(ReportPageTest, TitlesAreCentredInDoubleWidthOrLetterSpaced) {
 // A title after other text on its line lands at its own column, as TAB put
 // it; a line already past that column goes on a new line.
 TEST_F(ReportPageTest, TitleKeepsItsColumnAfterTextOnTheSameLine) {
-  int width = 80, condensed = 0;
+  int width = 80;
+  const bool condensed = false;
   std::string title = "Terms List";  // 10 characters: column 36
   EXPECT_EQ(ReportBytes([&] {
               ReportPrint("12.31.96");
@@ -83,15 +86,16 @@ TEST_F(ReportPageTest, TopOfFormFeedsToTheEndOfAPrintedFormOnly) {
 
 TEST_F(ReportPageTest, OnlyTheLaserJet4GetsTheResetWhenTheReportIsComplete) {
   struct Case {
-    int model, toScreen, more;
-    bool reset;
+    int model, toScreen;
+    bool more, reset;
   };
-  const Case cases[] = {{8, 0, 0, true}, {8, -1, 0, false}, {8, 0, -1, false}, {7, 0, 0, false}, {16, 0, 0, false}};
+  const Case cases[] = {{8, 0, false, true},  {8, -1, false, false}, {8, 0, true, false},
+                        {7, 0, false, false}, {16, 0, false, false}};
   for (const Case& c : cases) {
     Common().PrinterType = c.model;
     Common().ReportToScreen = c.toScreen;
-    int one = 1, spool = 7, more = c.more;
-    EXPECT_EQ(ReportBytes([&] { EndOfReportReset(one, spool, more); }), c.reset ? "\x1B" "E" : "") << c.model;
+    int one = 1, spool = 7;
+    EXPECT_EQ(ReportBytes([&] { EndOfReportReset(one, spool, c.more); }), c.reset ? "\x1B" "E" : "") << c.model;
   }
 }
 

@@ -6,10 +6,11 @@ namespace hal::records {
 
 ListFind TwoListIndex::Search(const IndexList& list, int count, const std::string& key,
                               bool deletedToo) const {
-  int found = 0, position = 0, recordNumber = 0;
-  IndexBinarySearch(deletedToo ? -keyWidth_ : keyWidth_, 0, count, list.Addressed(), key, found, position,
-                    recordNumber);
-  return {found != 0, position, recordNumber};
+  bool found = false;
+  int position = 0, recordNumber = 0;
+  IndexBinarySearch(keyWidth_, 0, count, list.Addressed(), key, found, position, recordNumber,
+                    deletedToo ? IndexSearchMode::kProbePlace : IndexSearchMode::kLiveEntry);
+  return {found, position, recordNumber};
 }
 
 }  // namespace hal::records

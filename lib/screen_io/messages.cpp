@@ -74,7 +74,7 @@ void PressSpace(const std::string& message, int row, int colour) {
   screen::SetForeground(Common().NormalColour);
 }
 
-void YesNoPrompt(const std::string& question, int row, int& column, int erase,
+void YesNoPrompt(const std::string& question, int row, int& column, bool erase,
                  std::string& answer, int colour) {
   const SharedCommon& c = Common();
   const MarketWords& words = WordsFor(c.MarketCode);
@@ -95,7 +95,7 @@ void YesNoPrompt(const std::string& question, int row, int& column, int erase,
   const bool yes = IsOneOf(key, words.yesKeys);
   answer = yes ? "Y" : "N";
   screen::Print(yes ? words.yesWord : words.noWord);
-  if (erase != 0) {
+  if (erase) {
     screen::SetForeground(c.BackColour);
     screen::PrintAt(row, column, std::string(static_cast<size_t>(length) + 11, ' '));
   }

@@ -19,8 +19,8 @@ void PressSpace(const std::string& message, int row, int colour);
 // key (Y, y, 1; O, o, 1 in French) or a no key (N, n, 0). `answer` becomes
 // "Y" or "N" and the word "Yes"/"No " ("Oui"/"Non") is shown after the
 // question mark. `column` 0 centres the question and receives the column
-// used. `erase` not 0 blanks the question afterwards in BackColour.
-void YesNoPrompt(const std::string& question, int row, int& column, int erase,
+// used. `erase` blanks the question afterwards in BackColour.
+void YesNoPrompt(const std::string& question, int row, int& column, bool erase,
                  std::string& answer, int colour);
 
 // Column that centres a text: (span - length) / 2 + 1 as a whole, rounded

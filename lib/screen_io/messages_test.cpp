@@ -171,7 +171,7 @@ TEST_F(DialogueTest, YesNoAnswersByKeyAndMarket) {
     Keys(std::deque<std::string>(c.keys.begin(), c.keys.end()));
     int column = 10;
     std::string answer = "junk";
-    YesNoPrompt("Print it", 5, column, 0, answer, 0);
+    YesNoPrompt("Print it", 5, column, false, answer, 0);
     const std::string hint = c.market == "F" ? " (o/n)" : " (y/n)";
     EXPECT_EQ(answer, c.answer) << c.market << " " << c.keys.back();
     EXPECT_EQ(screen::TextAt(5, 10, 19), "Print it" + hint + "? " + c.word) << c.market;
@@ -191,17 +191,17 @@ TEST_F(DialogueTest, YesNoCentresAndReturnsTheColumn) {
     int column = 0;
     std::string answer;
     const std::string question(static_cast<size_t>(c.length), 'q');
-    YesNoPrompt(question, 8, column, 0, answer, 0);
+    YesNoPrompt(question, 8, column, false, answer, 0);
     EXPECT_EQ(column, c.column) << c.length;
   }
   // A caller that keeps the variable asks at the same place next time.
   Keys({"y"});
   int column = 0;
   std::string answer;
-  YesNoPrompt(std::string(20, 'a'), 8, column, 0, answer, 0);
+  YesNoPrompt(std::string(20, 'a'), 8, column, false, answer, 0);
   screen::Reset();
   Keys({"n"});
-  YesNoPrompt("Other question", 9, column, 0, answer, 0);
+  YesNoPrompt("Other question", 9, column, false, answer, 0);
   EXPECT_EQ(column, 25);
   EXPECT_EQ(screen::TextAt(9, 25, 14), "Other question");
 }
@@ -213,7 +213,7 @@ TEST_F(DialogueTest, YesNoEraseBlanksInBackColour) {
   Keys({"n"});
   int column = 30;
   std::string answer;
-  YesNoPrompt("Erase me", 6, column, -1, answer, 14);
+  YesNoPrompt("Erase me", 6, column, true, answer, 14);
   EXPECT_EQ(answer, "N");
   EXPECT_TRUE(watch().first().cursorVisible);
   EXPECT_FALSE(screen::CursorVisible());
@@ -230,12 +230,12 @@ TEST_F(DialogueTest, YesNoColours) {
   Keys({"y"});
   int column = 1;
   std::string answer;
-  YesNoPrompt("Go", 4, column, 0, answer, 13);
+  YesNoPrompt("Go", 4, column, false, answer, 13);
   EXPECT_EQ(screen::At(4, 1).attr, 0x10 | 13);    // question in the caller's colour
   EXPECT_EQ(screen::At(4, 12).attr, 0x10 | 2);    // the word in NormalColour
   EXPECT_EQ(screen::Foreground(), 2);
   Keys({"y"});
-  YesNoPrompt("Go", 5, column, 0, answer, 0);
+  YesNoPrompt("Go", 5, column, false, answer, 0);
   EXPECT_EQ(screen::At(5, 1).attr, 0x10 | 2);
 }
 

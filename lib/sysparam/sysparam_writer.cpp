@@ -39,7 +39,7 @@ FiscalYearRecord CalendarFiscalYear(int year) {
   FiscalYearRecord r;
   r.SetUp = true;
   for (int m = 0; m < 12; ++m) {
-    int days = kDays[m] + (m == 1 && IsLeapYear(yy) != 0 ? 1 : 0);
+    int days = kDays[m] + (m == 1 && IsLeapYear(yy) ? 1 : 0);
     r.PeriodEnds[static_cast<size_t>(m)] = TwoDigits(yy % 100) + TwoDigits(m + 1) + TwoDigits(days);
   }
   return r;

@@ -89,8 +89,9 @@ void DosShellPopup() {
   int top = 10, left = 40, count = static_cast<int>(choices.size()), choice = 1;
   // Ten numbered options would leave "Cancel this operation" out: more
   // choices are lettered instead.
-  std::string mode = count > kMostNumberedChoices ? "L" : "";
-  OptionWindow(top, left, kTitle, count, options, mode, choice);
+  const OptionStyle style = count > kMostNumberedChoices ? OptionStyle::kLettered : OptionStyle::kNumbered;
+  std::string key;
+  OptionWindow(top, left, kTitle, count, options, style, 0, key, choice);
 
   const int batchIndex = choice - 2;  // choices 2 ... hold the batch files
   if (choice == 1) {

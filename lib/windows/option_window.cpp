@@ -10,7 +10,6 @@
 #include "lib/screen_io/messages.h"
 #include "lib/screen_io/screen_area.h"
 #include "platform/keyboard/keyboard.h"
-#include "platform/runtime/conversions.h"
 #include "platform/screen/screen.h"
 
 namespace hal {
@@ -38,10 +37,6 @@ struct Layout {
 bool HasCheckBox(const std::string& option) {
   const size_t n = option.size();
   return n >= 3 && option[n - 1] == ']' && option[n - 3] == '[';
-}
-
-bool IsBlank(const std::string& text) {
-  return std::all_of(text.begin(), text.end(), [](char ch) { return ch == ' '; });
 }
 
 std::string PrefixOf(const Layout& lay, int i) {
@@ -100,11 +95,11 @@ void DrawWindow(const Layout& lay, const std::string& title, const std::vector<s
 }
 
 Layout MakeLayout(int top, int left, const std::string& title, int& optionCount,
-                  const std::vector<std::string>& options, const std::string& mode) {
+                  const std::vector<std::string>& options, OptionStyle style, int separatorAbove) {
   Layout lay;
-  lay.numbered = mode.empty() || runtime::Val(mode) > 0;
-  lay.arrowsMove = mode.rfind("+/-", 0) == 0;
-  if (mode.size() >= 4 && mode[3] == ')') {
+  lay.numbered = style == OptionStyle::kNumbered;
+  lay.arrowsMove = style == OptionStyle::kLetteredAcross;
+  if (style == OptionStyle::kFirstCharacter) {
     lay.prefix = Prefix::kNone;
   } else {
     lay.prefix = lay.numbered ? Prefix::kNumber : Prefix::kLetter;
@@ -117,15 +112,11 @@ Layout MakeLayout(int top, int left, const std::string& title, int& optionCount,
   lay.count = count;
 
   for (int i = 1; i <= count; ++i) lay.checkList = lay.checkList || HasCheckBox(options[static_cast<size_t>(i)]);
-  const bool letteredCheckList = !lay.numbered && lay.checkList && !IsBlank(mode);
-  if (lay.numbered) {
-    const double n = runtime::Val(mode);
-    if (n >= 1 && n <= count) lay.separatorAbove = static_cast<int>(n);
-  } else if (letteredCheckList) {
-    const size_t letter = kLetters.find(static_cast<char>(std::toupper(static_cast<unsigned char>(mode[0]))));
-    if (letter != std::string::npos && static_cast<int>(letter) < count) lay.separatorAbove = static_cast<int>(letter) + 1;
-    lay.checkHelp = true;
+  const bool letteredCheckList = !lay.numbered && lay.checkList;
+  if (lay.numbered || letteredCheckList) {
+    if (separatorAbove >= 1 && separatorAbove <= count) lay.separatorAbove = separatorAbove;
   }
+  lay.checkHelp = letteredCheckList;
 
   size_t longest = title.size();
   for (int i = 1; i <= count; ++i) longest = std::max(longest, options[static_cast<size_t>(i)].size());
@@ -167,14 +158,15 @@ bool IsOneOf(const std::string& key, std::initializer_list<const std::string*> k
 }  // namespace
 
 void OptionWindow(int& windowTop, int& windowLeft, const std::string& title, int& optionCount,
-                  std::vector<std::string>& options, std::string& optionMode, int& choice) {
+                  std::vector<std::string>& options, OptionStyle style, int separatorAbove,
+                  std::string& exitKey, int& choice) {
   SharedCommon& c = Common();
-  const Layout lay = MakeLayout(windowTop, windowLeft, title, optionCount, options, optionMode);
+  const Layout lay = MakeLayout(windowTop, windowLeft, title, optionCount, options, style, separatorAbove);
   windowTop = lay.top;
   windowLeft = lay.left;
   if (lay.count < 1) {
     choice = 0;
-    optionMode = c.KeyEsc;
+    exitKey = c.KeyEsc;
     return;
   }
 
@@ -199,7 +191,7 @@ void OptionWindow(int& windowTop, int& windowLeft, const std::string& title, int
   };
   auto finish = [&](int chosen, const std::string& key) {
     choice = chosen;
-    optionMode = key;
+    exitKey = key;
   };
 
   for (;;) {

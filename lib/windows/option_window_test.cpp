@@ -37,23 +37,29 @@ class SnapshotKeys : public keyboard::KeySource {
   size_t next_ = 0;
 };
 
+// The style and the separator asked for.
+struct Mode {
+  OptionStyle style = OptionStyle::kNumbered;
+  int separatorAbove = 0;
+};
+
 struct Window {
   int top = 5, left = 10;
   std::string title = "Pick";
   std::vector<std::string> options;
-  std::string mode;
+  Mode mode;
   int choice = 1;
   int count = -1;  // -1: all options
 };
 
-Window Win(int top, int left, std::string title, std::vector<std::string> options, std::string mode = "",
+Window Win(int top, int left, std::string title, std::vector<std::string> options, Mode mode = {},
            int choice = 1) {
-  return Window{top, left, std::move(title), std::move(options), std::move(mode), choice, -1};
+  return Window{top, left, std::move(title), std::move(options), mode, choice, -1};
 }
 
 struct Picked {
   int top, left, count, choice;
-  std::string mode;
+  std::string key;
   std::vector<std::string> options;
   std::vector<std::string> screenWhileOpen;
   int backColourWhileOpen;
@@ -80,10 +86,12 @@ class OptionWindowTest : public ::testing::Test {
     std::vector<std::string> options{""};
     options.insert(options.end(), w.options.begin(), w.options.end());
     int count = w.count < 0 ? static_cast<int>(w.options.size()) : w.count;
-    OptionWindow(w.top, w.left, w.title, count, options, w.mode, w.choice);
+    std::string key = "unset";
+    OptionWindow(w.top, w.left, w.title, count, options, w.mode.style, w.mode.separatorAbove, key,
+                 w.choice);
     keyboard::SetKeySource(nullptr);
     EXPECT_EQ(source.KeysLeft(), 0u) << "the window ended before all keys were read";
-    return {w.top, w.left, count, w.choice, w.mode, options, source.first, source.firstBackColour};
+    return {w.top, w.left, count, w.choice, key, options, source.first, source.firstBackColour};
   }
 };
 
@@ -107,7 +115,7 @@ TEST_F(OptionWindowTest, NumberedWindowIsDrawnFramedWithTitleAndShadow) {
   EXPECT_EQ(s[9].substr(9, 13), "+==========+\xB0");
   EXPECT_EQ(s[10].substr(9, 13), " \xB0\xB0\xB0\xB0\xB0\xB0\xB0\xB0\xB0\xB0\xB0\xB0");
   EXPECT_EQ(p.choice, 1);
-  EXPECT_EQ(p.mode, "");
+  EXPECT_EQ(p.key, "");
 }
 
 TEST_F(OptionWindowTest, ColoursOfFrameTitleBarAndShadow) {
@@ -131,8 +139,8 @@ TEST_F(OptionWindowTest, ColoursOfFrameTitleBarAndShadow) {
   keyboard::SetKeySource(&cells);
   int top = 5, left = 10, count = 2, choice = 2;
   std::vector<std::string> options{"", "One", "Two"};
-  std::string mode;
-  OptionWindow(top, left, "Pick", count, options, mode, choice);
+  std::string key;
+  OptionWindow(top, left, "Pick", count, options, OptionStyle::kNumbered, 0, key, choice);
   EXPECT_EQ(cells.frame, 0x08);
   EXPECT_EQ(cells.title, 0x4F);
   EXPECT_EQ(cells.bar, 0x0E) << "input colour on a colour screen";
@@ -142,7 +150,7 @@ TEST_F(OptionWindowTest, ColoursOfFrameTitleBarAndShadow) {
 
   c.ColourScreen = 0;
   choice = 2;
-  OptionWindow(top, left, "Pick", count, options, mode = "", choice);
+  OptionWindow(top, left, "Pick", count, options, OptionStyle::kNumbered, 0, key, choice);
   EXPECT_EQ(cells.bar, 0x4F) << "highlight colours on a monochrome screen";
 }
 
@@ -162,7 +170,7 @@ TEST_F(OptionWindowTest, NumberedStyleShowsAtMostTenNumberedOneToNineAndZero) {
   Picked p = Open(Win(3, 10, "Pick", Names(12)), {"0"});
   EXPECT_EQ(p.count, 10);
   EXPECT_EQ(p.choice, 10);
-  EXPECT_EQ(p.mode, "");
+  EXPECT_EQ(p.key, "");
   const auto& s = p.screenWhileOpen;
   EXPECT_EQ(s[5].substr(10, 14), "  1. Option 1 ");
   EXPECT_EQ(s[14].substr(10, 14), "  0. Option 10");
@@ -170,7 +178,7 @@ TEST_F(OptionWindowTest, NumberedStyleShowsAtMostTenNumberedOneToNineAndZero) {
 }
 
 TEST_F(OptionWindowTest, NumericModeDrawsASeparatorAndKeepsHotKeys) {
-  Picked p = Open(Win(3, 10, "Pick", {"One", "Two", "Three"}, "3"), {"3"});
+  Picked p = Open(Win(3, 10, "Pick", {"One", "Two", "Three"}, {OptionStyle::kNumbered, 3}), {"3"});
   const auto& s = p.screenWhileOpen;
   EXPECT_EQ(s[5].substr(9, 13), "|  1. One   |");
   EXPECT_EQ(s[6].substr(9, 13), "|  2. Two   |");
@@ -178,45 +186,45 @@ TEST_F(OptionWindowTest, NumericModeDrawsASeparatorAndKeepsHotKeys) {
   EXPECT_EQ(s[8].substr(9, 13), "|  3. Three |");
   EXPECT_EQ(s[9].substr(9, 13), "+===========+");
   EXPECT_EQ(p.choice, 3);
-  EXPECT_EQ(p.mode, "");
+  EXPECT_EQ(p.key, "");
 }
 
 TEST_F(OptionWindowTest, KeysOfTheNumberedAndLetteredStyles) {
   const std::vector<std::string> three{"Alpha", "Beta", "Gamma"};
   struct Case {
     const char* name;
-    std::string mode;
+    Mode mode;
     int choiceIn;
     std::vector<std::string> keys;
     int choice;
-    std::string modeOut;
+    std::string keyOut;
   };
   SharedCommon& c = Common();
   const std::vector<Case> cases = {
-      {"enter takes the preselected option", "", 2, {kEnter}, 2, ""},
-      {"choice below 1 counts as 1", "", 0, {kEnter}, 1, ""},
-      {"down on the last goes to the first", "", 3, {k::kDown, kEnter}, 1, ""},
-      {"up on the first goes to the last", "", 1, {k::kUp, kEnter}, 3, ""},
-      {"number hot key", "", 1, {"2"}, 2, ""},
-      {"number beyond the options beeps", "", 1, {"7", kEnter}, 1, ""},
-      {"letter hot key in either case", "X", 1, {"c"}, 3, ""},
-      {"letters in the lettered style only", "X", 1, {"2", kEnter}, 1, ""},
-      {"escape leaves without a choice", "", 2, {k::kEsc}, 0, c.KeyEsc},
-      {"page down leaves without a choice", "", 2, {c.KeyPgDn}, 0, c.KeyPgDn},
-      {"search key leaves without a choice", "X", 2, {c.KeySearch}, 0, c.KeySearch},
-      {"left and right do nothing", "", 2, {k::kLeft, k::kRight, kEnter}, 2, ""},
+      {"enter takes the preselected option", {}, 2, {kEnter}, 2, ""},
+      {"choice below 1 counts as 1", {}, 0, {kEnter}, 1, ""},
+      {"down on the last goes to the first", {}, 3, {k::kDown, kEnter}, 1, ""},
+      {"up on the first goes to the last", {}, 1, {k::kUp, kEnter}, 3, ""},
+      {"number hot key", {}, 1, {"2"}, 2, ""},
+      {"number beyond the options beeps", {}, 1, {"7", kEnter}, 1, ""},
+      {"letter hot key in either case", {OptionStyle::kLettered}, 1, {"c"}, 3, ""},
+      {"letters in the lettered style only", {OptionStyle::kLettered}, 1, {"2", kEnter}, 1, ""},
+      {"escape leaves without a choice", {}, 2, {k::kEsc}, 0, c.KeyEsc},
+      {"page down leaves without a choice", {}, 2, {c.KeyPgDn}, 0, c.KeyPgDn},
+      {"search key leaves without a choice", {OptionStyle::kLettered}, 2, {c.KeySearch}, 0, c.KeySearch},
+      {"left and right do nothing", {}, 2, {k::kLeft, k::kRight, kEnter}, 2, ""},
   };
   for (const Case& t : cases) {
     SCOPED_TRACE(t.name);
     Window w = Win(5, 10, "Pick", three, t.mode, t.choiceIn);
     Picked p = Open(w, t.keys);
     EXPECT_EQ(p.choice, t.choice);
-    EXPECT_EQ(p.mode, t.modeOut);
+    EXPECT_EQ(p.key, t.keyOut);
   }
 }
 
 TEST_F(OptionWindowTest, LetteredWindowShowsLetters) {
-  Picked p = Open(Win(5, 10, "Pick", {"Alpha", "Beta"}, "X"), {kEnter});
+  Picked p = Open(Win(5, 10, "Pick", {"Alpha", "Beta"}, {OptionStyle::kLettered}), {kEnter});
   EXPECT_EQ(p.screenWhileOpen[7].substr(9, 13), "|  A. Alpha |");
   EXPECT_EQ(p.screenWhileOpen[8].substr(9, 13), "|  B. Beta  |");
   EXPECT_EQ(p.screenWhileOpen[9].substr(9, 13), "+===========+") << "no spare row in the lettered style";
@@ -224,10 +232,10 @@ TEST_F(OptionWindowTest, LetteredWindowShowsLetters) {
 
 TEST_F(OptionWindowTest, OwnFirstLetterStyle) {
   const std::vector<std::string> options{"Save", "Print", "Sort", "Quit"};
-  Picked p = Open(Win(5, 10, "Do", options, "abc)"), {"s"});
+  Picked p = Open(Win(5, 10, "Do", options, {OptionStyle::kFirstCharacter}), {"s"});
   EXPECT_EQ(p.choice, 1) << "the first of the options sharing a letter";
   EXPECT_EQ(p.screenWhileOpen[7].substr(9, 10), "|  Save  |");
-  Picked q = Open(Win(5, 10, "Do", options, "abc)"), {"Q"});
+  Picked q = Open(Win(5, 10, "Do", options, {OptionStyle::kFirstCharacter}), {"Q"});
   EXPECT_EQ(q.choice, 4);
 }
 
@@ -237,15 +245,15 @@ TEST_F(OptionWindowTest, ArrowStyleMovesSidewaysAndHandsBackVerticalKeys) {
   struct Case {
     std::vector<std::string> keys;
     int choice;
-    std::string mode;
+    std::string key;
   };
   for (const Case& t : {Case{{c.KeyRight, c.KeyRight, kEnter}, 3, ""}, Case{{c.KeyLeft, kEnter}, 3, ""},
                         Case{{c.KeyRight, c.KeyDown}, 2, c.KeyDown}, Case{{c.KeyUp}, 1, c.KeyUp},
                         Case{{c.KeyRight, c.KeyMemo}, 2, c.KeyMemo}, Case{{c.KeyPgUp}, 1, c.KeyPgUp},
                         Case{{c.KeyEnd}, 1, c.KeyEnd}, Case{{k::kEsc}, 0, c.KeyEsc}}) {
-    Picked p = Open(Win(5, 10, "Pick", options, "+/-"), t.keys);
+    Picked p = Open(Win(5, 10, "Pick", options, {OptionStyle::kLetteredAcross}), t.keys);
     EXPECT_EQ(p.choice, t.choice);
-    EXPECT_EQ(p.mode, t.mode);
+    EXPECT_EQ(p.key, t.key);
   }
 }
 
@@ -256,13 +264,13 @@ TEST_F(OptionWindowTest, MemoAndPhoneKeysOpenTheRegisteredPopupsUnlessArrowsMove
   // Up and down move: the keys open the pop-ups and the window goes on.
   Picked p = Open(Win(5, 10, "Pick", options), {c.KeyMemo, c.KeyDown, c.KeyPhone, kEnter});
   EXPECT_EQ(p.choice, 2);
-  EXPECT_EQ(p.mode, "");
+  EXPECT_EQ(p.key, "");
   EXPECT_EQ(popups.memoCalls(), 1);
   EXPECT_EQ(popups.phoneLogCalls(), 1);
   // Arrows move: the keys are handed back and open nothing.
   for (const std::string& key : {c.KeyMemo, c.KeyPhone}) {
-    Picked q = Open(Win(5, 10, "Pick", options, "+/-"), {key});
-    EXPECT_EQ(q.mode, key);
+    Picked q = Open(Win(5, 10, "Pick", options, {OptionStyle::kLetteredAcross}), {key});
+    EXPECT_EQ(q.key, key);
   }
   EXPECT_EQ(popups.memoCalls(), 1);
   EXPECT_EQ(popups.phoneLogCalls(), 1);
@@ -272,13 +280,14 @@ TEST_F(OptionWindowTest, CheckListTogglesMarksAndEndsOnTheLastOption) {
   const std::vector<std::string> options{"Customers [ ]", "Invoices  [*]", "Payments  [ ]", "Done"};
   // Escape on any but the last option does nothing; Enter and space switch
   // the mark and move on; Enter on the last option ends with KeyEsc.
-  Picked p = Open(Win(5, 10, "Lists", options, "C"), {k::kEsc, kEnter, " ", k::kEsc, k::kDown, kEnter});
+  Picked p = Open(Win(5, 10, "Lists", options, {OptionStyle::kLettered, 3}),
+                  {k::kEsc, kEnter, " ", k::kEsc, k::kDown, kEnter});
   EXPECT_EQ(p.options[1], "Customers [*]");
   EXPECT_EQ(p.options[2], "Invoices  [ ]");
   EXPECT_EQ(p.options[3], "Payments  [ ]");
   EXPECT_EQ(p.choice, 4);
-  EXPECT_EQ(p.mode, Common().KeyEsc);
-  // The mode's first letter puts a separator above option C, and the help
+  EXPECT_EQ(p.key, Common().KeyEsc);
+  // A separator above option C, and the help
   // line shows on row 25 while the window is open; it is cleared afterwards.
   const auto& s = p.screenWhileOpen;
   EXPECT_EQ(s[9].substr(9, 3), "|--");
@@ -286,9 +295,9 @@ TEST_F(OptionWindowTest, CheckListTogglesMarksAndEndsOnTheLastOption) {
   EXPECT_EQ(s[24].substr(p.left + 5, 39), "Press <space> to toggle 'on' and 'off'.");
   EXPECT_EQ(screen::TextAt(25, p.left + 6, 40), std::string(40, ' '));
 
-  Picked esc = Open(Win(5, 10, "Lists", options, "C", 4), {k::kEsc});
+  Picked esc = Open(Win(5, 10, "Lists", options, {OptionStyle::kLettered, 3}, 4), {k::kEsc});
   EXPECT_EQ(esc.choice, 4);
-  EXPECT_EQ(esc.mode, Common().KeyEsc);
+  EXPECT_EQ(esc.key, Common().KeyEsc);
   EXPECT_EQ(esc.options[1], "Customers [ ]");
 }
 
@@ -328,7 +337,7 @@ TEST_F(OptionWindowTest, PlacementKeepsWindowAndShadowOnTheScreen) {
   EXPECT_EQ(wide.left + 48, 76);
   EXPECT_EQ(static_cast<unsigned char>(wide.screenWhileOpen[6][75]), 0xB0);
   EXPECT_EQ(wide.screenWhileOpen[6][76], ' ');
-  Picked low = Open(Win(30, 10, "Pick", Names(3), "X"), {kEnter});
+  Picked low = Open(Win(30, 10, "Pick", Names(3), {OptionStyle::kLettered}), {kEnter});
   EXPECT_EQ(static_cast<unsigned char>(low.screenWhileOpen[22][12]), 0xB0);
   EXPECT_EQ(low.screenWhileOpen[23][12], ' ');
 }
@@ -339,7 +348,7 @@ TEST_F(OptionWindowTest, MovedWindowsCountASeparatorRowByStyle) {
   struct Case {
     const char* name;
     std::vector<std::string> options;
-    std::string mode;
+    Mode mode;
     int expectTop;
     int shadowRow;  // the row of the bottom shadow
     std::vector<std::string> keys = {kEnter};
@@ -347,12 +356,13 @@ TEST_F(OptionWindowTest, MovedWindowsCountASeparatorRowByStyle) {
   // A check list ends on its last option: two marks switched, then Enter.
   const std::vector<std::string> threeEnters = {kEnter, kEnter, kEnter};
   const std::vector<Case> cases = {
-      {"numbered", Names(3), "", 15, 22},
-      {"numbered with a separator", Names(3), "2", 15, 23},
-      {"lettered", Names(3), "X", 16, 23},
-      {"no prefix", Names(3), "XXX)", 16, 23},
-      {"lettered check list", {"Alpha [ ]", "Beta [ ]", "Done [ ]"}, "X", 15, 22, threeEnters},
-      {"lettered check list with a separator", {"Alpha [ ]", "Beta [ ]", "Done [ ]"}, "B", 15, 23, threeEnters},
+      {"numbered", Names(3), {}, 15, 22},
+      {"numbered with a separator", Names(3), {OptionStyle::kNumbered, 2}, 15, 23},
+      {"lettered", Names(3), {OptionStyle::kLettered}, 16, 23},
+      {"no prefix", Names(3), {OptionStyle::kFirstCharacter}, 16, 23},
+      {"lettered check list", {"Alpha [ ]", "Beta [ ]", "Done [ ]"}, {OptionStyle::kLettered}, 15, 22, threeEnters},
+      {"lettered check list with a separator", {"Alpha [ ]", "Beta [ ]", "Done [ ]"},
+       {OptionStyle::kLettered, 2}, 15, 23, threeEnters},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);

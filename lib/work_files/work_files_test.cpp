@@ -320,8 +320,8 @@ TEST_F(WaysOutTest, EveryWayOutDeletesTheWorkFile) {
        [] {
          keyboard::ScriptKeys({"\x1B"});
          printing::SetFormPrinter(Common().FormPrinters, 1, {5, 1});
-         int spare = 1, mode = -1, form = -1, row = 24;
-         printing::OpenReportPrinter(spare, mode, form, row);
+         int spare = 1, form = -1, row = 24;
+         printing::OpenReportPrinter(spare, printing::ReportPrinterMode::kReadyPrompt, form, row);
        },
        0},
   };

@@ -111,11 +111,11 @@ namespace {
 
 TEST_F(ScreenReportViewerTest, ReportPrintedToTheScreenIsWhatTheViewerShows) {
   printing::SetFormPrinter(Common().FormPrinters, 1, {printing::kPrintToScreen, 1});
-  int spare = 1, mode = -1, form = -1, row = 24;
-  printing::OpenReportPrinter(spare, mode, form, row);
+  int spare = 1, form = -1, row = 24;
+  printing::OpenReportPrinter(spare, printing::ReportPrinterMode::kReadyPrompt, form, row);
   ASSERT_EQ(Common().ReportToScreen, -1);
-  int width = 80, condensed = 0, page = 0, line = 0;
-  printing::PrintReportTitle("Customer Master Listing", width, condensed);
+  int width = 80, page = 0, line = 0;
+  printing::PrintReportTitle("Customer Master Listing", width, false);
   printing::ReportPrintLine("C00001  Harbour Supplies");
   line = 2;
   printing::TopOfForm(page, line);  // counted only: no feeds on the screen report

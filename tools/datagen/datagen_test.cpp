@@ -51,9 +51,10 @@ TEST(Datagen, TheChartAsThePostingFindsIt) {
   bool heading = false, total = false, income = false;
   std::set<int> budgetRecords;
   for (size_t a = 0; a < set.accounts.size(); ++a) {
-    int found = 0, position = 0, record = 0;
+    bool found = false;
+    int position = 0, record = 0;
     IndexBinarySearch(6, 0, index.Count(), index.Number(), set.accounts[a].account, found, position, record);
-    ASSERT_EQ(found, -1) << set.accounts[a].account;
+    ASSERT_TRUE(found) << set.accounts[a].account;
     const GlAccountRecord r = GlAccountRecord::Decode(accounts.Read(record));
     EXPECT_EQ(r.AccountNumber, set.accounts[a].account);
     heading |= r.AccountType == "H";

@@ -123,9 +123,10 @@ GlPostingResult PostToGeneralLedger(const GlPostingFiles& f, const GlPosting& po
         third = R2(third * post.exchangeRate);
       }
 
-      int found = 0, position = 0, accountRecord = 0;
+      bool found = false;
+      int position = 0, accountRecord = 0;
       IndexBinarySearch(6, 0, indexCount, f.index.Number(), account, found, position, accountRecord);
-      if (found == 0) continue;
+      if (!found) continue;
       const GlAccountRecord glAccount = GlAccountRecord::Decode(ReadPostingRecord(f.accounts, accountRecord));
 
       const std::string dvpc = bytes::GetText(line.Division, 0, 2) + bytes::GetText(line.ProfitCentre, 0, 2);

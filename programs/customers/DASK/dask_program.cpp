@@ -84,9 +84,9 @@ void PromptCode(Session& session, Message prompt, Message heading, std::string& 
   a.descriptionWidth = static_cast<int>(name.width);
   a.descriptionOffset = static_cast<int>(name.offset);
   a.fieldDisplayWidth = 6;
-  a.upperCaseInput = -1;
-  a.numericInput = 0;
-  a.blankAllowed = -1;
+  a.upperCaseInput = true;
+  a.numericInput = false;
+  a.blankAllowed = true;
   a.fromMain = session.fromMain;
   a.fromOverflow = session.fromOverflow;
   a.mainPosition = session.mainPosition;
@@ -139,7 +139,7 @@ std::string AskYesNo(const Session& session, Message question) {
   windows::ClearPopupContext();
   int column = 0;
   std::string answer;
-  YesNoPrompt(session.messages(question), kPromptRow, column, -1, answer, 0);
+  YesNoPrompt(session.messages(question), kPromptRow, column, true, answer, 0);
   return answer;
 }
 

@@ -27,7 +27,7 @@ struct Session {
   std::vector<catalogue::FieldLine> fields;
   std::vector<int> titleColumns;  // where the bill-to and ship-to codes go
   // The code prompts' walk state, kept between both prompts.
-  int fromMain = 0, fromOverflow = 0;
+  bool fromMain = false, fromOverflow = false;
   float mainPosition = 0, overflowPosition = 0;
   int recordNumber = 0;
   // The customer form with the customer being worked on.

@@ -150,9 +150,9 @@ void AskRegistrationNumber(const Messages& messages) {
   const std::string& market = Common().MarketCode;
   if (market != "B" && market != "C") return;
   screen::PrintAt(24, 10, messages(kAskRegistrationNumber));
-  int masked = 0, exitKeys = -1;
+  ExitKeys exitKeys = ExitKeys::kEndInput;
   std::string key, number;
-  EditField(24, 53, 10, -1, 0, 0, masked, exitKeys, 10, key, number);
+  EditField(24, 53, 10, true, false, false, Masking::kShown, exitKeys, 10, key, number);
   // The header is read and written under the lock, so that a customer added
   // meanwhile on another workstation keeps its count.
   records::WithLocks({customers::CustomerFileTarget()}, [&] {

@@ -148,10 +148,10 @@ void CodeTableGridEditor::ShowCells(int bodyRow, const std::vector<std::string>&
     std::string shown;
     if (cell.empty()) {
       shown = std::string(static_cast<size_t>(width), ' ');
-    } else if (line.yesNo == -1 && line.displayWidth > 1) {
+    } else if (line.yesNo && line.displayWidth > 1) {
       if (cell == "Y") shown = Message(kMessageYes);
       else if (cell == "N") shown = Message(kMessageNo);
-    } else if (line.numeric == -1) {
+    } else if (line.numeric) {
       const double value = CellValue(rowCells, f);
       const bool hidden = use.rules.hideCell && use.rules.hideCell(rowCells, f);
       if (value == 0 || hidden)
@@ -344,7 +344,7 @@ void CodeTableGridEditor::EditRow() {
     const bool skip = use.rules.preEdit && use.rules.preEdit(*this, f, input);
     if (!skip) EditField(line, key, input);
     BlankRow24();
-    if (!key.empty() && line.exitKeys == -1) HandleKey(key);
+    if (!key.empty() && line.exitKeys == ExitKeys::kEndInput) HandleKey(key);
     const bool valid = !use.rules.validate || use.rules.validate(*this, f, input);
     if (valid) {
       if (use.rules.store) use.rules.store(*this, f, input);
@@ -387,7 +387,7 @@ void CodeTableGridEditor::Run() {
     if (page == 0 || page > maxPages || rowCount_ > use.limits.maxRows) {
       std::string answer;
       int column = 0;
-      YesNoPrompt(Message(kMessageEntriesCorrect), 24, column, -1, answer, 0);
+      YesNoPrompt(Message(kMessageEntriesCorrect), 24, column, true, answer, 0);
       if (answer == "N") page = 1;
       else break;
     }

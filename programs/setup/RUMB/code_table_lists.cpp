@@ -68,8 +68,7 @@ struct ListPage {
 void PrintDateAndTitle(const std::string& date, const std::string& title) {
   Print(date);
   int width = kReportWidth;
-  int condensed = 0;
-  errors::Guard(loc::kPrintLine, [&] { printing::PrintReportTitle(title, width, condensed); });
+  errors::Guard(loc::kPrintLine, [&] { printing::PrintReportTitle(title, width, false); });
 }
 
 void PageHeading(ListPage& p) {
@@ -122,16 +121,16 @@ void WriteList(const ListForm& form, int count, const std::function<bool(int)>& 
 }
 
 void OpenListPrinter() {
-  int spare = 1, spool = Common().SpoolMode, more = -1;
-  printing::EndOfReportReset(spare, spool, more);
-  int mode = -1, form = -1, row = 24;
+  int spare = 1, spool = Common().SpoolMode;
+  printing::EndOfReportReset(spare, spool, true);
+  int form = -1, row = 24;
   spare = 1;
-  printing::OpenReportPrinter(spare, mode, form, row);
+  printing::OpenReportPrinter(spare, printing::ReportPrinterMode::kReadyPrompt, form, row);
 }
 
 void FinishListPrinter() {
-  int spare = 1, spool = Common().SpoolMode, more = 0;
-  errors::Guard(loc::kPrintLine, [&] { printing::EndOfReportReset(spare, spool, more); });
+  int spare = 1, spool = Common().SpoolMode;
+  errors::Guard(loc::kPrintLine, [&] { printing::EndOfReportReset(spare, spool, false); });
   errors::Guard(loc::kCloseReport, [] { printing::CloseReportChannel(); });
   BlankRow24();
 }

@@ -1,6 +1,7 @@
 #include "programs/setup/RUMB/rumb_program.h"
 
 #include "lib/catalogue/program_catalogue.h"
+#include "lib/common/flags.h"
 #include "lib/records/counted_table.h"
 #include "lib/records/file_numbers.h"
 #include "lib/common/shared_common.h"
@@ -63,13 +64,13 @@ void SalesrepChoice() {
   errors::Guard(loc::kCreateWorkFile, [] { ReopenWorkFileEmpty(); });
   EditSalesrep();
   int column = 0;
-  YesNoPrompt(Message(kMessagePrint), 24, column, -1, Rumb().printAnswer, 0);
+  YesNoPrompt(Message(kMessagePrint), 24, column, true, Rumb().printAnswer, 0);
   if (Rumb().printAnswer == "Y") {
     BlankRow24();
     screen::PrintAt(24, 6, Message(kMessageSalesrepPattern));
-    int masked = 0, exitKeys = -1;
+    ExitKeys exitKeys = ExitKeys::kEndInput;
     std::string key, pattern;
-    EditField(24, 71, 3, -1, 0, 0, masked, exitKeys, 3, key, pattern);
+    EditField(24, 71, 3, true, false, false, Masking::kShown, exitKeys, 3, key, pattern);
     pattern = Fit(pattern, 3);
     if (pattern == "   ") pattern = "???";
     BlankRow24();
@@ -143,7 +144,7 @@ void RunMenuLoop() {
 }
 
 NextProgram ChooseNextProgram() {
-  if (Rumb().printAnswer == "Y" && Common().ReportToScreen != 0) return {"QUEB", kMessageScreenReport};
+  if (Rumb().printAnswer == "Y" && IsSet(Common().ReportToScreen)) return {"QUEB", kMessageScreenReport};
   if (!StartedFromWami()) return {"MENU", kMessageToMenu};
   return {"WAMI", kMessageToWami};
 }

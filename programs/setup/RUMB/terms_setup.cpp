@@ -90,7 +90,7 @@ void EditTermsGrid() {
   grid.Run();
   const std::vector<std::string> saved = SaveTerms(grid.Rows());
   int column = 0;
-  YesNoPrompt(Message(kMessagePrint), 24, column, -1, Rumb().printAnswer, 0);
+  YesNoPrompt(Message(kMessagePrint), 24, column, true, Rumb().printAnswer, 0);
   if (Rumb().printAnswer == "Y") {
     std::vector<records::TermsRecord> terms;
     for (const std::string& row : saved) terms.push_back(records::TermsRecord::Decode(row));

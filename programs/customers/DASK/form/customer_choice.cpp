@@ -26,8 +26,9 @@ void WorkOnCustomerOnFile(CustomerForm& form, const CustomerRecord& customer, in
   int top = 0, left = 0, count = 3, choice = 1;
   std::vector<std::string> options = {"", form.Message(kMsgUpdate), form.Message(kMsgDelete),
                                       form.Message(kMsgNoChange)};
-  std::string mode;
-  OptionWindow(top, left, form.Message(kMsgDoYouWish), count, options, mode, choice);
+  std::string key;
+  OptionWindow(top, left, form.Message(kMsgDoYouWish), count, options, OptionStyle::kNumbered, 0, key,
+               choice);
   if (choice == kChoiceUpdate) {
     UpdateCustomer(form);
   } else if (choice == kChoiceDelete) {

@@ -162,9 +162,9 @@ void StoreTyped(CustomerForm& form, int i, const std::string& text) {
 
 void EditFax(CustomerForm& form, int& current) {
   const SharedCommon& c = Common();
-  int masked = 0, exitKeys = -1;
+  ExitKeys exitKeys = ExitKeys::kEndInput;
   std::string key, text = Trimmed(form.w[kFaxValue]);
-  EditField(form.layout.faxRow, form.layout.faxColumn, kFaxWidth, -1, 0, 0, masked, exitKeys,
+  EditField(form.layout.faxRow, form.layout.faxColumn, kFaxWidth, true, false, false, Masking::kShown, exitKeys,
             kFaxWidth, key, text);
   form.w[kFaxValue] = FitRight(Trimmed(text), kFaxWidth);
   Normal();
@@ -175,7 +175,7 @@ void EditFax(CustomerForm& form, int& current) {
 std::string Ask(const std::string& question) {
   int column = 0;
   std::string answer;
-  YesNoPrompt(question, 24, column, -1, answer, 0);
+  YesNoPrompt(question, 24, column, true, answer, 0);
   return answer;
 }
 
@@ -251,46 +251,42 @@ void ApplyFieldDefault(CustomerForm& form, int field) {
   v = StoredFromText(f.valueType, f.defaultValue);
 }
 
-int ValidateCustomerField(const CustomerForm& form, int field, std::string& value) {
+bool ValidateCustomerField(const CustomerForm& form, int field, std::string& value) {
   const double n = runtime::Val(value);
   switch (field) {
     case kSalesrep:
-      return TableEntry(form.tables.salesreps, value, 3) != nullptr ? -1 : 0;
+      return TableEntry(form.tables.salesreps, value, 3) != nullptr;
     case kType:
-      return n >= 1 && n <= form.tables.TypeCount() ? -1 : 0;
+      return n >= 1 && n <= form.tables.TypeCount();
     case kTerm:
-      return n >= 1 && n <= form.tables.TermCount() ? -1 : 0;
+      return n >= 1 && n <= form.tables.TermCount();
     case kCreditLimit:
-      return n >= 0 && n <= 9999999 && runtime::Int(n) == n ? -1 : 0;
+      return n >= 0 && n <= 9999999 && runtime::Int(n) == n;
     case kStateStatus:
     case kCityStatus: {
       const std::string word = UpperCase(Trimmed(value));
       if (word == "EXTRA") value = Fit("E", 8);
       else if (word == "COST") value = Fit("C", 8);
       else if (word == "INCLUDED") value = Fit("I", 8);
-      return IsBlank(value) ? 0 : -1;
+      return !IsBlank(value);
     }
     case kStateRate:
     case kCityRate:
-      if (n < 0 || n > 99) return 0;
+      if (n < 0 || n > 99) return false;
       value = RateText(static_cast<float>(RoundDouble(n, 3)));
-      return -1;
+      return true;
     case kStatement:
       return IsBlank(value) || (Trimmed(value).size() == 1 &&
-                                std::string("123").find(Trimmed(value)) != std::string::npos)
-                 ? -1
-                 : 0;
+                                std::string("123").find(Trimmed(value)) != std::string::npos);
     case kCurrency:
       return IsBlank(value) || (Trimmed(value).size() == 1 &&
-                                std::string("UBC").find(Trimmed(value)) != std::string::npos)
-                 ? -1
-                 : 0;
+                                std::string("UBC").find(Trimmed(value)) != std::string::npos);
     case kDelivery: {
       const std::string d = Trimmed(value);
-      return d == "PPD" || d == "COL" || d == "PPC" || d == "N/A" ? -1 : 0;
+      return d == "PPD" || d == "COL" || d == "PPC" || d == "N/A";
     }
     default:
-      return -1;
+      return true;
   }
 }
 
@@ -357,9 +353,9 @@ void ShowFieldValue(const CustomerForm& form, int field) {
   std::string shown;
   if (v.empty()) {
     shown = std::string(static_cast<size_t>(std::max(width, 0)), ' ');
-  } else if (f.yesNo != 0 && width > 1) {
+  } else if (f.yesNo && width > 1) {
     shown = v == "Y" ? form.Message(kMsgYes) : v == "N" ? form.Message(kMsgNo) : Fit(v, width);
-  } else if (f.numeric != 0) {
+  } else if (f.numeric) {
     double n = 0;
     if (f.valueType == "I") n = StoredNumber("I", v);
     else if (f.valueType == "S") n = static_cast<double>(RoundStoredSingle(v, 3));
@@ -416,9 +412,9 @@ void ClearCustomerForm(CustomerForm& form) {
   }
 }
 
-int CustomerFormEditor(CustomerForm& form) {
+bool CustomerFormEditor(CustomerForm& form) {
   const SharedCommon& c = Common();
-  int cancel = 0;
+  bool cancel = false;
   const int first = kFirstEditedField;
   const int last = static_cast<int>(form.layout.fields.size()) - 1;
   int current = first;
@@ -442,11 +438,11 @@ int CustomerFormEditor(CustomerForm& form) {
       const auto& table = previous == kSalesrep ? form.tables.salesreps
                           : previous == kType   ? form.tables.types
                                                 : form.tables.terms;
-      int found = 0;
+      bool found = false;
       float position = 1.5f;
       ArrayLookupField(table, static_cast<int>(table.size()) - 1, f.row, f.column + kMeaningOffset,
                        f.row, f.column, f.maxLength, f.displayWidth, f.upperCase, f.numeric,
-                       f.exitKeys, found, position, key, text);
+                       f.exitKeys != ExitKeys::kIgnored, found, position, key, text);
     } else {
       if (previous == kCurrency && Trimmed(text) == "B") text = "P";
       EditField(f, key, text);
@@ -455,7 +451,7 @@ int CustomerFormEditor(CustomerForm& form) {
     if (help.row1) ClearRow(kHelpRow1);
     if (help.row2) ClearRow(kHelpRow2);
 
-    if (!key.empty() && f.exitKeys != 0) {
+    if (!key.empty() && f.exitKeys != ExitKeys::kIgnored) {
       if (key == c.KeyUp) {
         current = std::max(first, current - 1);
         if (previous == kCityStatus && current == kStateRate &&
@@ -478,7 +474,7 @@ int CustomerFormEditor(CustomerForm& form) {
       }
     }
 
-    if (ValidateCustomerField(form, previous, text) != 0) {
+    if (ValidateCustomerField(form, previous, text)) {
       StoreTyped(form, previous, text);
       if (key.empty()) current = previous + 1;
       // A status that does not use its rate: the rate is 0 and skipped on
@@ -505,9 +501,9 @@ int CustomerFormEditor(CustomerForm& form) {
         if (Ask(form.Message(kMsgSameShipTo)) == "Y")
           current = first;
         else
-          cancel = -1;
+          cancel = true;
       } else if (Ask(form.Message(kMsgSaveChanges)) == "N") {
-        cancel = -1;
+        cancel = true;
       }
     }
   }

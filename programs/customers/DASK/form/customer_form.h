@@ -112,13 +112,13 @@ struct CustomerForm {
 // found the bill-to at `recordNumber`).
 void KeepBillToValues(CustomerForm& form, const CustomerRecord& billTo, int recordNumber);
 
-// Edits fields 3 to 23 and the fax of the working values. Returns the
-// cancel flag: -1 when the user gave up, else 0.
-int CustomerFormEditor(CustomerForm& form);
+// Edits fields 3 to 23 and the fax of the working values. Returns whether
+// the user gave up.
+bool CustomerFormEditor(CustomerForm& form);
 
 // Checks `value` just typed for `field`; may rewrite it (tax status words,
-// rounded rates). Returns -1 when valid, else 0.
-int ValidateCustomerField(const CustomerForm& form, int field, std::string& value);
+// rounded rates). Returns whether it is valid.
+bool ValidateCustomerField(const CustomerForm& form, int field, std::string& value);
 
 // Shows one field's working value in its display form, then its meaning.
 void ShowFieldValue(const CustomerForm& form, int field);

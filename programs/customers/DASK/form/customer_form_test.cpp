@@ -84,8 +84,8 @@ class CustomerFormTest : public FormTest {
     form.billToCode = form.shipToCode = "ACME  ";
   }
 
-  // Edits with `keys` and returns the cancel flag.
-  int Edit(const std::vector<std::string>& keys) {
+  // Edits with `keys` and returns whether the user gave up.
+  bool Edit(const std::vector<std::string>& keys) {
     return WithKeys(keys, [&] { return CustomerFormEditor(form); });
   }
   std::string W(int i) const { return form.w.Form(i); }
@@ -153,7 +153,7 @@ TEST_F(CustomerFormTest, ValidationOfEveryRuledField) {
   };
   for (const auto& c : cases) {
     std::string value = c.typed;
-    EXPECT_EQ(ValidateCustomerField(form, c.field, value), c.valid ? -1 : 0)
+    EXPECT_EQ(ValidateCustomerField(form, c.field, value), c.valid)
         << "field " << c.field << " '" << c.typed << "'";
     if (c.valid) {
       EXPECT_EQ(value, c.rewritten.empty() ? c.typed : c.rewritten) << c.field;
@@ -208,7 +208,7 @@ TEST_F(CustomerFormTest, ClearBlanksTheFormAndEmptiesTheFormValues) {
 
 TEST_F(CustomerFormTest, EscapeThenYesTwiceSavesUnchangedValues) {
   const std::string before = StoreCustomerFields(form.w).Encode();
-  EXPECT_EQ(Edit(Join({{k::kEsc}, kSave})), 0);
+  EXPECT_FALSE(Edit(Join({{k::kEsc}, kSave})));
   EXPECT_EQ(StoreCustomerFields(form.w).Encode(), before);
 }
 
@@ -217,17 +217,17 @@ TEST_F(CustomerFormTest, EnterOnTheLastFieldAsksWhetherTheEntriesAreCorrect) {
   testing::ObservedKeys keys;
   keys.Key(k::kEnd).Key(kEnter).Key("Y", [&] { question = screen::RowText(24); }).Key("Y");
   keyboard::SetKeySource(&keys);
-  EXPECT_EQ(CustomerFormEditor(form), 0);
+  EXPECT_FALSE(CustomerFormEditor(form));
   keyboard::SetKeySource(nullptr);
   EXPECT_NE(question.find("Are the entries correct"), std::string::npos) << question;
   EXPECT_EQ(keys.Left(), 0u);
 }
 
 TEST_F(CustomerFormTest, AnsweringNoThenNotTheSameShipToCancels) {
-  EXPECT_EQ(Edit({k::kEsc, "N", "N"}), -1);
-  EXPECT_EQ(Edit({k::kEsc, "Y", "N"}), -1);
+  EXPECT_TRUE(Edit({k::kEsc, "N", "N"}));
+  EXPECT_TRUE(Edit({k::kEsc, "Y", "N"}));
   // "Work on the same ship to code": back to the first field.
-  EXPECT_EQ(Edit({k::kEsc, "N", "Y", kTab, "B", "o", "b", k::kEsc, "Y", "Y"}), 0);
+  EXPECT_FALSE(Edit({k::kEsc, "N", "Y", kTab, "B", "o", "b", k::kEsc, "Y", "Y"}));
   EXPECT_EQ(W(3), Fit("Bob", 30));
 }
 
@@ -235,9 +235,8 @@ TEST_F(CustomerFormTest, InvalidValueKeepsTheCursorEvenAgainstEscape) {
   // Credit limit 1000.5: refused with a beep, then Escape is refused too
   // until a whole number is typed.
   const int beeps = screen::BeepCount();
-  EXPECT_EQ(Edit(Join({DownTo(14), {kTab}, Typed("1000.5", k::kEsc), {kTab}, Typed("1000.5"),
-                       {kTab}, Typed("1200", k::kEsc), kSave})),
-            0);
+  EXPECT_FALSE(Edit(Join({DownTo(14), {kTab}, Typed("1000.5", k::kEsc), {kTab}, Typed("1000.5"),
+                          {kTab}, Typed("1200", k::kEsc), kSave})));
   EXPECT_EQ(screen::BeepCount() - beeps, 2);
   EXPECT_DOUBLE_EQ(WDouble(14), 1200);
 }
@@ -246,10 +245,9 @@ TEST_F(CustomerFormTest, TypeAndTermMustBeInTheirTables) {
   // The lookup checks a code only on Enter; a code left with KeyDown is
   // checked by the form: type 0 and type 3 (two types) are refused.
   const int beeps = screen::BeepCount();
-  EXPECT_EQ(Edit(Join({DownTo(12), {kTab}, Typed("0", k::kDown), {kTab}, Typed("3", k::kDown),
-                       {kTab}, Typed("1", k::kDown), {kTab}, Typed("4", k::kDown), {kTab},
-                       Typed("3", k::kEsc), kSave})),
-            0);
+  EXPECT_FALSE(Edit(Join({DownTo(12), {kTab}, Typed("0", k::kDown), {kTab}, Typed("3", k::kDown),
+                          {kTab}, Typed("1", k::kDown), {kTab}, Typed("4", k::kDown), {kTab},
+                          Typed("3", k::kEsc), kSave})));
   EXPECT_EQ(screen::BeepCount() - beeps, 3);
   EXPECT_EQ(WInt(12), 1);
   EXPECT_EQ(WInt(13), 3);
@@ -271,7 +269,7 @@ TEST_F(CustomerFormTest, RepresentativeLookupStepsOffersTheNearestAndShowsItsHel
   keys.Key(k::kEsc).Keys(kSave);
   keyboard::SetKeySource(&keys);
   const int beeps = screen::BeepCount();
-  EXPECT_EQ(CustomerFormEditor(form), 0);
+  EXPECT_FALSE(CustomerFormEditor(form));
   keyboard::SetKeySource(nullptr);
   EXPECT_EQ(keys.Left(), 0u);
   EXPECT_EQ(Trimmed(help), "Use <f3> and <f4> to scroll.");
@@ -283,16 +281,15 @@ TEST_F(CustomerFormTest, RepresentativeLookupStepsOffersTheNearestAndShowsItsHel
 
 TEST_F(CustomerFormTest, StateStatusWordsAndTheRatesThatAreSkipped) {
   // "extra" keeps the state rate, which is then typed.
-  EXPECT_EQ(Edit(Join({DownTo(15), {kTab}, Typed("extra"), {kTab}, Typed("6.25"), {k::kEsc},
-                       kSave})),
-            0);
+  EXPECT_FALSE(Edit(Join({DownTo(15), {kTab}, Typed("extra"), {kTab}, Typed("6.25"), {k::kEsc},
+                          kSave})));
   EXPECT_EQ(W(15), "E       ");
   EXPECT_FLOAT_EQ(WSingle(16), 6.25f);
 
   // "N/A" zeroes the rate and skips it, with Enter and with KeyDown.
   for (const std::string& end : {kEnter, k::kDown}) {
     form.w["StateTaxRate"] = bytes::MkS(6.25f);
-    EXPECT_EQ(Edit(Join({DownTo(15), {kTab}, Typed("N/A", end), {k::kEsc}, kSave})), 0);
+    EXPECT_FALSE(Edit(Join({DownTo(15), {kTab}, Typed("N/A", end), {k::kEsc}, kSave})));
     EXPECT_EQ(W(15), "N/A     ");
     EXPECT_FLOAT_EQ(WSingle(16), 0.0f);
     EXPECT_EQ(screen::TextAt(15, 61, 7), "       ");
@@ -304,17 +301,15 @@ TEST_F(CustomerFormTest, KeyUpFromTheCityStatusSkipsAZeroedStateRate) {
   form.w["StateTaxRate"] = bytes::MkS(3.0f);
   // At field 17 (reached from 15 with Enter); KeyUp lands on 15, where
   // "E" is typed, so the next Enter opens the rate.
-  EXPECT_EQ(Edit(Join({DownTo(15), {kEnter}, {k::kUp}, {kTab}, Typed("E"), Typed("4"),
-                       {k::kEsc}, kSave})),
-            0);
+  EXPECT_FALSE(Edit(Join({DownTo(15), {kEnter}, {k::kUp}, {kTab}, Typed("E"), Typed("4"),
+                          {k::kEsc}, kSave})));
   EXPECT_EQ(W(15), "E       ");
   EXPECT_FLOAT_EQ(WSingle(16), 4.0f);
 }
 
 TEST_F(CustomerFormTest, CityStatusExemptZeroesTheCityRate) {
-  EXPECT_EQ(Edit(Join({DownTo(17), {kTab}, Typed("EXEMPT-7"), {k::kUp}, {k::kUp},
-                       {k::kEsc}, kSave})),
-            0);
+  EXPECT_FALSE(Edit(Join({DownTo(17), {kTab}, Typed("EXEMPT-7"), {k::kUp}, {k::kUp},
+                          {k::kEsc}, kSave})));
   EXPECT_EQ(W(17), "EXEMPT-7");
   EXPECT_FLOAT_EQ(WSingle(18), 0.0f);
 }
@@ -322,14 +317,14 @@ TEST_F(CustomerFormTest, CityStatusExemptZeroesTheCityRate) {
 TEST_F(CustomerFormTest, CurrencyOfferedAsPAndStoredAsB) {
   form.w["CurrencyCode"] = "B";
   // Typing over the offered "P" with "P" keeps sterling as "B".
-  EXPECT_EQ(Edit(Join({DownTo(20), {"P"}, {k::kEsc}, kSave})), 0);
+  EXPECT_FALSE(Edit(Join({DownTo(20), {"P"}, {k::kEsc}, kSave})));
   EXPECT_EQ(W(20), "B");
-  EXPECT_EQ(Edit(Join({DownTo(20), {"U"}, {k::kEsc}, kSave})), 0);
+  EXPECT_FALSE(Edit(Join({DownTo(20), {"U"}, {k::kEsc}, kSave})));
   EXPECT_EQ(W(20), "U");
 }
 
 TEST_F(CustomerFormTest, EmptyStatementAndCurrencyAreStoredBlankAndShownAsDefaults) {
-  EXPECT_EQ(Edit(Join({DownTo(19), {kTab, kEnter}, {kTab, kEnter}, {k::kEsc}, kSave})), 0);
+  EXPECT_FALSE(Edit(Join({DownTo(19), {kTab, kEnter}, {kTab, kEnter}, {k::kEsc}, kSave})));
   EXPECT_EQ(W(19), " ");
   EXPECT_EQ(W(20), " ");
   ShowCustomerForm(form);
@@ -340,22 +335,20 @@ TEST_F(CustomerFormTest, EmptyStatementAndCurrencyAreStoredBlankAndShownAsDefaul
 }
 
 TEST_F(CustomerFormTest, FaxIsEditedBetweenTelephoneAndTerritory) {
-  EXPECT_EQ(Edit(Join({DownTo(8), {kTab}, Typed("555 0000"), {kTab}, Typed("555 0001"),
-                       {k::kEsc}, kSave})),
-            0);
+  EXPECT_FALSE(Edit(Join({DownTo(8), {kTab}, Typed("555 0000"), {kTab}, Typed("555 0001"),
+                          {k::kEsc}, kSave})));
   EXPECT_EQ(W(8), "      555 0000");
   EXPECT_EQ(W(kFaxValue), "      555 0001");
   EXPECT_EQ(screen::TextAt(8, 61, 14), "      555 0001");
   // KeyUp from the territory passes the fax again.
-  EXPECT_EQ(Edit(Join({DownTo(9), {kTab}, Typed("NW", k::kUp), {kTab}, Typed("1", k::kEsc),
-                       kSave})),
-            0);
+  EXPECT_FALSE(Edit(Join({DownTo(9), {kTab}, Typed("NW", k::kUp), {kTab}, Typed("1", k::kEsc),
+                          kSave})));
   EXPECT_EQ(W(9), "NW ");
   EXPECT_EQ(W(kFaxValue), "             1");
 }
 
 TEST_F(CustomerFormTest, EscapeInTheFaxEndsTheEditing) {
-  EXPECT_EQ(Edit(Join({DownTo(8), {kEnter}, {k::kEsc}, kSave})), 0);
+  EXPECT_FALSE(Edit(Join({DownTo(8), {kEnter}, {k::kEsc}, kSave})));
 }
 
 TEST_F(CustomerFormTest, NewShipToStartsFromTheBillToValues) {
@@ -364,7 +357,7 @@ TEST_F(CustomerFormTest, NewShipToStartsFromTheBillToValues) {
   NewCustomerValues(form, "ACME01", "ACME", form.w);
   form.addAnswer = "Y";
   form.shipToCode = "ACME01";
-  EXPECT_EQ(Edit(Join({{k::kEsc}, kSave})), 0);
+  EXPECT_FALSE(Edit(Join({{k::kEsc}, kSave})));
   EXPECT_EQ(W(11), "HOU");
   EXPECT_EQ(WInt(12), 2);
   EXPECT_EQ(WInt(13), 3);

@@ -201,7 +201,7 @@ AddOutcome AddCustomer(CustomerForm& form) {
     form.recordNumber = recordNumber;
     // Cancelled, or the program stopped while the form is open: the record
     // and the entry stay marked deleted, and nothing is counted.
-    if (CustomerFormEditor(form) != 0) {
+    if (CustomerFormEditor(form)) {
       outcome = AddOutcome::kCancelled;
     } else {
       outcome = SaveNewCustomer(form, recordNumber);
@@ -355,7 +355,7 @@ DeleteOutcome DeleteCustomer(CustomerForm& form) {
     PressSpace(form.Message(kMsgHistory), kMessageRow, c.ShadowColour);
   int column = 0;
   std::string answer;
-  YesNoPrompt(form.Message(kMsgConfirmDelete), kMessageRow, column, -1, answer, c.ShadowColour);
+  YesNoPrompt(form.Message(kMsgConfirmDelete), kMessageRow, column, true, answer, c.ShadowColour);
   DeleteOutcome outcome = DeleteOutcome::kDeclined;
   if (answer == "Y") {
     DeletionCheck now;

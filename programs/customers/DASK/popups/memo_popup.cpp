@@ -152,7 +152,7 @@ void RunMemoEditor(const std::string& memoName) {
   while (!lines.empty() && TrimmedRight(lines.back()).empty()) lines.pop_back();
   int column = 0;
   std::string answer;
-  YesNoPrompt("Do you wish to save the changes", kQuestionRow, column, -1, answer, c.ShadowColour);
+  YesNoPrompt("Do you wish to save the changes", kQuestionRow, column, true, answer, c.ShadowColour);
   if (answer == "Y") {
     lines.insert(lines.end(), memo.beyondLimit.begin(), memo.beyondLimit.end());
     WriteMemo(path, lines);

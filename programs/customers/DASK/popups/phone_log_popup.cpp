@@ -191,7 +191,7 @@ PhoneLog::LineEnd PhoneLog::EditDate(PhoneWorkRecord& line, bool isNew, bool& mo
     std::string date = TrimmedRight(line.call.CallDate);
     const int memoCallsBefore = open.memoCalls;
     open.phoneKeyInsideLog = false;
-    EditDateField(row, kDateColumn, -1, dates::kAnyDate, key, date);
+    EditDateField(row, kDateColumn, true, dates::DateMode::kAnyDate, key, date);
     ClearMessageRow();
     const bool phoneKey = key == c.KeyPhone || (key.empty() && open.phoneKeyInsideLog);
     const bool memoOpened = key.empty() && open.memoCalls != memoCallsBefore;
@@ -242,18 +242,18 @@ std::vector<std::string> PhoneLog::EditColumns(PhoneWorkRecord& line, bool isNew
   int column = 3;
   while (column <= 7) {
     std::string key;
-    int masked = 0, exitKeys = -1;
+    ExitKeys exitKeys = ExitKeys::kEndInput;
     open.phoneKeyInsideLog = false;
     switch (column) {
       case 3: {
         std::string text = TrimmedRight(line.call.CallTime);
-        EditField(row, kTimeColumn, 5, -1, 0, 0, masked, exitKeys, 5, key, text);
+        EditField(row, kTimeColumn, 5, true, false, false, Masking::kShown, exitKeys, 5, key, text);
         line.call.CallTime = Fit(text, 5);
         break;
       }
       case 4: {
         std::string text = TrimmedRight(line.call.CallMinutes);
-        EditField(row, kMinutesColumn, 3, -1, 0, 0, masked, exitKeys, 3, key, text);
+        EditField(row, kMinutesColumn, 3, true, false, false, Masking::kShown, exitKeys, 3, key, text);
         line.call.CallMinutes = Fit(text, 3);
         break;
       }
@@ -261,10 +261,10 @@ std::vector<std::string> PhoneLog::EditColumns(PhoneWorkRecord& line, bool isNew
         ShowMessage(kActionPromptColumn, kActionPrompt);
         std::string code = line.call.ActionCode;
         if (isNew && IsBlank(code)) code = firstAction;
-        int found = 0;
+        bool found = false;
         float position = 1.5f;
         const int count = static_cast<int>(actions_.size()) - 1;
-        ArrayLookupField(actions_, count, kMessageRow, 37, kMessageRow, 31, 3, 3, -1, 0, 12, found,
+        ArrayLookupField(actions_, count, kMessageRow, 37, kMessageRow, 31, 3, 3, true, false, true, found,
                          position, key, code);
         if (IsBlank(code)) code = firstAction;
         line.call.ActionCode = Fit(code, 3);
@@ -273,13 +273,13 @@ std::vector<std::string> PhoneLog::EditColumns(PhoneWorkRecord& line, bool isNew
       }
       case 6: {
         std::string text = TrimmedRight(line.call.TalkTo);
-        EditField(row, kTalkToColumn, 8, 0, 0, 0, masked, exitKeys, 8, key, text);
+        EditField(row, kTalkToColumn, 8, false, false, false, Masking::kShown, exitKeys, 8, key, text);
         line.call.TalkTo = Fit(text, 8);
         break;
       }
       case 7: {
         std::string text = TrimmedRight(line.call.ShortNote);
-        EditField(row, kShortNoteColumn, 37, 0, 0, 0, masked, exitKeys, 37, key, text);
+        EditField(row, kShortNoteColumn, 37, false, false, false, Masking::kShown, exitKeys, 37, key, text);
         line.call.ShortNote = Fit(text, 37);
         break;
       }
@@ -327,7 +327,7 @@ void PhoneLog::AskAndSave(const PhoneWorkRecord& line, const std::vector<std::st
     return;
   int column = 0;
   std::string answer;
-  YesNoPrompt(isNew ? kSaveNew : kSaveModified, kMessageRow, column, -1, answer, c.ShadowColour);
+  YesNoPrompt(isNew ? kSaveNew : kSaveModified, kMessageRow, column, true, answer, c.ShadowColour);
   if (answer != "Y") return;
   const SaveResult result = SavePhoneCall(files_, context_, line, notes);
   if (result != SaveResult::kSaved) {

@@ -219,11 +219,12 @@ void AskSalesrepCode(SalesrepScreen& s) {
     s.key = "RUMB";
     s.code.clear();
     s.rows.clear();
-    int found = 0;
+    bool found = false;
     float position = 1.5f;
     ShowNameCell("");
     ArrayLookupField(s.list, s.ListCount(), kCodeRow, kNameColumn, kCodeRow, kCodeColumn, kCodeWidth,
-                     kCodeWidth, codeField.upperCase, codeField.numeric, codeField.exitKeys, found,
+                     kCodeWidth, codeField.upperCase, codeField.numeric,
+                     codeField.exitKeys != ExitKeys::kIgnored, found,
                      position, s.key, s.code);
     BlankRow24();
     s.code = Fit(runtime::LTrim(s.code), kCodeWidth);
@@ -239,12 +240,12 @@ void AskSalesrepCode(SalesrepScreen& s) {
       if (!s.rows.empty()) {
         ShowNameCell(s.name);
         ShowTypeCell(s.commissionType);
-        YesNoPrompt(Message(kMessageUpdate), 24, column, -1, answer, Common().ShadowColour);
+        YesNoPrompt(Message(kMessageUpdate), 24, column, true, answer, Common().ShadowColour);
         if (answer == "Y") {
           settled = true;
         } else {
           column = 0;
-          YesNoPrompt(Message(kMessageDelete), 24, column, -1, answer, 0);
+          YesNoPrompt(Message(kMessageDelete), 24, column, true, answer, 0);
           if (answer == "Y") {
             errors::Guard(loc::kDeleteSalesrep, [&] { FreeSalesrepRecords(s.code); });
             s.rows.clear();
@@ -253,7 +254,7 @@ void AskSalesrepCode(SalesrepScreen& s) {
           }
         }
       } else {
-        YesNoPrompt(Message(kMessageAdd), 24, column, -1, answer, 0);
+        YesNoPrompt(Message(kMessageAdd), 24, column, true, answer, 0);
         if (answer != "Y") continue;
         if (s.ListCount() >= kMaxSalesreps) {
           PressSpace(Message(kMessageMaximum), 24, Common().ShadowColour);
@@ -274,7 +275,7 @@ void AskSalesrepCode(SalesrepScreen& s) {
       if (s.code == "   ") continue;
       answer = "Y";
     } else {
-      YesNoPrompt(Message(kMessageAdd), 24, column, -1, answer, 0);
+      YesNoPrompt(Message(kMessageAdd), 24, column, true, answer, 0);
     }
     // The list is full: no new salesrep, however the code was entered.
     if (answer == "Y" && s.ListCount() >= kMaxSalesreps) {
@@ -313,7 +314,8 @@ void AskCommissionType(SalesrepScreen& s) {
     int top = 14, left = 0, count = kSelectAnother;
     int choice = s.commissionType.size() == 1 ? s.commissionType[0] - '0' : 1;
     s.key.clear();
-    OptionWindow(top, left, Message(kMessageCommissionTitle), count, options, s.key, choice);
+    OptionWindow(top, left, Message(kMessageCommissionTitle), count, options, OptionStyle::kNumbered, 0,
+                 s.key, choice);
     if (s.key == Common().KeyEsc || (s.key.empty() && choice == kSelectAnother)) {
       s.key = Common().KeyEsc;
       break;

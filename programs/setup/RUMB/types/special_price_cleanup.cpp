@@ -38,9 +38,9 @@ void BlankRow(int row) {
 int AskNewType(const std::vector<std::string>& saved) {
   ShowAtRowCol(20, 5, Message(kMessageNewType));
   while (true) {
-    int masked = 0, exitKeys = 0;
+    ExitKeys exitKeys = ExitKeys::kIgnored;
     std::string key, text;
-    EditField(20, 25, 2, 0, -1, 0, masked, exitKeys, 2, key, text);
+    EditField(20, 25, 2, false, true, false, Masking::kShown, exitKeys, 2, key, text);
     const double value = runtime::Val(text);
     if (value >= 1 && value <= static_cast<double>(saved.size()) && value == std::floor(value)) {
       const int n = static_cast<int>(value);
@@ -96,7 +96,7 @@ void FixBase7SpecialPrices(const std::vector<Base7Type>& base7, const std::vecto
       answer = "Y";
     } else {
       int column = 5;
-      YesNoPrompt(Message(kMessageAskDelete), 18, column, -1, answer, 0);
+      YesNoPrompt(Message(kMessageAskDelete), 18, column, true, answer, 0);
     }
     if (answer == "Y") {
       ShowAtRowCol(20, 5, runtime::Using(Message(kMessageDeleting), {t}));

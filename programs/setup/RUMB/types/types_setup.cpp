@@ -254,7 +254,7 @@ void EditTypesGrid() {
   grid.Run();
   const std::vector<std::string> saved = SaveTypes(grid.Rows(), base7);
   int column = 0;
-  YesNoPrompt(Message(kMessagePrint), 24, column, -1, Rumb().printAnswer, 0);
+  YesNoPrompt(Message(kMessagePrint), 24, column, true, Rumb().printAnswer, 0);
   if (Rumb().printAnswer == "Y") {
     std::vector<records::CustomerTypeRecord> types;
     for (const std::string& row : saved) types.push_back(records::CustomerTypeRecord::Decode(row));
