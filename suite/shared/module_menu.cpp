@@ -31,19 +31,7 @@ std::string ShownDate(const std::string& yymmdd) {
 
 void Draw() {
   const SharedCommon& c = Common();
-  screen::Color(c.NormalColour, c.BackColour);
-  for (int row = 1; row <= 25; ++row)
-    if (row != 24) screen::PrintAt(row, 1, std::string(row == 25 ? 79 : 80, ' '));
-  screen::Color(c.HighlightFore, c.BackColour);
-  screen::PrintAt(1, 1, Centred("HALDOREN Accounts Receivable " + c.ProgramSuffix));
-  screen::Color(c.NormalColour, c.BackColour);
-  screen::PrintAt(2, 1, Centred(c.CompanyName));
-  screen::Color(c.FrameColour, c.BackColour);
-  std::string line;
-  for (int i = 0; i < 78; ++i) line += c.DoubleHorizontal.empty() ? '=' : c.DoubleHorizontal[0];
-  screen::PrintAt(3, 2, line);
-  screen::PrintAt(22, 2, line);
-  screen::Color(c.NormalColour, c.BackColour);
+  DrawMenuFrame("HALDOREN Accounts Receivable " + c.ProgramSuffix);
   int row = kFirstEntryRow;
   for (const auto& e : ModuleMenuEntries()) {
     screen::PrintAt(row++, 20, std::string(1, e.key) + "  " + e.caption);
@@ -57,6 +45,22 @@ void Draw() {
 }
 
 }  // namespace
+
+void DrawMenuFrame(const std::string& title) {
+  const SharedCommon& c = Common();
+  screen::Color(c.NormalColour, c.BackColour);
+  for (int row = 1; row <= 25; ++row)
+    if (row != 24) screen::PrintAt(row, 1, std::string(row == 25 ? 79 : 80, ' '));
+  screen::Color(c.HighlightFore, c.BackColour);
+  screen::PrintAt(1, 1, Centred(title));
+  screen::Color(c.NormalColour, c.BackColour);
+  screen::PrintAt(2, 1, Centred(c.CompanyName));
+  screen::Color(c.FrameColour, c.BackColour);
+  const std::string line(78, c.DoubleHorizontal.empty() ? '=' : c.DoubleHorizontal[0]);
+  screen::PrintAt(3, 2, line);
+  screen::PrintAt(22, 2, line);
+  screen::Color(c.NormalColour, c.BackColour);
+}
 
 const std::vector<MenuEntry>& ModuleMenuEntries() {
   static const std::vector<MenuEntry> entries = {

@@ -24,6 +24,12 @@ struct MenuChoice {
   std::string program;  // the program name to start ("DASK0702")
 };
 
+// Clears rows 1-23 and 25 (row 24 keeps the leaving message of the program
+// that came back) and draws a suite menu's frame: `title` centred on row 1,
+// the company name on row 2 and the double rules of rows 3 and 22. The
+// module menu and the point-of-sale utilities menu share it.
+void DrawMenuFrame(const std::string& title);
+
 // Draws the menu over rows 1-23 and 25 (row 24 keeps the leaving message
 // of the program that came back) and reads keys until the user picks an
 // installed program or leaves with Escape. A program that is not installed
