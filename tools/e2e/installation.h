@@ -17,6 +17,17 @@
 
 namespace hal::e2e {
 
+// A code table file holding one row: the header's count 1, then the row,
+// each padded with blanks to the record length.
+inline std::string TableFile(int recordLength, const std::string& row) {
+  std::string file(static_cast<size_t>(recordLength), ' ');
+  file[0] = 1;
+  file[1] = 0;
+  std::string r = row;
+  r.resize(static_cast<size_t>(recordLength), ' ');
+  return file + r;
+}
+
 class Installation {
  public:
   // `programs` are linked into bin/; `extraSettings` are more settings
@@ -55,6 +66,14 @@ class Installation {
     return {{"HAL_PROGRAM_DIR", path("bin")}, {"HALDOREN_RECORD", path("record.txt")}};
   }
 
+  // One term, one customer type and one salesrep: the code tables DASK
+  // needs before it shows a customer.
+  void PutCodeTablesForDask() const {
+    Put("ARTERM.RND", TableFile(22, "Net 30 days"));
+    Put("ARTYPE.RND", TableFile(42, "Retail"));
+    Put("ARSALREP.RND", TableFile(64, "HOUHouse account"));
+  }
+
   // A data file's bytes.
   void Put(const std::string& name, const std::string& bytes) const {
     std::ofstream(data() / name, std::ios::binary) << bytes;
@@ -72,15 +91,5 @@ class Installation {
   std::filesystem::path dir_;
 };
 
-// A code table file holding one row: the header's count 1, then the row,
-// each padded with blanks to the record length.
-inline std::string TableFile(int recordLength, const std::string& row) {
-  std::string file(static_cast<size_t>(recordLength), ' ');
-  file[0] = 1;
-  file[1] = 0;
-  std::string r = row;
-  r.resize(static_cast<size_t>(recordLength), ' ');
-  return file + r;
-}
 
 }  // namespace hal::e2e

@@ -44,9 +44,7 @@ struct MenuToDask {
 };
 MenuToDask RunMenuToDask(bool handedOn) {
   Installation inst({"HALDOREN", "MENU0702"});
-  inst.Put("ARTERM.RND", TableFile(22, "Net 30 days"));
-  inst.Put("ARTYPE.RND", TableFile(42, "Retail"));
-  inst.Put("ARSALREP.RND", TableFile(64, "HOUHouse account"));
+  inst.PutCodeTablesForDask();
   const std::string dask = std::string(HAL_PROGRAM_DIR) + "/DASK0702";
   const std::filesystem::path link = inst.dir() / "bin" / "DASK0702";
   if (handedOn) {

@@ -24,9 +24,7 @@ namespace fs = std::filesystem;
 class Installation : public e2e::Installation {
  public:
   Installation() : e2e::Installation({"HALDOREN", "MENU0702", "DASK0702"}) {
-    Put("ARTERM.RND", e2e::TableFile(22, "Net 30 days"));
-    Put("ARTYPE.RND", e2e::TableFile(42, "Retail"));
-    Put("ARSALREP.RND", e2e::TableFile(64, "HOUHouse account"));
+    PutCodeTablesForDask();
   }
 };
 
