@@ -10,8 +10,8 @@
 
 #include "lib/common/shared_common.h"
 #include "platform/files/files_test_support.h"
-#include "programs/customers/dask/code_tables.h"
-#include "programs/customers/dask/first_use.h"
+#include "programs/customers/DASK/code_tables.h"
+#include "programs/customers/DASK/first_use.h"
 #include "lib/records/customers/customer_files.h"
 #include "lib/records/customers/customer_index.h"
 
