@@ -58,20 +58,6 @@ class RumbLocksTest : public testing::RumbEditorTest {
       all += std::string(name) + "=" + drive_.Contents(name) + ";";
     return all;
   }
-
-  // Whether another station can take the whole-file lock of `name` now.
-  bool OtherStationCanLock(const char* name, int recordLength) {
-    files::testing::Child other([&](files::testing::Child&) {
-      auto f = files::RecordFile::Open(name, recordLength);
-      try {
-        f->Lock();
-      } catch (const DosError&) {
-        _exit(1);
-      }
-      f->Unlock();
-    });
-    return other.Wait() == 0;
-  }
 };
 
 // Run while this station holds a file that comes last in the order, each
@@ -108,7 +94,7 @@ TEST_F(RumbLocksTest, EveryLockingStepTakesItsLocksThroughTheOneOrder) {
     EXPECT_EQ(records::HeldRanks(), std::vector<LockRank>{LockRank::kInvoiceNumbers});
     held.Release();
     EXPECT_EQ(Files(), before);
-    EXPECT_TRUE(OtherStationCanLock("ARSALREP.RND", records::kSalesrepRecordLength));
+    EXPECT_TRUE(files::testing::OtherProcessCanLock("ARSALREP.RND", records::kSalesrepRecordLength));
   }
 }
 
@@ -135,7 +121,7 @@ TEST_F(RumbLocksTest, SalesrepCodeStepHoldsArsalrepThroughTheOrderWhileTheUserTy
   bool otherCouldLock = true;
   NotingKeys keys([&] {
     held = records::HeldRanks();
-    otherCouldLock = OtherStationCanLock("ARSALREP.RND", records::kSalesrepRecordLength);
+    otherCouldLock = files::testing::OtherProcessCanLock("ARSALREP.RND", records::kSalesrepRecordLength);
   });
   keyboard::SetKeySource(&keys);
   SalesrepScreen s;
@@ -147,7 +133,7 @@ TEST_F(RumbLocksTest, SalesrepCodeStepHoldsArsalrepThroughTheOrderWhileTheUserTy
   EXPECT_FALSE(otherCouldLock);
   EXPECT_TRUE(records::HeldRanks().empty());
   EXPECT_FALSE(files::IsNumberOpen(kSalesrepFileNo));
-  EXPECT_TRUE(OtherStationCanLock("ARSALREP.RND", records::kSalesrepRecordLength));
+  EXPECT_TRUE(files::testing::OtherProcessCanLock("ARSALREP.RND", records::kSalesrepRecordLength));
 }
 
 }  // namespace
