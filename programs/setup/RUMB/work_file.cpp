@@ -5,7 +5,6 @@
 #include "lib/common/shared_common.h"
 #include "lib/errors/error_handler.h"
 #include "lib/work_files/work_files.h"
-#include "platform/files/file_numbers.h"
 #include "programs/setup/RUMB/code_table_files.h"
 #include "programs/setup/RUMB/rumb_state.h"
 
@@ -24,12 +23,7 @@ std::optional<records::DataFile>& WorkFile() {
   return *file;
 }
 
-// Closes file 6 whether or not the handle holds it (the close-all before
-// a chain closes it behind the handle).
-void CloseWorkFile() {
-  WorkFile().reset();
-  files::CloseNumber(kWorkFileNo);
-}
+void CloseWorkFile() { WorkFile().reset(); }
 
 }  // namespace
 
