@@ -76,10 +76,12 @@ void DataFile::Write(int64_t recordNumber, std::string_view record) const {
 
 LockTarget DataFile::Target() const { return {&Records(), spec_->rank, location_}; }
 
-void DataFile::Close() {
+void DataFile::Close() { Close(location_); }
+
+void DataFile::Close(int location) {
   if (!open_) return;
   open_ = false;
-  errors::Guard(location_, [&] {
+  errors::Guard(location, [&] {
     if (owned_) {
       owned_->Close();
       owned_.reset();

@@ -52,6 +52,8 @@ class DataFile {
   LockTarget Target() const;
   // Closes the file (and frees its number). Closing twice is harmless.
   void Close();
+  // The same, a failure reported at `location`: a closing step of its own.
+  void Close(int location);
 
  private:
   DataFile(const FileSpec& spec, int number, int location) : spec_(&spec), number_(number), location_(location) {}

@@ -11,7 +11,6 @@
 namespace hal::records {
 namespace {
 
-using files::testing::Child;
 using files::testing::ScratchDrive;
 
 class LockOrderTest : public ::testing::Test {
@@ -27,18 +26,7 @@ class LockOrderTest : public ::testing::Test {
   LockTarget Target(size_t file, LockRank rank) { return {files_[file].get(), rank, 500 + static_cast<int>(file)}; }
 
   // Whether another process can take the whole-file lock of file `n`.
-  bool OtherProcessCanLock(const char* name) {
-    Child other([name](Child&) {
-      auto f = files::RecordFile::Open(name, 8);
-      try {
-        f->Lock();
-      } catch (const DosError&) {
-        _exit(1);
-      }
-      f->Unlock();
-    });
-    return other.Wait() == 0;
-  }
+  bool OtherProcessCanLock(const char* name) { return files::testing::OtherProcessCanLock(name, 8); }
 
   ScratchDrive drive_;
   std::vector<std::unique_ptr<files::RecordFile>> files_;

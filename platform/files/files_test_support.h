@@ -22,6 +22,7 @@
 #include "platform/files/dos_names.h"
 #include "platform/files/fault_seam.h"
 #include "platform/files/file_numbers.h"
+#include "platform/files/record_file.h"
 
 namespace hal::files::testing {
 
@@ -253,6 +254,16 @@ int ErrorCodeOf(F&& f) {
     return e.code();
   }
   return 0;
+}
+
+// Whether another process can take the whole-file lock of `dosName` now.
+inline bool OtherProcessCanLock(const std::string& dosName, int recordLength) {
+  Child other([&](Child&) {
+    auto f = RecordFile::Open(dosName, recordLength);
+    if (ErrorCodeOf([&] { f->Lock(); }) != 0) _exit(1);
+    f->Unlock();
+  });
+  return other.Wait() == 0;
 }
 
 }  // namespace hal::files::testing

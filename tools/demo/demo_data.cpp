@@ -13,6 +13,8 @@
 #include "lib/records/customers/customer_record.h"
 #include "lib/records/code_tables/code_table_records.h"
 #include "lib/records/counted_table.h"
+#include "lib/records/customers/customer_locks.h"
+#include "lib/records/lock_order.h"
 #include "tools/datagen/datagen.h"
 
 namespace hal::demo {
@@ -118,8 +120,9 @@ const CustomerDetails& DetailsOf(size_t i) {
 // DASK's steps for a new customer: the record appended at RecordCount + 2
 // under the lock, the code indexed, a ship-to linked into its bill-to's
 // chain in code order.
-void AddCustomer(const CustomerRecord& customer) {
-  customers::LockCustomerFile();
+// Appends `customer` to ARCUSTS (locked by the caller), linked after its
+// bill-to's ship-tos in code order; returns its record number.
+int AppendCustomerLocked(const CustomerRecord& customer) {
   customers::CustomerFileHeader header = customers::ReadCustomerFileHeader();
   const int record = customers::NextCustomerRecord(header);
   customers::WriteCustomer(record, customer);
@@ -142,7 +145,12 @@ void AddCustomer(const CustomerRecord& customer) {
     at.ShipToLink = record;
     customers::WriteCustomer(holder, at);
   }
-  customers::UnlockCustomerFile();
+  return record;
+}
+
+void AddCustomer(const CustomerRecord& customer) {
+  const int record =
+      records::WithLocks({customers::CustomerFileTarget()}, [&] { return AppendCustomerLocked(customer); });
   customers::AddIndexEntry(customer.ShipToCode, record);
 }
 

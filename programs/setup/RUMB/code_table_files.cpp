@@ -4,48 +4,51 @@
 #include "lib/common/texts.h"
 #include "lib/records/code_tables/code_table_records.h"
 #include "lib/records/counted_table.h"
-#include "lib/records/file_numbers.h"
 #include "platform/files/rebuild.h"
-#include "programs/setup/RUMB/rumb_state.h"
 
 namespace hal::rumb {
 
-namespace {
-
-files::RecordFile& OpenTable(int number, const records::FileSpec& spec) {
-  return records::OpenUnderNumber(number, DataFileName(std::string(spec.name)), spec.recordLength);
+records::DataFile OpenTermsFile(int location) {
+  return records::DataFile::Open(records::kTermsFile, kTermsFileNo, location);
 }
 
-}  // namespace
-
-files::RecordFile& OpenTermsFile() { return OpenTable(kTermsFileNo, records::kTermsFile); }
-
-files::RecordFile& OpenTypesFile() { return OpenTable(kTypesFileNo, records::kTypesFile); }
-
-files::RecordFile& OpenSalesrepFile() { return OpenTable(kSalesrepFileNo, records::kSalesrepFile); }
-
-files::RecordFile& OpenNewSalesrepFile() {
-  return records::OpenUnderNumber(kNewSalesrepFileNo, NewFileName(std::string(records::kNewSalesrepFile.name)),
-                                  records::kNewSalesrepFile.recordLength);
+records::DataFile OpenTypesFile(int location) {
+  return records::DataFile::Open(records::kTypesFile, kTypesFileNo, location);
 }
 
-files::RecordFile& OpenSpecialPriceFile() { return OpenTable(kSpecialPriceFileNo, records::kSpecialPriceFile); }
-
-files::RecordFile& OpenWorkFile() {
-  return records::OpenUnderNumber(kWorkFileNo, Rumb().workFileName, kWorkRecordLength);
+records::DataFile OpenSalesrepFile(int location) {
+  return records::DataFile::Open(records::kSalesrepFile, kSalesrepFileNo, location);
 }
 
-void RewriteTable(const std::string& name, int recordLength, const std::vector<std::string>& rows) {
-  files::Rebuild rebuild(DataFileName(name));
-  auto fresh = files::RecordFile::Open(rebuild.NewDosName(0), recordLength);
-  fresh->Lock();
-  int n = 1;
-  for (const std::string& row : rows) fresh->Write(++n, Fit(row, recordLength));
-  const std::string header = records::WithStoredCount(std::string(static_cast<size_t>(recordLength), ' '),
-                                                      static_cast<int>(rows.size()), recordLength);
-  fresh->Write(1, header);
-  fresh->Unlock();
-  fresh->Close();
+records::DataFile OpenNewSalesrepFile(int location) {
+  return records::DataFile::Open(records::kNewSalesrepFile,
+                                 NewFileName(std::string(records::kNewSalesrepFile.name)), kNewSalesrepFileNo,
+                                 location);
+}
+
+records::DataFile OpenSpecialPriceFile(int location) {
+  return records::DataFile::Open(records::kSpecialPriceFile, kSpecialPriceFileNo, location);
+}
+
+records::LockTarget TargetAt(const records::DataFile& file, int location, int unlockLocation) {
+  records::LockTarget target = file.Target();
+  target.location = location;
+  target.unlockLocation = unlockLocation;
+  return target;
+}
+
+void RewriteTable(const records::FileSpec& table, int location, const std::vector<std::string>& rows) {
+  files::Rebuild rebuild(DataFileName(std::string(table.name)));
+  records::DataFile fresh = records::DataFile::Open(table, rebuild.NewDosName(0), records::kNoFileNumber, location);
+  const int recordLength = table.recordLength;
+  records::WithLocks({fresh.Target()}, [&] {
+    int n = 1;
+    for (const std::string& row : rows) fresh.Records().Write(++n, Fit(row, recordLength));
+    const std::string header = records::WithStoredCount(std::string(static_cast<size_t>(recordLength), ' '),
+                                                        static_cast<int>(rows.size()), recordLength);
+    fresh.Records().Write(1, header);
+  });
+  fresh.Close();
   rebuild.Commit();
 }
 

@@ -15,7 +15,7 @@ class CodeTableFilesTest : public testing::RumbTest {};
 
 TEST_F(CodeTableFilesTest, OpenRoutinesUseTheirNumbersAndRecordLengths) {
   const struct {
-    files::RecordFile& (*open)();
+    records::DataFile (*open)(int);
     int number;
     int length;
     const char* file;
@@ -25,20 +25,26 @@ TEST_F(CodeTableFilesTest, OpenRoutinesUseTheirNumbersAndRecordLengths) {
       {OpenSpecialPriceFile, 7, 70, "ARSPCUST.RND"},
   };
   for (const auto& c : cases) {
-    files::RecordFile& f = c.open();
+    records::DataFile handle = c.open(1);
+    files::RecordFile& f = handle.Records();
+    EXPECT_EQ(handle.Number(), c.number) << c.file;
     EXPECT_EQ(&f, &files::RecordNumber(c.number)) << c.file;
     EXPECT_EQ(f.RecordLength(), c.length) << c.file;
     EXPECT_TRUE(drive_.Has(c.file)) << c.file;  // created empty
+    handle.Close();
+    EXPECT_FALSE(files::IsNumberOpen(c.number)) << c.file;  // the handle frees its number
   }
 }
 
 TEST_F(CodeTableFilesTest, RewriteReplacesTheTableWholeAndTheOpenFileFollows) {
   drive_.Put("ARTERM.RND", Table({Term("Old 1", 0, 0, 30, 0), Term("Old 2", 0, 0, 30, 0)}, 22));
-  OpenTermsFile();
-  RewriteTable("ARTERM", 22, {Term("New", 1, 2, 3, 0)});
+  const records::DataFile terms = OpenTermsFile(1);
+  RewriteTable(records::kTermsFile, 1, {Term("New", 1, 2, 3, 0)});
   EXPECT_EQ(drive_.Contents("ARTERM.RND"), Table({Term("New", 1, 2, 3, 0)}, 22));
   EXPECT_FALSE(drive_.Has("ARTERM.NEW"));
   EXPECT_EQ(records::CountedRecords(files::RecordNumber(kTermsFileNo)), 1);
+  EXPECT_EQ(terms.Count(), 1);
+  EXPECT_TRUE(records::HeldRanks().empty());
 }
 
 // The grid layouts as the catalogue gives them.

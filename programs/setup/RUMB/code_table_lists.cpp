@@ -10,7 +10,6 @@
 #include "lib/printing/report_channel.h"
 #include "lib/printing/report_page.h"
 #include "lib/records/counted_table.h"
-#include "platform/files/file_numbers.h"
 #include "platform/keyboard/keyboard.h"
 #include "platform/runtime/print_using.h"
 #include "platform/screen/screen.h"
@@ -187,16 +186,13 @@ void WriteSalesrepCommissionList(const std::string& pattern) {
                             "####.## ####.## ####.## ####.##";
   const std::string line2 = "     \\                          \\         "
                             "        ###.##  ###.##  ###.##  ###.##";
-  const int count = errors::Guard(loc::kReadSalesrepForList, [] {
-    return records::CountedRecords(OpenSalesrepFile());
-  });
+  records::DataFile salesreps = OpenSalesrepFile(loc::kReadSalesrepForList);
+  const int count = salesreps.Count();
   ShowProgress(29, Message(kMessageSalesrepPrinting), 3);
   std::string previous;
   bool printedAny = false;
   WriteList(form, count, [&](int i) {
-    const std::string bytes = errors::Guard(loc::kReadSalesrepForList, [&] {
-      return files::RecordNumber(kSalesrepFileNo).Read(i + 2);
-    });
+    const std::string bytes = salesreps.Read(i + 2);
     const records::SalesrepRecord r = records::SalesrepRecord::Decode(bytes);
     if (r.IsFree() || !SalesrepMatches(pattern, r.SalesrepCode)) return false;
     ShowProgressItem(48, Fit(r.SalesrepCode, 3));
@@ -216,7 +212,7 @@ void WriteSalesrepCommissionList(const std::string& pattern) {
     PrintLine();
     return true;
   });
-  errors::Guard(loc::kReadSalesrepForList, [] { files::CloseNumber(kSalesrepFileNo); });
+  salesreps.Close();
 }
 
 void PrintTermsList(const std::vector<records::TermsRecord>& terms) {

@@ -96,13 +96,12 @@ void PhoneActionCodesChoice() {
 }  // namespace
 
 int ReadSalesrepRecordCount() {
-  return errors::Guard(loc::kOpenSalesrepFile, [] {
-    const int count = records::CountedRecords(OpenSalesrepFile());
-    // Not kept open: another station's rebuild of ARSALREP would wait on
-    // this one for as long as it stays in RUMB.
-    files::CloseNumber(kSalesrepFileNo);
-    return count;
-  });
+  records::DataFile salesreps = OpenSalesrepFile(loc::kOpenSalesrepFile);
+  const int count = salesreps.Count();
+  // Not kept open: another station's rebuild of ARSALREP would wait on
+  // this one for as long as it stays in RUMB.
+  salesreps.Close();
+  return count;
 }
 
 bool StartedFromWami() { return Common().CallerCode == "WAMI" + Common().ProgramSuffix; }

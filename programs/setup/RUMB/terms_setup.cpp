@@ -8,7 +8,6 @@
 #include "lib/records/code_tables/code_table_records.h"
 #include "lib/records/counted_table.h"
 #include "lib/screen_io/messages.h"
-#include "platform/files/file_numbers.h"
 #include "platform/runtime/conversions.h"
 #include "platform/screen/screen.h"
 #include "programs/setup/RUMB/code_table_files.h"
@@ -68,27 +67,24 @@ std::vector<std::string> SaveTerms(const std::vector<std::string>& rows) {
   for (const std::string& row : rows)
     if (!DescriptionBlank(row)) kept.push_back(Fit(row, records::kTermsRecordLength));
   if (kept.size() > static_cast<size_t>(kTermsLimits.maxRows)) kept.resize(kTermsLimits.maxRows);
-  errors::Guard(loc::kSaveTerms, [&] { RewriteTable("ARTERM", records::kTermsRecordLength, kept); });
-  errors::Guard(loc::kReopenTerms, [] { OpenTermsFile(); });
+  errors::Guard(loc::kSaveTerms, [&] { RewriteTable(records::kTermsFile, loc::kSaveTerms, kept); });
   BlankRow24();
   return kept;
 }
 
 void EditTermsGrid() {
   GridUse use = TermsGridUse(catalogue::ProgramCatalogue());
-  std::vector<std::string> rows = errors::Guard(loc::kLoadTerms, [] {
-    files::RecordFile& file = OpenTermsFile();
-    file.Lock();
-    std::vector<std::string> loaded = records::ReadRows(file, records::CountedRecords(file));
-    file.Unlock();
-    // Closed while the user edits, so that another station's save of the
-    // table does not wait on this one; the save opens it again.
-    files::CloseNumber(kTermsFileNo);
-    return loaded;
+  records::DataFile table = OpenTermsFile(loc::kLoadTerms);
+  std::vector<std::string> rows = errors::Guard(loc::kLoadTerms, [&] {
+    return records::WithLocks({table.Target()}, [&] { return table.Rows(); });
   });
+  // Closed while the user edits, so that another station's save of the
+  // table does not wait on this one; it is opened again once saved.
+  table.Close();
   CodeTableGridEditor grid(std::move(use), std::move(rows));
   grid.Run();
   const std::vector<std::string> saved = SaveTerms(grid.Rows());
+  table = OpenTermsFile(loc::kReopenTerms);
   int column = 0;
   YesNoPrompt(Message(kMessagePrint), 24, column, true, Rumb().printAnswer, 0);
   if (Rumb().printAnswer == "Y") {
@@ -96,7 +92,7 @@ void EditTermsGrid() {
     for (const std::string& row : saved) terms.push_back(records::TermsRecord::Decode(row));
     PrintTermsList(terms);
   }
-  errors::Guard(loc::kCloseTerms, [] { files::CloseNumber(kTermsFileNo); });
+  table.Close(loc::kCloseTerms);
 }
 
 }  // namespace hal::rumb

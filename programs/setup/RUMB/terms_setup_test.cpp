@@ -226,7 +226,7 @@ TEST_F(TermsGridTest, EscapeThenNoGoesBackToEditing) {
 TEST_F(TermsGridTest, SaveDropsBlankRowsKeepsOrderAndCutsToTheLimit) {
   std::vector<std::string> rows = {Term("A", 0, 0, 30, 0), "", Term("", 1, 1, 1, 0)};
   for (int i = 0; i < 40; ++i) rows.push_back(Term("R" + std::to_string(i), 0, 0, 30, 0));
-  errors::Guard(1, [] { OpenTermsFile(); });
+  const records::DataFile terms = OpenTermsFile(1);
   const std::vector<std::string> saved = SaveTerms(rows);
   ASSERT_EQ(saved.size(), 33u);
   EXPECT_EQ(saved[0], Term("A", 0, 0, 30, 0));
@@ -234,7 +234,7 @@ TEST_F(TermsGridTest, SaveDropsBlankRowsKeepsOrderAndCutsToTheLimit) {
   EXPECT_EQ(Records("ARTERM.RND", records::kTermsRecordLength), saved);
   EXPECT_FALSE(drive_.Has("ARTERM.NEW"));
   // The open file 2 reads the new table.
-  EXPECT_EQ(files::RecordNumber(kTermsFileNo).Read(2), saved[0]);
+  EXPECT_EQ(terms.Read(2), saved[0]);
 }
 
 TEST_F(TermsGridTest, SaveWaitsWhileAnotherStationHasTheTableOpen) {

@@ -11,13 +11,13 @@
 #include "lib/records/code_tables/code_table_records.h"
 #include "lib/records/counted_table.h"
 #include "platform/core/bytes.h"
-#include "platform/files/file_numbers.h"
 #include "platform/files/rebuild.h"
 #include "platform/screen/screen.h"
 #include "programs/setup/RUMB/code_table_files.h"
 #include "programs/setup/RUMB/code_table_grid_editor.h"
 #include "programs/setup/RUMB/rumb_state.h"
 #include "programs/setup/RUMB/salesreps/salesrep_locations.h"
+#include "programs/setup/RUMB/work_file.h"
 #include "lib/sorting/file_heap_sort.h"
 
 namespace hal::rumb {
@@ -72,29 +72,30 @@ void WriteSalesrepRows(const std::string& code, const std::string& name,
     if (RowKept(row)) kept.push_back(row);
   const std::string front = Fit(code, 3) + Fit(name, 25) + Fit(commissionType, 1);
   const int count = errors::Guard(loc::kWriteSalesrepRows, [&] {
-    files::RecordFile& file = OpenSalesrepFile();
-    file.Lock();
-    const bool empty = file.RecordCount() == 0;
-    int records = hal::records::CountedRecords(file);
-    size_t next = 0;
-    std::string record;
-    for (int n = 2; n <= records + 1; ++n) {
-      file.ReadInto(n, record);
-      const std::string recordCode = CodeOf(record);
-      if (recordCode != Fit(code, 3) && recordCode != hal::records::kFreeSalesrepCode) continue;
-      if (next < kept.size())
-        file.Write(n, Fit(front + kept[next++], hal::records::kSalesrepRecordLength));
-      else if (recordCode != hal::records::kFreeSalesrepCode)
-        file.Write(n, WithCode(record, hal::records::kFreeSalesrepCode));
-    }
-    for (; next < kept.size(); ++next)
-      file.Write(++records + 1, Fit(front + kept[next], hal::records::kSalesrepRecordLength));
-    const std::string header =
-        empty ? std::string(hal::records::kSalesrepRecordLength, ' ') : file.Read(1);
-    file.Write(1, hal::records::WithStoredCount(header, records, hal::records::kSalesrepRecordLength));
-    file.Unlock();
-    files::CloseNumber(kSalesrepFileNo);
-    return records;
+    records::DataFile salesreps = OpenSalesrepFile(loc::kWriteSalesrepRows);
+    files::RecordFile& file = salesreps.Records();
+    const int written = records::WithLocks({salesreps.Target()}, [&] {
+      const bool empty = file.RecordCount() == 0;
+      int counted = records::CountedRecords(file);
+      size_t next = 0;
+      std::string record;
+      for (int n = 2; n <= counted + 1; ++n) {
+        file.ReadInto(n, record);
+        const std::string recordCode = CodeOf(record);
+        if (recordCode != Fit(code, 3) && recordCode != records::kFreeSalesrepCode) continue;
+        if (next < kept.size())
+          file.Write(n, Fit(front + kept[next++], records::kSalesrepRecordLength));
+        else if (recordCode != records::kFreeSalesrepCode)
+          file.Write(n, WithCode(record, records::kFreeSalesrepCode));
+      }
+      for (; next < kept.size(); ++next)
+        file.Write(++counted + 1, Fit(front + kept[next], records::kSalesrepRecordLength));
+      const std::string header = empty ? std::string(records::kSalesrepRecordLength, ' ') : file.Read(1);
+      file.Write(1, records::WithStoredCount(header, counted, records::kSalesrepRecordLength));
+      return counted;
+    });
+    salesreps.Close();
+    return written;
   });
   Rumb().salesrepCount = count;
   BlankRow24();
@@ -117,37 +118,38 @@ void SortAndSaveSalesreps() {
     return std::make_unique<files::Rebuild>(DataFileName("ARSALREP"));
   });
   const int copied = errors::Guard(loc::kSortSalesreps, [&] {
-    files::RecordFile& old = OpenSalesrepFile();
-    files::RecordFile& fresh = files::OpenRecordNumber(kNewSalesrepFileNo, rebuild->NewDosName(0),
-                                                       hal::records::kSalesrepRecordLength);
-    old.Lock();
-    fresh.Lock();
-    const bool empty = old.RecordCount() == 0;
-    const int records = hal::records::CountedRecords(old);
-    files::RecordFile& work = OpenWorkFile();
-    int n = 0;
-    std::string record;
-    for (int r = 2; r <= records + 1; ++r) {
-      old.ReadInto(r, record);
-      if (IsFree(record)) continue;
-      ++n;
-      std::string entry = SalesrepSortKey(record, n, Common().CompanyName);
-      b::PutI16(entry, kSortKeyLength, r);
-      work.Write(n, entry);
-    }
-    int workFile = kWorkFileNo;
-    sorting::FileHeapSort(1, static_cast<int>(kSortKeyLength), n, workFile, kWorkRecordLength);
-    for (int i = 1; i <= n; ++i) {
-      const std::string entry = work.Read(i);
-      fresh.Write(i + 1, old.Read(b::GetI16(entry, kSortKeyLength)));
-    }
-    const std::string header =
-        empty ? std::string(hal::records::kSalesrepRecordLength, ' ') : old.Read(1);
-    fresh.Write(1, hal::records::WithStoredCount(header, n, hal::records::kSalesrepRecordLength));
-    fresh.Unlock();
-    old.Unlock();
-    files::CloseNumber(kNewSalesrepFileNo);
-    files::CloseNumber(kSalesrepFileNo);
+    records::DataFile oldFile = OpenSalesrepFile(loc::kSortSalesreps);
+    records::DataFile freshFile = records::DataFile::Open(records::kNewSalesrepFile, rebuild->NewDosName(0),
+                                                          kNewSalesrepFileNo, loc::kSortSalesreps);
+    files::RecordFile& old = oldFile.Records();
+    files::RecordFile& fresh = freshFile.Records();
+    const int n = records::WithLocks({oldFile.Target(), freshFile.Target()}, [&] {
+      const bool empty = old.RecordCount() == 0;
+      const int counted = records::CountedRecords(old);
+      const records::DataFile& workFile = OpenWorkFile(loc::kSortSalesreps);
+      files::RecordFile& work = workFile.Records();
+      int live = 0;
+      std::string record;
+      for (int r = 2; r <= counted + 1; ++r) {
+        old.ReadInto(r, record);
+        if (IsFree(record)) continue;
+        ++live;
+        std::string entry = SalesrepSortKey(record, live, Common().CompanyName);
+        b::PutI16(entry, kSortKeyLength, r);
+        work.Write(live, entry);
+      }
+      int workNumber = workFile.Number();
+      sorting::FileHeapSort(1, static_cast<int>(kSortKeyLength), live, workNumber, kWorkRecordLength);
+      for (int i = 1; i <= live; ++i) {
+        const std::string entry = work.Read(i);
+        fresh.Write(i + 1, old.Read(b::GetI16(entry, kSortKeyLength)));
+      }
+      const std::string header = empty ? std::string(records::kSalesrepRecordLength, ' ') : old.Read(1);
+      fresh.Write(1, records::WithStoredCount(header, live, records::kSalesrepRecordLength));
+      return live;
+    });
+    freshFile.Close();
+    oldFile.Close();
     return n;
   });
   errors::Guard(loc::kRebuildSalesreps, [&] { rebuild->Commit(); });
@@ -155,8 +157,8 @@ void SortAndSaveSalesreps() {
   BlankRow24();
 }
 
-std::vector<std::string> SalesrepListFromFile() {
-  files::RecordFile& file = files::RecordNumber(kSalesrepFileNo);
+std::vector<std::string> SalesrepListFromFile(const records::DataFile& salesreps) {
+  files::RecordFile& file = salesreps.Records();
   std::vector<std::string> list(1);
   const int records = hal::records::CountedRecords(file);
   std::string record;
@@ -172,9 +174,9 @@ std::vector<std::string> SalesrepListFromFile() {
   return list;
 }
 
-std::vector<std::string> ReadSalesrepRows(const std::string& code, std::string& name,
-                                          std::string& commissionType) {
-  files::RecordFile& file = files::RecordNumber(kSalesrepFileNo);
+std::vector<std::string> ReadSalesrepRows(const records::DataFile& salesreps, const std::string& code,
+                                          std::string& name, std::string& commissionType) {
+  files::RecordFile& file = salesreps.Records();
   std::vector<std::string> rows;
   const int records = hal::records::CountedRecords(file);
   std::string record;
@@ -188,8 +190,8 @@ std::vector<std::string> ReadSalesrepRows(const std::string& code, std::string& 
   return rows;
 }
 
-void FreeSalesrepRecords(const std::string& code) {
-  files::RecordFile& file = files::RecordNumber(kSalesrepFileNo);
+void FreeSalesrepRecords(const records::DataFile& salesreps, const std::string& code) {
+  files::RecordFile& file = salesreps.Records();
   const int records = hal::records::CountedRecords(file);
   std::string record;
   for (int n = 2; n <= records + 1; ++n) {

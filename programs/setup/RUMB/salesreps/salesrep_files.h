@@ -8,6 +8,8 @@
 #include <string>
 #include <vector>
 
+#include "lib/records/data_file.h"
+
 namespace hal::rumb {
 
 // A product-line row: bytes 30-64 of a salesrep record (the product line
@@ -23,8 +25,8 @@ inline constexpr int kSalesrepListEntryLength = 28;
 // all amounts 0.
 std::string NoCommissionRow();
 
-// Writes the rows of salesrep `code` into ARSALREP (file 4, locked while
-// written): rows whose product line is blank or "*@*" are dropped; the
+// Writes the rows of salesrep `code` into ARSALREP (file 4, locked through
+// the lock order while written): rows whose product line is blank or "*@*" are dropped; the
 // others go in order into the records of that code and the free records,
 // in file order, then are appended; records of the code left over are
 // freed. The header's count is rewritten, its other bytes kept.
@@ -39,21 +41,22 @@ std::string SalesrepSortKey(const std::string& record, int n, const std::string&
 // Sorts the live records of ARSALREP by their keys (through the work file,
 // file 6) and rebuilds the file through ARSALREP.NEW, which replaces it.
 // ARSALREP is held for this station from before the copy until it is
-// replaced, so that no other station writes into the old file meanwhile.
+// replaced, so that no other station writes into the old file meanwhile;
+// ARSALREP and ARSALREP.NEW are locked through the lock order for the copy.
 void SortAndSaveSalesreps();
 
-// The salesrep list of the live records of ARSALREP (open as file 4):
+// The salesrep list of the live records of ARSALREP (`salesreps`, file 4):
 // code and name of the first record of each code, sorted by code; element
 // 0 unused.
-std::vector<std::string> SalesrepListFromFile();
+std::vector<std::string> SalesrepListFromFile(const records::DataFile& salesreps);
 
-// The rows, name and commission type of salesrep `code` in ARSALREP (open
-// as file 4), at most kMaxSalesrepRows rows; the name and type are left as
-// they are when the salesrep has no records.
-std::vector<std::string> ReadSalesrepRows(const std::string& code, std::string& name,
-                                          std::string& commissionType);
+// The rows, name and commission type of salesrep `code` in ARSALREP
+// (`salesreps`, file 4), at most kMaxSalesrepRows rows; the name and type
+// are left as they are when the salesrep has no records.
+std::vector<std::string> ReadSalesrepRows(const records::DataFile& salesreps, const std::string& code,
+                                          std::string& name, std::string& commissionType);
 
-// Frees every record of salesrep `code` in ARSALREP (open as file 4).
-void FreeSalesrepRecords(const std::string& code);
+// Frees every record of salesrep `code` in ARSALREP (`salesreps`, file 4).
+void FreeSalesrepRecords(const records::DataFile& salesreps, const std::string& code);
 
 }  // namespace hal::rumb

@@ -13,7 +13,6 @@
 #include "lib/input/edit_field.h"
 #include "lib/screen_io/messages.h"
 #include "lib/windows/option_window.h"
-#include "platform/files/file_numbers.h"
 #include "platform/runtime/conversions.h"
 #include "platform/runtime/print_using.h"
 #include "platform/runtime/string_functions.h"
@@ -205,12 +204,12 @@ GridUse CommissionGridUse(const SalesrepScreen& s) {
   return use;
 }
 
-void AskSalesrepCode(SalesrepScreen& s) {
-  s.restart = false;
+namespace {
+
+// The code step's questions, ARSALREP (`salesreps`) locked throughout.
+void PickSalesrepCode(SalesrepScreen& s, const records::DataFile& salesreps) {
   errors::Guard(loc::kSalesrepCodeStep, [&] {
-    files::RecordFile& file = OpenSalesrepFile();
-    file.Lock();
-    if (file.RecordCount() > 0) s.list = SalesrepListFromFile();
+    if (salesreps.Records().RecordCount() > 0) s.list = SalesrepListFromFile(salesreps);
   });
   BlankHeaderCells();
   const catalogue::FieldLine& codeField = s.fields[kCodeField];
@@ -236,7 +235,7 @@ void AskSalesrepCode(SalesrepScreen& s) {
     int column = 0;
     if (s.Listed(s.code)) {
       s.rows = errors::Guard(loc::kSalesrepCodeStep,
-                             [&] { return ReadSalesrepRows(s.code, s.name, s.commissionType); });
+                             [&] { return ReadSalesrepRows(salesreps, s.code, s.name, s.commissionType); });
       if (!s.rows.empty()) {
         ShowNameCell(s.name);
         ShowTypeCell(s.commissionType);
@@ -247,7 +246,7 @@ void AskSalesrepCode(SalesrepScreen& s) {
           column = 0;
           YesNoPrompt(Message(kMessageDelete), 24, column, true, answer, 0);
           if (answer == "Y") {
-            errors::Guard(loc::kDeleteSalesrep, [&] { FreeSalesrepRecords(s.code); });
+            errors::Guard(loc::kDeleteSalesrep, [&] { FreeSalesrepRecords(salesreps, s.code); });
             s.rows.clear();
             s.restart = true;
             break;
@@ -291,11 +290,18 @@ void AskSalesrepCode(SalesrepScreen& s) {
     ArrayHeapSort(1, 3, s.ListCount(), s.list);
     settled = true;
   }
-  errors::Guard(loc::kSalesrepCodeStepClose, [] {
-    files::RecordFile& file = files::RecordNumber(kSalesrepFileNo);
-    file.Unlock();
-    files::CloseNumber(kSalesrepFileNo);
-  });
+}
+
+}  // namespace
+
+void AskSalesrepCode(SalesrepScreen& s) {
+  s.restart = false;
+  // ARSALREP stays locked while the user picks the code, so that the list
+  // and rows shown stay the ones on file until the step is over.
+  records::DataFile salesreps = OpenSalesrepFile(loc::kSalesrepCodeStep);
+  records::WithLocks({TargetAt(salesreps, loc::kSalesrepCodeStep, loc::kSalesrepCodeStepClose)},
+                     [&] { PickSalesrepCode(s, salesreps); });
+  salesreps.Close(loc::kSalesrepCodeStepClose);
 }
 
 void EditSalesrepName(SalesrepScreen& s) {

@@ -9,7 +9,6 @@
 #include "lib/input/edit_field.h"
 #include "lib/records/code_tables/code_table_records.h"
 #include "lib/screen_io/messages.h"
-#include "platform/files/file_numbers.h"
 #include "platform/runtime/conversions.h"
 #include "platform/runtime/print_using.h"
 #include "platform/runtime/string_functions.h"
@@ -56,32 +55,31 @@ bool IsBase7Row(const std::string& row) {
   return records::CustomerTypeLayout().Text(row, "PricingBase") == "7";
 }
 
-int RekeyTypeRows(const std::string& fromKey, const std::string& toKey, int specialPriceCount) {
+int RekeyTypeRows(const records::DataFile& prices, const std::string& fromKey, const std::string& toKey,
+                  int specialPriceCount) {
   return errors::Guard(loc::kChangeSpecialPrices, [&] {
-    files::RecordFile& file = files::IsNumberOpen(kSpecialPriceFileNo)
-                                  ? files::RecordNumber(kSpecialPriceFileNo)
-                                  : OpenSpecialPriceFile();
+    files::RecordFile& file = prices.Records();
     // Held while swept, so that a price another station changes meanwhile
     // is not written back over with the old one.
-    file.Lock();
-    int changed = 0;
-    std::string record;
-    for (int n = 2; n <= specialPriceCount + 1; ++n) {
-      file.ReadInto(n, record);
-      const records::Layout<records::SpecialPriceRecord>& layout = records::SpecialPriceLayout();
-      if (layout.Text(record, "ShipToCode") != records::kTypeRowShipTo) continue;
-      if (layout.Text(record, "BillToCode") != fromKey) continue;
-      layout.SetText(record, "BillToCode", toKey);
-      file.Write(n, record);
-      ++changed;
-    }
-    file.Unlock();
-    return changed;
+    return records::WithLocks({TargetAt(prices, loc::kChangeSpecialPrices)}, [&] {
+      int changed = 0;
+      std::string record;
+      for (int n = 2; n <= specialPriceCount + 1; ++n) {
+        file.ReadInto(n, record);
+        const records::Layout<records::SpecialPriceRecord>& layout = records::SpecialPriceLayout();
+        if (layout.Text(record, "ShipToCode") != records::kTypeRowShipTo) continue;
+        if (layout.Text(record, "BillToCode") != fromKey) continue;
+        layout.SetText(record, "BillToCode", toKey);
+        file.Write(n, record);
+        ++changed;
+      }
+      return changed;
+    });
   });
 }
 
-void FixBase7SpecialPrices(const std::vector<Base7Type>& base7, const std::vector<std::string>& saved,
-                           int specialPriceCount) {
+void FixBase7SpecialPrices(const records::DataFile& prices, const std::vector<Base7Type>& base7,
+                           const std::vector<std::string>& saved, int specialPriceCount) {
   const bool anyBase7 = std::any_of(saved.begin(), saved.end(), IsBase7Row);
   for (const Base7Type& type : base7) {
     const int t = type.number;
@@ -100,10 +98,10 @@ void FixBase7SpecialPrices(const std::vector<Base7Type>& base7, const std::vecto
     }
     if (answer == "Y") {
       ShowAtRowCol(20, 5, runtime::Using(Message(kMessageDeleting), {t}));
-      RekeyTypeRows(key, std::string(records::kDeletedCode6), specialPriceCount);
+      RekeyTypeRows(prices, key, std::string(records::kDeletedCode6), specialPriceCount);
     } else {
       const int target = AskNewType(saved);
-      RekeyTypeRows(key, records::TypeRowBillTo(target), specialPriceCount);
+      RekeyTypeRows(prices, key, records::TypeRowBillTo(target), specialPriceCount);
     }
     BlankRow(20);
   }

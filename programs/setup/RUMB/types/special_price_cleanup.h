@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "lib/records/data_file.h"
 #include "programs/setup/RUMB/types/types_setup.h"
 
 namespace hal::rumb {
@@ -14,17 +15,18 @@ namespace hal::rumb {
 // For each type of `base7` (base "7" when loaded) whose row in `saved` is
 // no longer base "7": tells the user so on row 17, then deletes its special
 // prices (without asking when no saved type is base "7") or, on "N", asks
-// for the base-"7" type to move them to. `specialPriceCount` is the record
-// count of ARSPCUST (open as file 7).
-void FixBase7SpecialPrices(const std::vector<Base7Type>& base7, const std::vector<std::string>& saved,
-                           int specialPriceCount);
+// for the base-"7" type to move them to. `prices` is ARSPCUST (file 7) and
+// `specialPriceCount` its record count.
+void FixBase7SpecialPrices(const records::DataFile& prices, const std::vector<Base7Type>& base7,
+                           const std::vector<std::string>& saved, int specialPriceCount);
 
 // Whether a saved type row has pricing base "7".
 bool IsBase7Row(const std::string& row);
 
-// Rewrites the bill-to key of every type row of ARSPCUST (file 7, records 2
-// to count + 1) whose bill-to is `fromKey` to `toKey`, the file locked
-// while it is swept. Returns how many rows changed.
-int RekeyTypeRows(const std::string& fromKey, const std::string& toKey, int specialPriceCount);
+// Rewrites the bill-to key of every type row of ARSPCUST (`prices`, records
+// 2 to count + 1) whose bill-to is `fromKey` to `toKey`, the file locked
+// through the lock order while it is swept. Returns how many rows changed.
+int RekeyTypeRows(const records::DataFile& prices, const std::string& fromKey, const std::string& toKey,
+                  int specialPriceCount);
 
 }  // namespace hal::rumb

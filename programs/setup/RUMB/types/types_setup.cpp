@@ -14,7 +14,6 @@
 #include "lib/records/counted_table.h"
 #include "lib/screen_io/messages.h"
 #include "platform/core/bytes.h"
-#include "platform/files/file_numbers.h"
 #include "platform/runtime/conversions.h"
 #include "platform/runtime/string_functions.h"
 #include "platform/screen/screen.h"
@@ -213,20 +212,20 @@ std::vector<Base7Type> Base7Types(const std::vector<std::string>& rows) {
   return out;
 }
 
-std::vector<std::string> SaveTypes(const std::vector<std::string>& rows,
-                                   const std::vector<Base7Type>& base7) {
+std::vector<std::string> SaveTypes(const std::vector<std::string>& rows, const std::vector<Base7Type>& base7,
+                                   records::DataFile& table) {
   screen::PrintAt(24, 1, CenterText(Message(kMessageSaving)));
   std::vector<std::string> kept;
   for (const std::string& row : rows)
     if (!DescriptionBlank(row)) kept.push_back(Fit(row, records::kTypeRecordLength));
   if (kept.size() > static_cast<size_t>(kTypesLimits.maxRows)) kept.resize(kTypesLimits.maxRows);
-  errors::Guard(loc::kSaveTypes, [&] { RewriteTable("ARTYPE", records::kTypeRecordLength, kept); });
-  errors::Guard(loc::kReopenTypes, [] { OpenTypesFile(); });
-  const int specialPrices =
-      errors::Guard(loc::kOpenSpecialPrices, [] { return records::CountedRecords(OpenSpecialPriceFile()); });
+  errors::Guard(loc::kSaveTypes, [&] { RewriteTable(records::kTypesFile, loc::kSaveTypes, kept); });
+  table = OpenTypesFile(loc::kReopenTypes);
+  const records::DataFile prices = OpenSpecialPriceFile(loc::kOpenSpecialPrices);
+  const int specialPrices = prices.Count();
   const bool anyBase7 = std::any_of(kept.begin(), kept.end(), IsBase7Row);
   BlankRows(14, 24);
-  FixBase7SpecialPrices(base7, kept, specialPrices);
+  FixBase7SpecialPrices(prices, base7, kept, specialPrices);
   if (anyBase7) {
     errors::Guard(loc::kLeaveForBlev, [] {
       CloseAllFiles();
@@ -239,20 +238,17 @@ std::vector<std::string> SaveTypes(const std::vector<std::string>& rows,
 
 void EditTypesGrid() {
   GridUse use = TypesGridUse(catalogue::ProgramCatalogue());
-  std::vector<std::string> rows = errors::Guard(loc::kLoadTypes, [] {
-    files::RecordFile& file = OpenTypesFile();
-    file.Lock();
-    std::vector<std::string> loaded = records::ReadRows(file, records::CountedRecords(file));
-    file.Unlock();
-    // Closed while the user edits, so that another station's save of the
-    // table does not wait on this one; the save opens it again.
-    files::CloseNumber(kTypesFileNo);
-    return loaded;
+  records::DataFile table = OpenTypesFile(loc::kLoadTypes);
+  std::vector<std::string> rows = errors::Guard(loc::kLoadTypes, [&] {
+    return records::WithLocks({table.Target()}, [&] { return table.Rows(); });
   });
+  // Closed while the user edits, so that another station's save of the
+  // table does not wait on this one; the save opens it again.
+  table.Close();
   const std::vector<Base7Type> base7 = Base7Types(rows);
   CodeTableGridEditor grid(std::move(use), std::move(rows));
   grid.Run();
-  const std::vector<std::string> saved = SaveTypes(grid.Rows(), base7);
+  const std::vector<std::string> saved = SaveTypes(grid.Rows(), base7, table);
   int column = 0;
   YesNoPrompt(Message(kMessagePrint), 24, column, true, Rumb().printAnswer, 0);
   if (Rumb().printAnswer == "Y") {
@@ -260,7 +256,7 @@ void EditTypesGrid() {
     for (const std::string& row : saved) types.push_back(records::CustomerTypeRecord::Decode(row));
     PrintTypesList(types);
   }
-  errors::Guard(loc::kCloseTypes, [] { files::CloseNumber(kTypesFileNo); });
+  table.Close(loc::kCloseTypes);
 }
 
 }  // namespace hal::rumb

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "lib/catalogue/catalogue.h"
+#include "lib/records/data_file.h"
 #include "programs/setup/RUMB/code_table_grid_editor.h"
 
 namespace hal::rumb {
@@ -37,10 +38,11 @@ void EditTypesGrid();
 // others keep their order (and so are renumbered), at most 97 are kept;
 // ARTYPE is replaced by them. Then the special prices of the types of
 // `base7` that are no longer base "7" are deleted or moved to another
-// base-"7" type (FixBase7SpecialPrices). When any saved type is base "7"
-// the program leaves for BLEV and this does not return. Returns the rows
-// as saved.
-std::vector<std::string> SaveTypes(const std::vector<std::string>& rows,
-                                   const std::vector<Base7Type>& base7);
+// base-"7" type (FixBase7SpecialPrices); ARSPCUST is open as file 7 while
+// they are. ARTYPE is opened again into `table`. When any saved type is
+// base "7" the program leaves for BLEV and this does not return. Returns
+// the rows as saved.
+std::vector<std::string> SaveTypes(const std::vector<std::string>& rows, const std::vector<Base7Type>& base7,
+                                   records::DataFile& table);
 
 }  // namespace hal::rumb
