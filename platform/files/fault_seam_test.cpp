@@ -62,6 +62,14 @@ TEST(FaultSeamTest, AFailedCallDoesNothingAndReportsItsError) {
     fault::Disarm();
     EXPECT_TRUE(c.Has("X.RND"));
     EXPECT_FALSE(c.Has("Y.RND"));
+
+    auto work = RecordFile::Open("X.RND", 8);
+    fault::Arm({1, fault::Action::kFail, k.error});  // the unlink
+    EXPECT_EQ(ErrorCodeOf([&] { work->CloseAndDelete(); }), k.code);
+    fault::Disarm();
+    EXPECT_TRUE(c.Has("X.RND"));
+    work->CloseAndDelete();
+    EXPECT_FALSE(c.Has("X.RND"));
   }
 }
 

@@ -253,7 +253,7 @@ void RecordFile::CloseAndDelete() {
   CheckOpen();
   if (!AcquireExclusive(fd_)) throw DosError(err::kPathFileAccess, "in use by another process: " + hostPath_);
   int error = 0;
-  if (SamePath(fd_, hostPath_) && unlink(hostPath_.c_str()) != 0) error = errno;
+  if (SamePath(fd_, hostPath_) && sys::Unlink(hostPath_.c_str()) != 0) error = errno;
   ReleaseExclusive(id_);
   if (error != 0) ThrowHostError(error, Action::kDelete, hostPath_);
   Close();
