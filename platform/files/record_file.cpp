@@ -131,21 +131,15 @@ std::string RecordFile::Read(int64_t recordNumber) {
 
 void RecordFile::ReadInto(int64_t recordNumber, std::string& record) {
   CheckOpen();
-  off_t offset = OffsetOf(recordNumber);
   record.resize(static_cast<size_t>(recordLength_));
-  ShortLock(offset, F_RDLCK);
-  int error = 0;
-  const size_t got = ReadAt(offset, record.data(), record.size(), error);
-  ShortUnlock(offset);
-  if (error != 0) ThrowHostError(error, Action::kRead, hostPath_);
-  std::fill(record.begin() + static_cast<std::ptrdiff_t>(got), record.end(), '\0');
+  ReadBlock(recordNumber, 1, record.data());
 }
 
 void RecordFile::ReadBlock(int64_t first, int count, char* block) {
   CheckOpen();
   if (count < 1) throw DosError(err::kBadRecordNumber, "block of " + std::to_string(count) + " records");
   const off_t offset = OffsetOf(first);
-  OffsetOf(first + count - 1);
+  OffsetOf(first + count - 1);  // the last record's number is checked too
   const size_t size = static_cast<size_t>(count) * static_cast<size_t>(recordLength_);
   const auto length = static_cast<off_t>(size);
   ShortLock(offset, F_RDLCK, length);
