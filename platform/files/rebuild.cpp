@@ -4,7 +4,6 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include <cctype>
 #include <cerrno>
 #include <exception>
 #include <set>
@@ -16,6 +15,7 @@
 #include "platform/files/host_errors.h"
 #include "platform/files/record_file.h"
 #include "platform/files/share_locks.h"
+#include "platform/runtime/string_functions.h"
 
 namespace hal::files {
 namespace {
@@ -63,16 +63,13 @@ std::string BaseNameOf(const std::string& hostPath) {
   return slash == std::string::npos ? hostPath : hostPath.substr(slash + 1);
 }
 
-std::string Upper(std::string s) {
-  for (char& c : s) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-  return s;
+std::string StemOf(const std::string& baseName) {
+  return runtime::UCase(std::string_view(baseName).substr(0, baseName.find('.')));
 }
-
-std::string StemOf(const std::string& baseName) { return Upper(baseName.substr(0, baseName.find('.'))); }
 
 std::string ExtensionOf(const std::string& baseName) {
   auto dot = baseName.find('.');
-  return dot == std::string::npos ? "" : Upper(baseName.substr(dot + 1));
+  return dot == std::string::npos ? "" : runtime::UCase(std::string_view(baseName).substr(dot + 1));
 }
 
 std::string Encode(const Journal& j) {
