@@ -40,12 +40,18 @@ function(hal_benchmark name)
   set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${HAL_BENCHMARK_DIR})
 endfunction()
 
-# hal_fuzzer(name SOURCES ... DEPS ...): a libFuzzer target (HAL_BUILD_FUZZERS
-# only). CTest runs it for a fixed number of inputs from an empty corpus, and
-# checks that the libraries it drives are built with coverage and with
-# undefined behaviour as a stop.
+# hal_fuzzer(name SOURCES ... DEPS ...): a libFuzzer target, built only with
+# HAL_BUILD_FUZZERS on. CTest runs it for a fixed number of inputs from an
+# empty corpus, and checks that the libraries it drives are built with
+# coverage and with undefined behaviour as a stop.
 function(hal_fuzzer name)
   cmake_parse_arguments(A "" "" "SOURCES;DEPS" ${ARGN})
+  if(A_UNPARSED_ARGUMENTS)
+    message(FATAL_ERROR "hal_fuzzer(${name}): unknown arguments ${A_UNPARSED_ARGUMENTS}")
+  endif()
+  if(NOT HAL_BUILD_FUZZERS)
+    return()
+  endif()
   add_executable(${name} ${A_SOURCES})
   target_include_directories(${name} PRIVATE ${PROJECT_SOURCE_DIR})
   target_link_libraries(${name} PRIVATE ${A_DEPS})
