@@ -46,9 +46,12 @@ class ExclusiveHold {
   FileId id_{};
 };
 
+// The entry under the name, not followed: a regular file or a link; any
+// other (a directory, a pipe, a device) is 91.
 struct stat StatOrThrow(const std::string& hostPath, Action action) {
   struct stat st {};
   if (lstat(hostPath.c_str(), &st) != 0) ThrowHostError(errno, action, hostPath);
+  RefuseUnlessFileOrLink(st.st_mode, hostPath);
   return st;
 }
 
@@ -70,7 +73,6 @@ void DeleteFile(const std::string& dosName) {
   std::string host = HostPath(dosName);
   FinishPendingRenames(host);
   struct stat st = StatOrThrow(host, Action::kDelete);
-  RefuseIfNotARegularFile(host);
   if (S_ISLNK(st.st_mode)) {  // a link planted under a data file's name goes, its target stays
     if (sys::Unlink(host.c_str()) != 0) ThrowHostError(errno, Action::kDelete, host);
     return;
@@ -84,7 +86,6 @@ void RenameFile(const std::string& oldDosName, const std::string& newDosName) {
   std::string to = HostPath(newDosName);
   FinishPendingRenames(from);
   StatOrThrow(from, Action::kRename);
-  RefuseIfNotARegularFile(from);
   struct stat existing {};
   if (lstat(to.c_str(), &existing) == 0) ThrowHostError(EEXIST, Action::kRename, to);
   ExclusiveHold hold(from);

@@ -196,10 +196,13 @@ void RequireRegularFile(int fd, const std::string& hostPath) {
   }
 }
 
+void RefuseUnlessFileOrLink(mode_t mode, const std::string& hostPath) {
+  if (!S_ISREG(mode) && !S_ISLNK(mode)) ThrowUnusable(hostPath);
+}
+
 void RefuseIfNotARegularFile(const std::string& hostPath) {
   struct stat st {};
-  if (lstat(hostPath.c_str(), &st) == 0 && !S_ISREG(st.st_mode) && !S_ISLNK(st.st_mode))
-    ThrowUnusable(hostPath);
+  if (lstat(hostPath.c_str(), &st) == 0) RefuseUnlessFileOrLink(st.st_mode, hostPath);
 }
 
 namespace {

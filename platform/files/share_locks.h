@@ -66,8 +66,9 @@ int OpenNoFollow(const std::string& hostPath, int flags, bool create);
 // clears the O_NONBLOCK the descriptor was opened with.
 void RequireRegularFile(int fd, const std::string& hostPath);
 // Throws DosError 91 when `hostPath` exists (not followed) as anything but a
-// regular file or a link.
+// regular file or a link; the second form for an entry already looked at.
 void RefuseIfNotARegularFile(const std::string& hostPath);
+void RefuseUnlessFileOrLink(mode_t mode, const std::string& hostPath);
 
 // Opens `hostPath`, takes it exclusively and checks that the path still
 // names it (retrying otherwise). Missing file: -1 with errno ENOENT unless
