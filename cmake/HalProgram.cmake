@@ -1,6 +1,7 @@
 # hal_program(NAME <exe name> SOURCES ... DEPS ... [CATALOGUE <file under catalogues/>] [COLUMNS 75|76])
 #
-# Builds a program executable into ${HAL_PROGRAM_DIR}. With CATALOGUE, the
+# Builds a program executable into ${HAL_PROGRAM_DIR}, as part of the
+# hal_programs target when the project has one. With CATALOGUE, the
 # catalogue source is checked and appended behind the linked image as the
 # last step of the build (after any stripping at link time); the program
 # reads it back from its own file. Nothing may strip or rewrite the file
@@ -23,6 +24,9 @@ function(hal_program)
   target_include_directories(${A_NAME} PRIVATE ${PROJECT_SOURCE_DIR})
   target_link_libraries(${A_NAME} PRIVATE ${A_DEPS})
   set_target_properties(${A_NAME} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${HAL_PROGRAM_DIR})
+  if(TARGET hal_programs)
+    add_dependencies(hal_programs ${A_NAME})
+  endif()
 
   if(NOT A_CATALOGUE)
     if(A_COLUMNS)

@@ -16,8 +16,7 @@ case "$build" in /*) ;; *) build="$root/$build" ;; esac
 if [ "${HAL_DEMO_BUILT:-0}" != 1 ]; then
   cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
   # The programs, the suite stand-ins they chain to and the demo data tool.
-  programs=(HALDOREN MENU0702 RUMB0702 DASK0702 QUEB0702 WAMI0702 BLEV0702 make_demo_data)
-  cmake --build "$build" -j "${HAL_BUILD_JOBS:-$(nproc)}" --target "${programs[@]}"
+  cmake --build "$build" -j "${HAL_BUILD_JOBS:-$(nproc)}" --target hal_programs make_demo_data
 fi
 
 # HAL_DEMO_DIR puts the demo installation elsewhere (the end-to-end check
