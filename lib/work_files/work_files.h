@@ -31,8 +31,9 @@ struct WorkFileName {
 };
 
 // Creates the work file of `prefix` under `suffix` (four digits; its digits
-// are taken as a number) or the next free suffix, empty. Failures other than a taken name are DosErrors,
-// for the caller's Guard; no free name at all is 75.
+// are taken as a number) or the next free suffix, empty. Failures other
+// than a taken name are DosErrors, for the caller's Guard; no free name at
+// all is 75.
 WorkFileName CreateWorkFile(const std::string& prefix, const std::string& suffix);
 
 // Deletes the work file `dosName` that CreateWorkFile made in this run;

@@ -39,8 +39,9 @@ struct Options {
 
 // Takes over the terminal: raw mode, the screen buffer shown on it and keys
 // read from it. What the program writes in quick succession goes out as one
-// update: what a person sees, without resending colours for every write. False, with nothing changed, when input or output is not a
-// terminal or curses cannot drive it; the program then stays headless.
+// update: what a person sees, without resending colours for every write.
+// False, with nothing changed, when input or output is not a terminal or
+// curses cannot drive it; the program then stays headless.
 // UnsupportedTerminal when the terminal's type cannot show the screen.
 // Also puts the terminal back at exit and on a fatal signal.
 // When the program before in the chain handed this same terminal over
