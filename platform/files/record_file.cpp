@@ -28,6 +28,11 @@ std::vector<RecordFile*>& OpenFiles() {
 // write locks retries this long before it counts as refused.
 constexpr double kLockRetrySeconds = 0.05;
 
+void CheckRecordLength(int recordLength) {
+  if (recordLength < 1 || recordLength > 32767)
+    throw DosError(err::kBadRecordLength, "record length " + std::to_string(recordLength));
+}
+
 }  // namespace
 
 void VisitOpenRecordFiles(void (*visit)(RecordFile&, void*), void* context) {
@@ -36,8 +41,7 @@ void VisitOpenRecordFiles(void (*visit)(RecordFile&, void*), void* context) {
 }
 
 std::unique_ptr<RecordFile> RecordFile::Open(const std::string& dosName, int recordLength) {
-  if (recordLength < 1 || recordLength > 32767)
-    throw DosError(err::kBadRecordLength, "record length " + std::to_string(recordLength));
+  CheckRecordLength(recordLength);
   std::string host = HostPath(dosName);
   FinishPendingRenames(host);
   std::unique_ptr<RecordFile> file(new RecordFile(host, recordLength));
@@ -47,18 +51,14 @@ std::unique_ptr<RecordFile> RecordFile::Open(const std::string& dosName, int rec
 }
 
 std::unique_ptr<RecordFile> RecordFile::CreateNew(const std::string& dosName, int recordLength) {
-  if (recordLength < 1 || recordLength > 32767)
-    throw DosError(err::kBadRecordLength, "record length " + std::to_string(recordLength));
+  CheckRecordLength(recordLength);
   std::string host = HostPath(dosName);
   int fd = OpenNoFollow(host, O_RDWR | O_EXCL, /*create=*/true);
   if (fd < 0) ThrowHostError(errno, Action::kOpen, host);
   // Deleted by another process before the share was held: not ours.
-  if (!AcquireShared(fd)) {
-    close(fd);
-    throw DosError(err::kFileAlreadyExists, "taken meanwhile: " + host);
-  }
-  if (!SamePath(fd, host)) {
-    ReleaseShared(IdOf(fd));
+  const bool shared = AcquireShared(fd);
+  if (!shared || !SamePath(fd, host)) {
+    if (shared) ReleaseShared(IdOf(fd));
     close(fd);
     throw DosError(err::kFileAlreadyExists, "taken meanwhile: " + host);
   }

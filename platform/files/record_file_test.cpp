@@ -57,6 +57,8 @@ TEST(RecordFileTest, RefusesBadRecordNumbersLengthsAndOversizedRecords) {
   ScratchDrive c;
   EXPECT_EQ(ErrorCodeOf([] { RecordFile::Open("X.RND", 0); }), err::kBadRecordLength);
   EXPECT_EQ(ErrorCodeOf([] { RecordFile::Open("X.RND", 32768); }), err::kBadRecordLength);
+  EXPECT_EQ(ErrorCodeOf([] { RecordFile::CreateNew("X.RND", 0); }), err::kBadRecordLength);
+  EXPECT_FALSE(c.Has("X.RND")) << "a refused length creates nothing";
   auto f = RecordFile::Open("X.RND", 8);
   EXPECT_EQ(ErrorCodeOf([&] { f->Read(0); }), err::kBadRecordNumber);
   EXPECT_EQ(ErrorCodeOf([&] { f->Write(-1, Rec('a')); }), err::kBadRecordNumber);
