@@ -11,6 +11,7 @@
 #include "lib/records/customers/customer_files.h"
 #include "lib/records/customers/customer_index.h"
 #include "lib/records/customers/customer_record.h"
+#include "lib/records/customers/ship_to_chain.h"
 #include "lib/records/code_tables/code_table_records.h"
 #include "lib/records/counted_table.h"
 #include "lib/records/customers/customer_locks.h"
@@ -118,32 +119,27 @@ const CustomerDetails& DetailsOf(size_t i) {
 }
 
 // DASK's steps for a new customer: the record appended at RecordCount + 2
-// under the lock, the code indexed, a ship-to linked into its bill-to's
-// chain in code order.
-// Appends `customer` to ARCUSTS (locked by the caller), linked after its
-// bill-to's ship-tos in code order; returns its record number.
+// under the lock (taken by the caller), a ship-to linked into its bill-to's
+// chain in code order; returns its record number.
 int AppendCustomerLocked(const CustomerRecord& customer) {
   customers::CustomerFileHeader header = customers::ReadCustomerFileHeader();
   const int record = customers::NextCustomerRecord(header);
-  customers::WriteCustomer(record, customer);
+  CustomerRecord added = customer;
+  int linkHolder = 0;
+  if (!customer.IsBillTo()) {
+    const int billTo = customers::FindShipTo(customer.BillToCode).recordNumber;
+    const customers::ShipToInsertPoint at = customers::FindShipToInsertPoint(billTo, customer.ShipToCode);
+    linkHolder = at.predecessor > 0 ? at.predecessor : billTo;
+    added.ShipToLink = at.successor;
+  }
+  customers::WriteCustomer(record, added);
   header.RecordCount += 1;
   header.ActiveCount += 1;
   customers::WriteCustomerFileHeader(header);
-  if (!customer.IsBillTo()) {
-    const customers::IndexFind billTo = customers::FindShipTo(customer.BillToCode);
-    int holder = billTo.recordNumber;
-    CustomerRecord at = customers::ReadCustomer(holder);
-    while (at.ShipToLink > 0) {
-      const CustomerRecord next = customers::ReadCustomer(at.ShipToLink);
-      if (next.ShipToCode >= customer.ShipToCode) break;
-      holder = at.ShipToLink;
-      at = next;
-    }
-    CustomerRecord added = customer;
-    added.ShipToLink = at.ShipToLink;
-    customers::WriteCustomer(record, added);
-    at.ShipToLink = record;
-    customers::WriteCustomer(holder, at);
+  if (linkHolder > 0) {
+    CustomerRecord holder = customers::ReadCustomer(linkHolder);
+    holder.ShipToLink = record;
+    customers::WriteCustomer(linkHolder, holder);
   }
   return record;
 }

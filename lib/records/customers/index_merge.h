@@ -8,9 +8,10 @@
 // deleted while ARINDEX is still locked. Should the program stop during the
 // copy-back, the next start finishes it from the complete work file; an
 // incomplete work file is never used (ARINDEX, not yet written, stays valid)
-// and the next merge overwrites it. A complete work file left behind after
-// the copy-back had finished (ARINDEX no longer holds its old header) is
-// only deleted, so that changes made to the index since are kept.
+// and the next merge overwrites it. A complete work file is copied back
+// again also when only its delete had been missed: every writer of ARINDEX
+// finishes it under the lock before it writes, so the index cannot have
+// changed since.
 //
 // Locks: ARINDEX, ARINDEX.NEW, ARCUSTS in this order (ARINDEX before ARCUSTS
 // as everywhere), released in reverse order.
@@ -57,8 +58,7 @@ using MergeStepHook = void (*)(const char* step);
 void SetMergeStepHook(MergeStepHook hook);
 
 // The 8-byte record written behind the merged entries of ARINDEX.NEW once
-// everything before it is on disk: it marks the work file complete. The
-// record after it holds ARINDEX's header as it was before the merge.
+// everything before it is on disk: it marks the work file complete.
 inline constexpr char kMergeCompleteMark[] = "MERGEDOK";
 
 }  // namespace hal::customers

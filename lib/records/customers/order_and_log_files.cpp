@@ -63,15 +63,18 @@ void LogDeletedCustomer(const std::string& code) {
   records::LockTarget target = log.Target();
   target.location = steps::kOpenDeletedLog;
   target.unlockLocation = steps::kWriteDeletedLog;
+  // One guarded step per read and write, so that a step run again after an
+  // error repeats only itself; the code is written before the count that
+  // takes it in.
   records::WithLocks({target}, [&] {
-    Guard(steps::kWriteDeletedLog, [&] {
-      files::RecordFile& f = log.Records();
-      const bool empty = f.LengthBytes() == 0;
-      const std::string first = empty ? std::string(kDeletedLogLength, ' ') : f.Read(1);
-      const int count = (empty ? 0 : records::StoredCount(first)) + 1;
-      f.Write(1, records::WithStoredCount(first, count, kDeletedLogLength));
-      f.Write(count + 1, DeletedCustomerLayout().Encode({code}));
+    files::RecordFile& f = log.Records();
+    const std::string first = Guard(steps::kWriteDeletedLog, [&] {
+      return f.LengthBytes() == 0 ? std::string() : f.Read(1);
     });
+    const int count = (first.empty() ? 0 : records::StoredCount(first)) + 1;
+    Guard(steps::kWriteDeletedLog, [&] { f.Write(count + 1, DeletedCustomerLayout().Encode({code})); });
+    Guard(steps::kWriteDeletedLog,
+          [&] { f.Write(1, records::WithStoredCount(first, count, kDeletedLogLength)); });
   });
   log.Close();
 }

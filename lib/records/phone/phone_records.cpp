@@ -1,17 +1,9 @@
 #include "lib/records/phone/phone_records.h"
 
+#include "lib/records/counted_table.h"
 #include "platform/core/bytes.h"
 
 namespace hal::popups {
-
-namespace {
-
-std::string Blank(std::string header, size_t length) {
-  if (header.size() < length) header.resize(length, ' ');
-  return header;
-}
-
-}  // namespace
 
 using K = records::FieldKind;
 
@@ -72,19 +64,15 @@ std::string PhoneWorkRecord::Encode() const {
   return b;
 }
 
-int PhoneCallCount(std::string_view header) { return bytes::GetI16(header, 0); }
-int32_t PhoneNoteCount(std::string_view header) { return bytes::GetI32(header, 0); }
+int PhoneCallCount(std::string_view header) { return records::StoredCount(header); }
+int32_t PhoneNoteCount(std::string_view header) { return records::StoredCount(header, records::CountWidth::kInt32); }
 
 std::string WithPhoneCallCount(std::string header, int count) {
-  header = Blank(std::move(header), kPhoneCallLength);
-  bytes::PutI16(header, 0, count);
-  return header;
+  return records::WithStoredCount(std::move(header), count, kPhoneCallLength);
 }
 
 std::string WithPhoneNoteCount(std::string header, int32_t count) {
-  header = Blank(std::move(header), kPhoneNoteLength);
-  bytes::PutI32(header, 0, count);
-  return header;
+  return records::WithStoredCount(std::move(header), count, kPhoneNoteLength, records::CountWidth::kInt32);
 }
 
 }  // namespace hal::popups

@@ -48,6 +48,19 @@ TEST(PhoneRecords, CallAndNoteLineFieldsLandAtTheirOffsets) {
   EXPECT_EQ(PhoneWorkRecord::Decode(w).callRecord, 12);
 }
 
+TEST(PhoneRecords, HeaderCountsTwoBytesForCallsFourForNoteLines) {
+  // A new header is blank behind its count; a stored one keeps its bytes.
+  const std::string calls = WithPhoneCallCount("", 300);
+  ASSERT_EQ(calls.size(), 77u);
+  EXPECT_EQ(calls, bytes::MkI(300) + std::string(75, ' '));
+  EXPECT_EQ(PhoneCallCount(calls), 300);
+  const std::string notes = WithPhoneNoteCount(std::string(90, 'k'), 70000);
+  ASSERT_EQ(notes.size(), 90u);
+  EXPECT_EQ(notes, bytes::MkL(70000) + std::string(86, 'k'));
+  EXPECT_EQ(PhoneNoteCount(notes), 70000);
+  EXPECT_EQ(WithPhoneNoteCount("", 5), bytes::MkL(5) + std::string(86, ' '));
+}
+
 TEST(PhoneRecords, ActionCodeRowSplitsCodeAndText) {
   const ActionCodeRow row = ActionCodeLayout().Decode("CB Call back" + std::string(21, ' '));
   EXPECT_EQ(row.Code, "CB ");

@@ -45,7 +45,9 @@ int& YearField(CustomerRecord& c, int ordinal) {
 double R2(double x) { return RoundDouble(x, 2); }
 
 // Steps 1 to 4 for one year's file: the record found or made, one slot
-// updated.
+// updated. A new record is written before the header counts it and before
+// the customer names it, so that a stop in between leaves no customer
+// pointing at a record that was never written.
 void UpdateYear(const DataFile& customers, const SalesHistoryUpdate& u, std::string_view suffix, int ordinal,
                 size_t slot, int location, int number) {
   DataFile file = OpenSalesFile(suffix, location, number);
@@ -54,13 +56,10 @@ void UpdateYear(const DataFile& customers, const SalesHistoryUpdate& u, std::str
     ++PostingIo().reads;
     CustomerRecord customer = ReadPostingCustomer(customers, u.customerRecord);
     int& field = YearField(customer, ordinal);
+    const bool made = field == 0;
     SalesHistoryRecord record;
-    if (field == 0) {
+    if (made) {
       CheckTwoByteAppend("ARSALE" + std::string(suffix), count, 1);
-      const std::string header = file.Records().RecordCount() > 0 ? ReadPostingRecord(file, 1) : std::string();
-      WritePostingRecord(file, 1, WithStoredCount(header, count + 1, kSalesHistoryLength));
-      field = count + 2;
-      WritePostingCustomer(customers, u.customerRecord, customer);
       record.ShipToCode = customer.ShipToCode;
       record.BillToCode = customer.ShipToCode;
     } else {
@@ -69,7 +68,15 @@ void UpdateYear(const DataFile& customers, const SalesHistoryUpdate& u, std::str
     const double sign = u.credit ? -1.0 : 1.0;
     record.SlotSales[slot] = R2(record.SlotSales[slot]) + sign * R2(u.sales * u.exchangeRate);
     record.SlotCost[slot] = R2(record.SlotCost[slot]) + sign * u.cost;
-    WritePostingRecord(file, field, record.Encode());
+    if (!made) {
+      WritePostingRecord(file, field, record.Encode());
+      return;
+    }
+    const std::string header = file.Records().RecordCount() > 0 ? ReadPostingRecord(file, 1) : std::string();
+    WritePostingRecord(file, count + 2, record.Encode());
+    WritePostingRecord(file, 1, WithStoredCount(header, count + 1, kSalesHistoryLength));
+    field = count + 2;
+    WritePostingCustomer(customers, u.customerRecord, customer);
   });
   file.Close();
 }

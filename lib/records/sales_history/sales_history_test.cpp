@@ -6,7 +6,9 @@
 #include "lib/records/ledger/posting_customer.h"
 #include "lib/records/lock_order.h"
 #include "lib/records/record_limits.h"
+#include "lib/records/posting_io.h"
 #include "lib/records/sales_history/sales_history.h"
+#include "platform/files/files_test_support.h"
 #include "platform/core/bytes.h"
 #include "lib/records/customers/customer_files_fixture.h"
 #include "tools/datagen/datagen.h"
@@ -157,6 +159,50 @@ TEST_F(SalesHistoryTest, AFullFileIsRefusedBeforeAnythingIsWritten) {
   EXPECT_THROW(UpdateSalesHistory(*customerFile, Update(2, 32), kLoc), PostingRefusal);
   EXPECT_EQ(dir.Contents("ARSALE98.RND"), full);
   EXPECT_EQ(dir.Contents("ARCUSTS.RND"), customersBefore);
+}
+
+// The writes that make a customer's first record of a year, stopped after
+// each in turn: the customer never names a record that does not hold its
+// codes, and the next posting adds into a record of its own.
+int stopAfter = 0;
+void StopAtWrite(uint64_t writeNumber) {
+  if (static_cast<int>(writeNumber) == stopAfter) _exit(0);
+}
+
+TEST_F(SalesHistoryTest, AStopWhileARecordIsMadeLeavesNoCustomerPointingAtNothing) {
+  for (int k = 1; k <= 3; ++k) {
+    SCOPED_TRACE("stopped after write " + std::to_string(k));
+    SetUp();
+    customerFile->Close();
+    files::CloseEveryFile();
+    files::testing::Child child([&](files::testing::Child&) {
+      DataFile customers = OpenPostingCustomerFile(kLoc);
+      stopAfter = k;
+      SetPostingWriteHookForTesting(&StopAtWrite);
+      UpdateSalesHistory(customers, Update(2, 32), kLoc);
+      SetPostingWriteHookForTesting(nullptr);
+      customers.Close();
+    });
+    ASSERT_EQ(child.Wait(), 0);
+    customerFile = std::make_unique<DataFile>(OpenPostingCustomerFile(kLoc));
+    const auto named = [&] {
+      const int field = Customer(2).SalesHistoryRec3;
+      if (field == 0) return;
+      const std::string file = dir.Contents("ARSALE98.RND");
+      ASSERT_GE(file.size(), 220u);
+      ASSERT_GE(field, 2);
+      ASSERT_LE(field, bytes::GetI16(file, 0) + 1);
+      ASSERT_GE(file.size(), static_cast<size_t>(field) * 220u);
+      EXPECT_EQ(Stored("ARSALE98.RND", field).ShipToCode, "ACME  ");
+    };
+    named();
+    UpdateSalesHistory(*customerFile, Update(2, 32), kLoc);
+    named();
+    const int field = Customer(2).SalesHistoryRec3;
+    ASSERT_NE(field, 0);
+    EXPECT_DOUBLE_EQ(Stored("ARSALE98.RND", field).SlotSales[3], k == 3 ? 20.02 : 10.01);
+    customerFile->Close();
+  }
 }
 
 TEST_F(SalesHistoryTest, ItsLockComesAfterThePostingsFiles) {

@@ -16,6 +16,7 @@
 
 #include <string>
 
+#include "lib/records/customers/ship_to_chain.h"
 #include "programs/customers/DASK/form/customer_form.h"
 
 namespace hal::customers {
@@ -57,14 +58,5 @@ enum class DeleteOutcome {
 
 // Deletes form.shipToCode after the checks and the user's confirmation.
 DeleteOutcome DeleteCustomer(CustomerForm& form);
-
-// Where a new ship-to `code` goes in the chain of the bill-to in record
-// `billToRecord`: the record before it and the record after it (0 = none).
-// Reads ARCUSTS (file 4).
-struct ShipToInsertPoint {
-  int predecessor = 0;
-  int successor = 0;
-};
-ShipToInsertPoint FindShipToInsertPoint(int billToRecord, const std::string& code);
 
 }  // namespace hal::customers
