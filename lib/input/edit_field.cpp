@@ -115,6 +115,13 @@ void RestoreFieldLook(const Field& f) {
 void EditField(int row, int column, int maxLength, int upperCase, int numeric, int yesNo,
                int& masked, int& exitKeys, int displayWidth, std::string& exitKey,
                std::string& text) {
+  EditField(EditFieldVariant{}, row, column, maxLength, upperCase, numeric, yesNo, masked, exitKeys,
+            displayWidth, exitKey, text);
+}
+
+void EditField(const EditFieldVariant& variant, int row, int column, int maxLength, int upperCase,
+               int numeric, int yesNo, int& masked, int& exitKeys, int displayWidth,
+               std::string& exitKey, std::string& text) {
   SharedCommon& c = Common();
   const YesNoKeys yesNoKeys = YesNoKeysFor(c.MarketCode);
   const int maxLen = std::max(0, maxLength);
@@ -124,13 +131,19 @@ void EditField(int row, int column, int maxLength, int upperCase, int numeric, i
   exitKey.clear();
   if (numeric != 0 && runtime::Val(text) == 0) text.clear();
 
-  const bool arrowsEnd = exitKeys == kArrowsEndInput;
+  const bool plain = variant.plainFlags;
+  const bool arrowsEnd = !plain && exitKeys == kArrowsEndInput;
   if (arrowsEnd) exitKeys = -1;
-  const bool scanner = masked == kScannerMode;
+  const bool scanner = !plain && masked == kScannerMode;
   if (scanner) masked = 0;
+  const std::string_view switches = variant.switchCharacters;
 
   Field f{row, column, maxLen, masked != 0, text};
-  screen::SetForeground(c.InputColour);
+  if (plain) {
+    screen::Color(c.InputColour, c.BackColour);
+  } else {
+    screen::SetForeground(c.InputColour);
+  }
   screen::Locate(row, column);
   DrawOnEntry(f, displayWidth);
 
@@ -138,7 +151,7 @@ void EditField(int row, int column, int maxLength, int upperCase, int numeric, i
     std::string key = keyboard::InKey();
     if (key.empty()) continue;
     if (key == kEscapeKey) key = c.KeyEsc;
-    if (key == c.KeyPhone && c.PopupContext == "@SEARCH") {
+    if (!plain && key == c.KeyPhone && c.PopupContext == "@SEARCH") {
       c.PopupContext = "@F12BACK";
       key = c.KeyEsc;
     }
@@ -146,12 +159,17 @@ void EditField(int row, int column, int maxLength, int upperCase, int numeric, i
 
     if (key == c.KeyShell || key == c.KeyMemo || key == c.KeyPhone) {
       if (key == c.KeyShell) {
-        DosShellPopup();
+        if (variant.shell != nullptr) {
+          variant.shell();
+        } else {
+          DosShellPopup();
+        }
       } else if (key == c.KeyMemo) {
         windows::OpenMemoPopup();
       } else {
         windows::OpenPhoneLogPopup();
       }
+      if (plain && key != c.KeyShell && exitKeys != 0) break;
       // A pop-up may leave another colour and cursor behind.
       RestoreFieldLook(f);
       continue;
@@ -219,13 +237,21 @@ void EditField(int row, int column, int maxLength, int upperCase, int numeric, i
 
     // A typed character.
     if (f.pos <= maxLen || scanner) {
-      const char ch = AcceptedCharacter(key, numeric != 0, numeric == 0 && yesNo != 0, upperCase != 0, yesNoKeys);
+      const bool isSwitch = key.size() == 1 && switches.find(key[0]) != std::string_view::npos;
+      const char ch = isSwitch ? key[0]
+                               : AcceptedCharacter(key, numeric != 0, numeric == 0 && yesNo != 0, upperCase != 0,
+                                                   yesNoKeys);
       if (ch != 0) StoreCharacter(f, ch);
+      if (ch != 0 && !switches.empty() && text.find_first_of(switches) != std::string::npos) break;
     }
     if (maxLen == 1 && f.Length() == 1) break;
   }
 
-  screen::SetForeground(c.NormalColour);
+  if (plain) {
+    screen::Color(c.NormalColour, c.BackColour);
+  } else {
+    screen::SetForeground(c.NormalColour);
+  }
   if (scanner && text.size() > 12) {
     text = c.ScanKeepLeft == "Y" ? text.substr(0, 12) : text.substr(1, 12);
   }
