@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 #include <stdlib.h>
+#include <unistd.h>
+
+#include <filesystem>
 
 #include <optional>
 #include <string>
@@ -12,6 +15,7 @@
 #include "platform/keyboard/keyboard.h"
 #include "platform/keyboard/keycodes.h"
 #include "platform/screen/screen.h"
+#include "platform/shell/own_terminal_test_support.h"
 
 namespace hal {
 namespace {
@@ -94,89 +98,120 @@ TEST_F(EditSwitchFieldTest, ColoursAreSetOnTheBackColour) {
   EXPECT_EQ(screen::At(24, 32).attr, (2 << 4) | 3);
 }
 
-// A shell that leaves at once stands for the user typing EXIT.
-class ShellAsExit {
- public:
-  ShellAsExit() {
-    const char* old = getenv("SHELL");
-    had_ = old != nullptr;
-    if (had_) old_ = old;
-    setenv("SHELL", "/bin/true", 1);
-  }
-  ~ShellAsExit() {
-    if (had_) {
-      setenv("SHELL", old_.c_str(), 1);
-    } else {
-      unsetenv("SHELL");
+// Fills the screen with every attribute, blinking and bright backgrounds
+// included, and a character per cell.
+void PaintEveryAttribute() {
+  for (int r = 1; r <= screen::kRows; ++r) {
+    for (int col = 1; col <= screen::kCols; ++col) {
+      screen::Put(r, col, screen::Cell{static_cast<uint8_t>(33 + (r * 7 + col) % 90),
+                                       static_cast<uint8_t>((r * screen::kCols + col) % 256)});
     }
   }
+}
+
+std::vector<screen::Cell> WholeScreen() {
+  std::vector<screen::Cell> cells;
+  for (int r = 1; r <= screen::kRows; ++r) {
+    for (int col = 1; col <= screen::kCols; ++col) cells.push_back(screen::At(r, col));
+  }
+  return cells;
+}
+
+// Hands out "1", the shell key, then notes the screen, the cursor and the
+// text the shell left on its first row as the shell came back, then "2"
+// and Enter.
+class ShellWatch : public keyboard::KeySource {
+ public:
+  std::optional<std::string> Poll(int) override {
+    switch (n_++) {
+      case 0: return std::string("1");
+      case 1:
+        before = WholeScreen();
+        return keys::kF6;
+      case 2:
+        after = WholeScreen();
+        row = screen::CursorRow();
+        col = screen::CursorCol();
+        return std::string("2");
+      default: return std::string("\r");
+    }
+  }
+  std::vector<screen::Cell> before, after;
+  int row = 0, col = 0;
 
  private:
-  bool had_ = false;
-  std::string old_;
+  int n_ = 0;
 };
 
+// Typed at the prompt through a pipe: a command, then the word that leaves.
+std::string TypeAtPrompt(const std::string& typed) {
+  int fds[2];
+  if (pipe(fds) != 0) return "no pipe";
+  if (write(fds[1], typed.data(), typed.size()) != static_cast<ssize_t>(typed.size())) return "short write";
+  close(fds[1]);
+  dup2(fds[0], 0);
+  close(fds[0]);
+  setenv("SHELL", "/bin/sh", 1);
+  return "";
+}
+
 TEST_F(EditSwitchFieldTest, ShellKeyPutsBackEveryCellAndTheCursor) {
-  ShellAsExit shell;
-  for (int colourScreen : {1, 7, 9}) {
-    SetUp();
-    Common().ColourScreen = colourScreen;
-    // Every attribute, blinking and bright backgrounds included.
-    for (int r = 1; r <= screen::kRows; ++r) {
-      for (int col = 1; col <= screen::kCols; ++col) {
-        screen::Put(r, col, screen::Cell{static_cast<uint8_t>(33 + (r * 7 + col) % 90),
-                                         static_cast<uint8_t>((r * screen::kCols + col) % 256)});
-      }
-    }
-    std::vector<screen::Cell> before;
-    for (int r = 1; r <= screen::kRows; ++r) {
-      for (int col = 1; col <= screen::kCols; ++col) before.push_back(screen::At(r, col));
-    }
-    int masked = 0, exitKeys = -1;
-    std::string key, text;
-    std::vector<screen::Cell> afterShell;
-    int rowAfter = 0, colAfter = 0;
-    // Looks at the screen when the shell has come back, before the next key.
-    class Watch : public keyboard::KeySource {
+  const struct {
+    int colourScreen;
+    const char* leave;
+  } cases[] = {{1, "EXIT"}, {7, "exit"}, {9, "EXIT"}, {2, "exit"}};
+  for (const auto& c : cases) {
+    std::filesystem::remove("prompt.txt");
+    const auto seen = hal::testing::InOwnTerminal([&] {
+      const std::string problem = TypeAtPrompt(std::string("echo typed > prompt.txt\n") + c.leave + "\n");
+      if (!problem.empty()) return problem;
+      screen::Reset();
+      Common() = SharedCommon{};
+      Common().ColourScreen = c.colourScreen;
+      PaintEveryAttribute();
+      ShellWatch watch;
+      keyboard::SetKeySource(&watch);
+      int masked = 0, exitKeys = -1;
+      std::string key, text;
+      EditSwitchField(24, 52, 6, -1, 0, 0, masked, exitKeys, 6, "", key, text);
+      keyboard::SetKeySource(nullptr);
+      return std::string(watch.after == watch.before ? "same screen" : "changed screen") + ", cursor " +
+             std::to_string(watch.row) + "," + std::to_string(watch.col) + ", value " + text;
+    });
+    ASSERT_TRUE(seen.has_value()) << "the editor's process did not end by itself";
+    EXPECT_EQ(*seen, "same screen, cursor 24,53, value 12") << "ColourScreen " << c.colourScreen;
+    EXPECT_TRUE(std::filesystem::exists("prompt.txt")) << "what was typed at the prompt ran";
+  }
+}
+
+TEST_F(EditSwitchFieldTest, ShellShowsItsLineOnAClearScreen) {
+  // The screen the prompt runs on, as a front end was last shown it with
+  // the shell's line on row 1.
+  const auto seen = hal::testing::InOwnTerminal([&] {
+    const std::string problem = TypeAtPrompt("EXIT\n");
+    if (!problem.empty()) return problem;
+    screen::Reset();
+    PaintEveryAttribute();
+    class Seen : public screen::FrontEnd {
      public:
-      Watch(std::vector<screen::Cell>& cells, int& row, int& col) : cells_(cells), row_(row), col_(col) {}
-      std::optional<std::string> Poll(int) override {
-        switch (n_++) {
-          case 0: return std::string("1");
-          case 1: return keys::kF6;
-          case 2:
-            for (int r = 1; r <= screen::kRows; ++r) {
-              for (int c = 1; c <= screen::kCols; ++c) cells_.push_back(screen::At(r, c));
-            }
-            row_ = screen::CursorRow();
-            col_ = screen::CursorCol();
-            return std::string("2");
-          default: return std::string("\r");
+      void Present(const uint8_t*, int, int, bool cursorVisible) override {
+        if (screen::RowText(1).starts_with("Enter")) {
+          first = screen::RowText(1) + "|" + screen::RowText(2) + "|" + std::to_string(screen::At(1, 1).attr) +
+                  (cursorVisible ? "|cursor" : "|no cursor");
         }
       }
-
-     private:
-      std::vector<screen::Cell>& cells_;
-      int& row_;
-      int& col_;
-      int n_ = 0;
-    } watch(afterShell, rowAfter, colAfter);
-    keyboard::SetKeySource(&watch);
-    EditSwitchField(24, 52, 6, -1, 0, 0, masked, exitKeys, 6, "", key, text);
-    keyboard::SetKeySource(nullptr);
-    EXPECT_EQ(text, "12");
-    ASSERT_EQ(afterShell.size(), before.size());
-    size_t differing = 0;
-    for (size_t i = 0; i < before.size(); ++i) {
-      const int row = static_cast<int>(i) / screen::kCols + 1;
-      const int col = static_cast<int>(i) % screen::kCols + 1;
-      if (row == 24 && col >= 52 && col < 58) continue;  // the field itself
-      if (!(afterShell[i] == before[i])) ++differing;
-    }
-    EXPECT_EQ(differing, 0u) << "ColourScreen " << colourScreen;
-    EXPECT_EQ(rowAfter, 24);
-    EXPECT_EQ(colAfter, 53);
-  }
+      void Bell() override {}
+      std::string first;
+    } frontEnd;
+    screen::SetFrontEnd(&frontEnd);
+    SwitchFieldShell();
+    screen::SetFrontEnd(nullptr);
+    return frontEnd.first;
+  });
+  ASSERT_TRUE(seen.has_value());
+  std::string line = kSwitchShellLine;
+  line.resize(80, ' ');
+  EXPECT_EQ(*seen, line + "|" + std::string(80, ' ') + "|7|cursor");
 }
 
 }  // namespace
