@@ -3,32 +3,22 @@
 #include <algorithm>
 
 #include "lib/hand_over/posting_hand_off.h"
+#include "lib/hand_over/posting_hand_off_test_support.h"
 
 namespace hal {
 namespace {
 
+// Every member away from its default, the unused bytes included.
 PostingHandOff Filled() {
-  PostingHandOff h;
-  h.PostCustomerCode = "ACME  ";
+  PostingHandOff h = testing::SamplePostingHandOff("ACME", 17);
   h.PostCustomerName = "Acme Tools";
-  h.PostCustomerRecord = 17;
   h.PostExchangeRate = 1.3125;
   h.PostCurrencyCode = "C";
   for (size_t i = 0; i < 35; ++i) h.TermDescriptions[i] = "Terms " + std::to_string(i);
-  h.BankCount = 2;
-  h.BankList = {"", "101000First bank", "102000Second bank", ""};
-  h.ArControlAccount = "120000";
+  h.BankList[2] = "102000Second bank";
   h.Unused10 = std::string("\x01\x02\x03\x04", 4);
   h.ExchangeDifferenceAccount = "790000";
-  h.EntryMode = "P";
-  h.PaymentReference = "CHQ12";
-  h.PostPeriod = 14;
-  h.PostPeriodSuffix = "14";
-  h.PostDate = "970215";
-  h.PostPeriodInYear = 2;
-  h.SalesYearSuffix = "97";
-  h.NextSalesYearSuffix = "98";
-  h.SalesHistoryField = 31;
+  h.Unused13 = "u13";
   h.PostAmount = -1234.5;
   return h;
 }

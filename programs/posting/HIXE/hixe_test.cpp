@@ -11,6 +11,7 @@
 #include "lib/catalogue/program_catalogue.h"
 #include "lib/common/shared_common_codec.h"
 #include "lib/errors/error_handler.h"
+#include "lib/hand_over/posting_hand_off_test_support.h"
 #include "lib/records/customers/customer_files_fixture.h"
 #include "lib/records/ledger/ledger_entry.h"
 #include "lib/records/posting_work/posting_work_files.h"
@@ -56,25 +57,7 @@ class Keys : public keyboard::KeySource {
 
 
 PostingHandOff GoodHandOff(const std::string& code, int record) {
-  PostingHandOff h;
-  h.PostCustomerCode = customers::CustomerCode(code);
-  h.PostCustomerName = "Customer " + code;
-  h.PostCustomerRecord = record;
-  h.PostCurrencyCode = "U";
-  h.BankCount = 2;
-  h.BankList = {"", "101000First bank", "102000Second bank", ""};
-  h.ArControlAccount = "120000";
-  h.EntryMode = "P";
-  h.PaymentReference = "CHQ1";
-  h.PostPeriod = 14;
-  h.PostPeriodSuffix = "14";
-  h.PostDate = "970215";
-  h.PostPeriodInYear = 2;
-  h.SalesYearSuffix = "97";
-  h.NextSalesYearSuffix = "98";
-  h.SalesHistoryField = 31;
-  h.PostAmount = 250;
-  return h;
+  return hal::testing::SamplePostingHandOff(code, record);
 }
 
 class HixeTest : public ::testing::Test {
