@@ -3,10 +3,11 @@
 #include "lib/common/shared_common.h"
 #include "lib/records/ledger/ledger_chain.h"
 #include "lib/records/ledger/ledger_entry.h"
+#include "lib/records/ledger/posting_customer.h"
+#include "lib/records/lock_order.h"
 #include "lib/screen_io/messages.h"
 #include "lib/switch_field/edit_switch_field.h"
 #include "platform/screen/screen.h"
-#include "programs/posting/HIXE/hand_off_check.h"
 
 namespace hal::hixe {
 namespace {
@@ -28,8 +29,17 @@ std::string TrimmedRight(std::string s) {
 
 }  // namespace
 
-std::optional<std::string> AskInvoiceNumber(const records::DataFile& ledger, const customers::CustomerRecord& customer,
-                                            const std::string& customerCode, const Messages& messages) {
+bool InvoiceOnFile(const records::DataFile& ledger, const records::DataFile& customers, int customerRecord,
+                   const std::string& number) {
+  return records::WithLocks({customers.Target(), ledger.Target()}, [&] {
+    const customers::CustomerRecord customer = records::ReadPostingCustomer(customers, customerRecord);
+    return records::FindInvoiceInChain(ledger, customer, number, Common().MarketCode).found;
+  });
+}
+
+std::optional<std::string> AskInvoiceNumber(const records::DataFile& ledger, const records::DataFile& customers,
+                                            int customerRecord, const std::string& customerCode,
+                                            const Messages& messages) {
   for (;;) {
     screen::Color(Common().NormalColour, Common().BackColour);
     screen::PrintAt(24, 23, Message(messages, 1));
@@ -41,11 +51,11 @@ std::optional<std::string> AskInvoiceNumber(const records::DataFile& ledger, con
     if (key == Common().KeyEsc) return std::nullopt;
     // Any other exit key counts as Enter.
     if (trimmed.empty()) {
-      if (customerCode == kCashCustomer) return std::string();
+      if (customerCode == records::kCashCustomerCode) return std::string();
       continue;
     }
     const std::string number = records::RightAlignedText(trimmed, 6);
-    if (records::FindInvoiceInChain(ledger, customer, number, Common().MarketCode).found) {
+    if (InvoiceOnFile(ledger, customers, customerRecord, number)) {
       PressSpace(Message(messages, 2), 24, 0);
       continue;
     }

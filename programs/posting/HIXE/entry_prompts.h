@@ -16,9 +16,17 @@ namespace hal::hixe {
 using Messages = std::vector<std::string>;
 
 // Asks until a number is accepted: right-aligned in 6 characters, or ""
-// for the cash customer without number. nullopt: left with Escape.
-std::optional<std::string> AskInvoiceNumber(const records::DataFile& ledger, const customers::CustomerRecord& customer,
-                                            const std::string& customerCode, const Messages& messages);
+// for the cash customer without number. nullopt: left with Escape. The
+// number is looked up in the chain of customer record `customerRecord`
+// under the locks of ARCUSTS and ARBKET, with the record read afresh, so
+// that a posting another station makes meanwhile is seen whole.
+std::optional<std::string> AskInvoiceNumber(const records::DataFile& ledger, const records::DataFile& customers,
+                                            int customerRecord, const std::string& customerCode,
+                                            const Messages& messages);
+
+// Whether `number` (right-aligned) is in the customer's chain, not removed.
+bool InvoiceOnFile(const records::DataFile& ledger, const records::DataFile& customers, int customerRecord,
+                   const std::string& number);
 
 // The comment, starting from the customer code, " inv " and the trimmed
 // number; only Enter ends it.

@@ -13,8 +13,6 @@
 
 namespace hal::hixe {
 
-inline constexpr const char* kCashCustomer = "CASH  ";
-
 // The hand-off of a block started by the cash-receipts program, or why the
 // program does not run on it (then it goes back to MENU).
 struct Arrival {

@@ -8,6 +8,7 @@
 #include "lib/records/customers/customer_files.h"
 #include "lib/records/general_ledger/gl_records.h"
 #include "lib/records/ledger/ledger_entry.h"
+#include "lib/records/ledger/posting_customer.h"
 #include "lib/records/posting_work/posting_work_files.h"
 #include "lib/screen_io/messages.h"
 #include "platform/files/dos_files.h"
@@ -26,15 +27,22 @@ namespace {
   BackTo(code);
 }
 
-// The customer record the hand-off names, read only when ARCUSTS is there
-// and holds that record: a refused hand-off must not create a file.
-std::optional<customers::CustomerRecord> HandedOverCustomer(int recordNumber) {
+// ARCUSTS, opened only when it is there: a refused hand-off must not
+// create a file.
+std::optional<records::DataFile> OpenCustomersIfThere() {
+  if (!errors::Guard(steps::kCheckCustomer, [] { return files::FileExists(customers::CustomerFileName()); })) {
+    return std::nullopt;
+  }
+  return records::OpenPostingCustomerFile(steps::kCheckCustomer);
+}
+
+// The customer record the hand-off names, when the file holds it.
+std::optional<customers::CustomerRecord> HandedOverCustomer(const std::optional<records::DataFile>& file,
+                                                            int recordNumber) {
+  if (!file) return std::nullopt;
   return errors::Guard(steps::kCheckCustomer, [&]() -> std::optional<customers::CustomerRecord> {
-    if (!files::FileExists(customers::CustomerFileName())) return std::nullopt;
-    customers::OpenCustomerFile();
-    const customers::CustomerFileHeader header = customers::ReadCustomerFileHeader();
-    if (recordNumber > header.RecordCount + 1) return std::nullopt;
-    return customers::ReadCustomer(recordNumber);
+    if (recordNumber > file->Count() + 1) return std::nullopt;
+    return records::ReadPostingCustomer(*file, recordNumber);
   });
 }
 
@@ -55,7 +63,8 @@ void RunHixe(const catalogue::Catalogue& catalogue, const PostingHandOff& handOf
   const Messages messages = catalogue.Texts("MESS");
   const std::string refusal = CheckHandOffValues(handOff, Common().WorkFileSuffix);
   if (!refusal.empty()) RefuseTo("KUVO", refusal);
-  const std::optional<customers::CustomerRecord> customer = HandedOverCustomer(handOff.PostCustomerRecord);
+  const std::optional<records::DataFile> customerFile = OpenCustomersIfThere();
+  const std::optional<customers::CustomerRecord> customer = HandedOverCustomer(customerFile, handOff.PostCustomerRecord);
   const std::string customerRefusal = CheckHandOffCustomer(handOff, customer);
   if (!customerRefusal.empty()) RefuseTo("KUVO", customerRefusal);
 
@@ -77,7 +86,8 @@ void RunHixe(const catalogue::Catalogue& catalogue, const PostingHandOff& handOf
   std::unique_ptr<records::PostingWorkFiles> work = errors::Guard(
       steps::kWorkFiles, [] { return records::PostingWorkFiles::Create(Common().WorkFileSuffix); });
 
-  const std::optional<std::string> invoice = AskInvoiceNumber(ledger, *customer, handOff.PostCustomerCode, messages);
+  const std::optional<std::string> invoice =
+      AskInvoiceNumber(ledger, *customerFile, handOff.PostCustomerRecord, handOff.PostCustomerCode, messages);
   if (invoice) {
     const std::string comment = AskComment(handOff.PostCustomerCode, *invoice, messages);
     (void)comment;

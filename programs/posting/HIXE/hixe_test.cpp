@@ -30,13 +30,14 @@ namespace {
 namespace fs = std::filesystem;
 using customers::testing::CustomerDataDirectory;
 
-constexpr int kAcme = 2, kCash = 3, kGone = 4;
+constexpr int kAcme = 2, kCash = 3, kGone = 4, kBeta = 5;
 
 // Scripted keys; before each key it notes row 24 and the work files held,
 // so that a test sees the prompts and the run's files between keys.
 class Keys : public keyboard::KeySource {
  public:
   std::optional<std::string> Poll(int) override {
+    if (onPoll) onPoll(rows.size());
     rows.push_back(screen::RowText(24));
     held.push_back(work_files::HeldWorkFiles());
     if (keys.empty()) throw keyboard::ScriptExhausted();
@@ -51,6 +52,7 @@ class Keys : public keyboard::KeySource {
     return false;
   }
   std::deque<std::string> keys;
+  std::function<void(size_t)> onPoll;  // before key n (from 0) is read
   std::vector<std::string> rows;
   std::vector<std::vector<std::string>> held;
 };
@@ -67,12 +69,7 @@ class HixeTest : public ::testing::Test {
     screen::Reset();
     keyboard::SetKeySource(&keys);
     transfer::InterceptForTests(true);
-    datagen::LedgerFixture f;
-    customers::CustomerRecord gone = datagen::PostingCustomer("GONE");
-    gone.BillToCode = "*@*@*@";
-    f.customers = {datagen::PostingCustomer("ACME"), datagen::PostingCustomer("CASH"), gone};
-    f.chains = {{datagen::Entry("ACME", "1001", 1, 20), datagen::Entry("ACME", "1003", records::kRemovedPosting, 30)}, {}, {}};
-    datagen::WriteCustomersAndLedger(f);
+    WriteCustomersAndLedger({});
     datagen::WriteGeneralLedger(datagen::SmallGeneralLedger());
     Common().CallerCode = "KUVO0702";
     Common().WorkFileSuffix = "12";
@@ -80,6 +77,20 @@ class HixeTest : public ::testing::Test {
   void TearDown() override {
     keyboard::SetKeySource(nullptr);
     transfer::InterceptForTests(false);
+  }
+  // ACME with invoice 1001 and a removed 1003, CASH, a deleted GONE, and
+  // BETA with `betaChain`.
+  static void WriteCustomersAndLedger(const std::vector<records::LedgerEntry>& betaChain) {
+    datagen::LedgerFixture f;
+    customers::CustomerRecord gone = datagen::PostingCustomer("GONE");
+    gone.BillToCode = "*@*@*@";
+    f.customers = {datagen::PostingCustomer("ACME"), datagen::PostingCustomer("CASH"), gone,
+                   datagen::PostingCustomer("BETA")};
+    f.chains = {{datagen::Entry("ACME", "1001", 1, 20), datagen::Entry("ACME", "1003", records::kRemovedPosting, 30)},
+                {},
+                {},
+                betaChain};
+    datagen::WriteCustomersAndLedger(f);
   }
   const catalogue::Catalogue& Catalogue() {
     return catalogue::OpenProgramCatalogue(std::string(HAL_PROGRAM_DIR) + "/HIXE0702", CatalogueSections());
@@ -257,6 +268,26 @@ TEST_F(HixeTest, InvoiceAndCommentPrompts) {
     EXPECT_FALSE(AnyWorkFile(after));
     EXPECT_EQ(after, before);
   }
+}
+
+TEST_F(HixeTest, TheNumberIsCheckedAgainstTheChainAsItIsNow) {
+  // Another station posts invoice 2002 for BETA, whose chain was empty when
+  // HIXE started, while the prompt waits.
+  WriteCustomersAndLedger({datagen::Entry("BETA", "2002", 1, 5)});
+  const std::string customersAfter = dir.Contents("ARCUSTS.RND"), ledgerAfter = dir.Contents("ARBKET.RND");
+  WriteCustomersAndLedger({});
+  keys.onPoll = [&](size_t key) {
+    if (key != 0) return;
+    dir.Put("ARCUSTS.RND", customersAfter);
+    dir.Put("ARBKET.RND", ledgerAfter);
+  };
+  keys.keys = {"2", "0", "0", "2", "\r", " ", "\x1B"};
+  keys.rows.clear();
+  const transfer::TransferRequested t = Run(GoodHandOff("BETA", kBeta));
+  keys.onPoll = nullptr;
+  EXPECT_TRUE(keys.keys.empty());
+  EXPECT_TRUE(keys.Saw("Invoice is already on file."));
+  EXPECT_EQ(t.program, "KUVO0702");
 }
 
 TEST_F(HixeTest, TwoRunsWithOneSuffixTakeTwoNames) {
