@@ -51,22 +51,25 @@ TEST(HixeEndToEnd, AnInvoiceOnFileIsRefusedAndEscapeChainsBackToKuvo) {
   const auto before = inst.Files();
   s.TypeText("F");
   ASSERT_TRUE(expect("Customer (or CASH):"));
-  s.TypeText("acme");
-  s.SendKeys("Enter");
-  ASSERT_TRUE(expect("Amount:"));
-  s.TypeText("250");
-  s.SendKeys("Enter");
-  ASSERT_TRUE(expect("Entry mode (S, P, C, N):"));
-  s.TypeText("P");
-  ASSERT_TRUE(expect("Payment reference:"));
-  s.TypeText("CHQ1");
-  s.SendKeys("Enter");
-  ASSERT_TRUE(expect("Posting date (YYMMDD):"));
-  s.SendKeys("Enter");  // the accounting date
-  ASSERT_TRUE(expect("Please enter invoice number?"));
-  s.TypeText("1001");
-  s.SendKeys("Enter");
-  ASSERT_TRUE(expect("Invoice is already on file."));
+  // Each answer, the key that ends it ("" for a one-character field, which
+  // ends by itself) and the prompt that follows.
+  const struct {
+    const char* typed;
+    const char* end;
+    const char* next;
+  } answers[] = {
+      {"acme", "Enter", "Amount:"},
+      {"250", "Enter", "Entry mode (S, P, C, N):"},
+      {"P", "", "Payment reference:"},
+      {"CHQ1", "Enter", "Posting date (YYMMDD):"},
+      {"", "Enter", "Please enter invoice number?"},  // the accounting date
+      {"1001", "Enter", "Invoice is already on file."},
+  };
+  for (const auto& a : answers) {
+    if (*a.typed) s.TypeText(a.typed);
+    if (*a.end) s.SendKeys(a.end);
+    ASSERT_TRUE(expect(a.next));
+  }
   s.TypeText(" ");
   ASSERT_TRUE(expect("Please enter invoice number?"));
   s.SendKeys("Escape");
