@@ -48,6 +48,10 @@ std::optional<customers::CustomerRecord> HandedOverCustomer(const std::optional<
 
 }  // namespace
 
+std::string WorkFileSuffixFor(const std::string& stationSuffix) {
+  return (stationSuffix + "0000").substr(0, 4);
+}
+
 const std::vector<std::string>& CatalogueSections() {
   static const std::vector<std::string> sections = {"MESS", "DBGD", "DBPM"};
   return sections;
@@ -84,7 +88,7 @@ void RunHixe(const catalogue::Catalogue& catalogue, const PostingHandOff& handOf
   records::DataFile glAccounts = records::OpenGlAccountFile(steps::kOpenFiles);
   records::DataFile glBudget = records::OpenGlBudgetFile(steps::kOpenFiles);
   std::unique_ptr<records::PostingWorkFiles> work = errors::Guard(
-      steps::kWorkFiles, [] { return records::PostingWorkFiles::Create(Common().WorkFileSuffix); });
+      steps::kWorkFiles, [] { return records::PostingWorkFiles::Create(WorkFileSuffixFor(Common().WorkFileSuffix)); });
 
   const std::optional<std::string> invoice =
       AskInvoiceNumber(ledger, *customerFile, handOff.PostCustomerRecord, handOff.PostCustomerCode, messages);

@@ -24,6 +24,12 @@ PostingHandOff ArriveOrLeave();
 // program, nothing written), the start-up, the entry and the exit.
 [[noreturn]] void RunHixe(const catalogue::Catalogue& catalogue, const PostingHandOff& handOff);
 
+// The suffix asked of the work-file routine for the station's suffix: its
+// characters lead, so that "KUVOIV" and "KUVOGL" with the station's two
+// characters are the DOS names when they are free ("12" asks for "1200",
+// KUVOIV1200.NEW, which DOS cuts to KUVOIV12).
+std::string WorkFileSuffixFor(const std::string& stationSuffix);
+
 // What HIXE shows when it hands an accepted entry back without posting it.
 inline constexpr const char* kHandedBackUnposted = "The entry is handed back unposted.";
 

@@ -262,7 +262,10 @@ TEST_F(HixeTest, InvoiceAndCommentPrompts) {
     EXPECT_EQ(DecodePostingHandOff(back.Extension), h);
     // The run held its two work files while it asked, and left none.
     ASSERT_FALSE(keys.held.empty());
-    EXPECT_EQ(keys.held[0].size(), 2u);
+    ASSERT_EQ(keys.held[0].size(), 2u);
+    // The station's suffix names both files as DOS cuts the names.
+    EXPECT_NE(keys.held[0][0].find("KUVOIV12"), std::string::npos) << keys.held[0][0];
+    EXPECT_NE(keys.held[0][1].find("KUVOGL12"), std::string::npos) << keys.held[0][1];
     EXPECT_TRUE(work_files::HeldWorkFiles().empty());
     const auto after = Files();
     EXPECT_FALSE(AnyWorkFile(after));
@@ -294,7 +297,7 @@ TEST_F(HixeTest, TwoRunsWithOneSuffixTakeTwoNames) {
   const auto before = Files();
   // Another station's run holds the work files of suffix 12 meanwhile.
   files::testing::Child other([](files::testing::Child& self) {
-    auto files = records::PostingWorkFiles::Create("12");
+    auto files = records::PostingWorkFiles::Create(WorkFileSuffixFor("12"));
     self.Send(files->PaymentFileName().empty() ? 'x' : 'r');
     self.Receive();
     files->CloseAndDelete();
@@ -305,10 +308,10 @@ TEST_F(HixeTest, TwoRunsWithOneSuffixTakeTwoNames) {
   const transfer::TransferRequested t = Run(GoodHandOff("ACME", kAcme));
   ASSERT_FALSE(keys.held.empty());
   ASSERT_EQ(keys.held[0].size(), 2u);
-  for (const std::string& name : keys.held[0]) {
-    EXPECT_EQ(name.find("KUVOIV12"), std::string::npos) << name;
-    EXPECT_EQ(name.find("KUVOGL12"), std::string::npos) << name;
-  }
+  // The next names that DOS, cutting them to eight characters, tells
+  // apart from the held ones.
+  EXPECT_NE(keys.held[0][0].find("KUVOIV13"), std::string::npos) << keys.held[0][0];
+  EXPECT_NE(keys.held[0][1].find("KUVOGL13"), std::string::npos) << keys.held[0][1];
   other.Send('g');
   EXPECT_EQ(other.Wait(), 0);
   const auto after = Files();
