@@ -35,7 +35,8 @@ void SwitchFieldShell() {
   screen::SetCursorVisible(true);
   screen::PrintAt(1, 1, kSwitchShellLine);
   screen::Refresh();
-  shell::RunInteractiveShell();
+  // The prompt runs on the terminal itself: the line is shown there too.
+  shell::RunInteractiveShell(kSwitchShellLine);
   size_t i = 0;
   for (int r = 1; r <= screen::kRows; ++r) {
     for (int col = 1; col <= screen::kCols; ++col) screen::Put(r, col, cells[i++]);

@@ -184,12 +184,16 @@ TEST_F(EditSwitchFieldTest, ShellKeyPutsBackEveryCellAndTheCursor) {
   }
 }
 
-TEST_F(EditSwitchFieldTest, ShellShowsItsLineOnAClearScreen) {
+TEST_F(EditSwitchFieldTest, ShellShowsItsLineOnAClearScreenAndOnTheTerminal) {
   // The screen the prompt runs on, as a front end was last shown it with
-  // the shell's line on row 1.
+  // the shell's line on row 1; and what reached the terminal's output.
   const auto seen = hal::testing::InOwnTerminal([&] {
     const std::string problem = TypeAtPrompt("EXIT\n");
     if (!problem.empty()) return problem;
+    int out[2];
+    if (pipe(out) != 0) return std::string("no pipe");
+    dup2(out[1], 1);
+    close(out[1]);
     screen::Reset();
     PaintEveryAttribute();
     class Seen : public screen::FrontEnd {
@@ -206,12 +210,17 @@ TEST_F(EditSwitchFieldTest, ShellShowsItsLineOnAClearScreen) {
     screen::SetFrontEnd(&frontEnd);
     SwitchFieldShell();
     screen::SetFrontEnd(nullptr);
-    return frontEnd.first;
+    close(1);
+    std::string shown;
+    char buffer[4096];
+    for (ssize_t n; (n = read(out[0], buffer, sizeof buffer)) > 0;) shown.append(buffer, static_cast<size_t>(n));
+    close(out[0]);
+    return frontEnd.first + "\n" + shown.substr(0, shown.find('\n') + 1);
   });
   ASSERT_TRUE(seen.has_value());
   std::string line = kSwitchShellLine;
   line.resize(80, ' ');
-  EXPECT_EQ(*seen, line + "|" + std::string(80, ' ') + "|7|cursor");
+  EXPECT_EQ(*seen, line + "|" + std::string(80, ' ') + "|7|cursor\n" + kSwitchShellLine + "\n");
 }
 
 }  // namespace
