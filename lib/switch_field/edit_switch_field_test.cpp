@@ -160,10 +160,11 @@ TEST_F(EditSwitchFieldTest, ShellKeyPutsBackEveryCellAndTheCursor) {
     int colourScreen;
     const char* leave;
   } cases[] = {{1, "EXIT"}, {7, "exit"}, {9, "EXIT"}, {2, "exit"}};
+  const std::string marker = ::testing::TempDir() + "switch_shell_prompt.txt";
   for (const auto& c : cases) {
-    std::filesystem::remove("prompt.txt");
+    std::filesystem::remove(marker);
     const auto seen = hal::testing::InOwnTerminal([&] {
-      const std::string problem = TypeAtPrompt(std::string("echo typed > prompt.txt\n") + c.leave + "\n");
+      const std::string problem = TypeAtPrompt("echo typed > '" + marker + "'\n" + c.leave + "\n");
       if (!problem.empty()) return problem;
       screen::Reset();
       Common() = SharedCommon{};
@@ -180,7 +181,7 @@ TEST_F(EditSwitchFieldTest, ShellKeyPutsBackEveryCellAndTheCursor) {
     });
     ASSERT_TRUE(seen.has_value()) << "the editor's process did not end by itself";
     EXPECT_EQ(*seen, "same screen, cursor 24,53, value 12") << "ColourScreen " << c.colourScreen;
-    EXPECT_TRUE(std::filesystem::exists("prompt.txt")) << "what was typed at the prompt ran";
+    EXPECT_TRUE(std::filesystem::exists(marker)) << "what was typed at the prompt ran";
   }
 }
 
