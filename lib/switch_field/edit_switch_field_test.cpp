@@ -183,6 +183,7 @@ TEST_F(EditSwitchFieldTest, ShellKeyPutsBackEveryCellAndTheCursor) {
     EXPECT_EQ(*seen, "same screen, cursor 24,53, value 12") << "ColourScreen " << c.colourScreen;
     EXPECT_TRUE(std::filesystem::exists(marker)) << "what was typed at the prompt ran";
   }
+  std::filesystem::remove(marker);
 }
 
 TEST_F(EditSwitchFieldTest, ShellShowsItsLineOnAClearScreenAndOnTheTerminal) {
