@@ -115,6 +115,13 @@ void RestoreFieldLook(const Field& f) {
 void EditField(int row, int column, int maxLength, bool upperCase, bool numeric, bool yesNo,
                Masking masking, ExitKeys& exitKeys, int displayWidth, std::string& exitKey,
                std::string& text) {
+  EditField(EditFieldVariant{}, row, column, maxLength, upperCase, numeric, yesNo, masking, exitKeys,
+            displayWidth, exitKey, text);
+}
+
+void EditField(const EditFieldVariant& variant, int row, int column, int maxLength, bool upperCase,
+               bool numeric, bool yesNo, Masking masking, ExitKeys& exitKeys, int displayWidth,
+               std::string& exitKey, std::string& text) {
   SharedCommon& c = Common();
   const YesNoKeys yesNoKeys = YesNoKeysFor(c.MarketCode);
   const int maxLen = std::max(0, maxLength);
@@ -124,12 +131,20 @@ void EditField(int row, int column, int maxLength, bool upperCase, bool numeric,
   exitKey.clear();
   if (numeric && runtime::Val(text) == 0) text.clear();
 
-  const bool arrowsEnd = exitKeys == ExitKeys::kEndInputOrArrows;
+  const bool plain = variant.plainFlags;
+  // The plain variant's callers never ask for the scanner or for arrows
+  // that end the input.
+  const bool arrowsEnd = !plain && exitKeys == ExitKeys::kEndInputOrArrows;
   if (arrowsEnd) exitKeys = ExitKeys::kEndInput;
-  const bool scanner = masking == Masking::kScanner;
+  const bool scanner = !plain && masking == Masking::kScanner;
+  const std::string_view switches = variant.switchCharacters;
 
   Field f{row, column, maxLen, masking == Masking::kDots, text};
-  screen::SetForeground(c.InputColour);
+  if (plain) {
+    screen::Color(c.InputColour, c.BackColour);
+  } else {
+    screen::SetForeground(c.InputColour);
+  }
   screen::Locate(row, column);
   DrawOnEntry(f, displayWidth);
 
@@ -137,7 +152,7 @@ void EditField(int row, int column, int maxLength, bool upperCase, bool numeric,
     std::string key = keyboard::InKey();
     if (key.empty()) continue;
     if (key == kEscapeKey) key = c.KeyEsc;
-    if (key == c.KeyPhone && c.PopupContext == "@SEARCH") {
+    if (!plain && key == c.KeyPhone && c.PopupContext == "@SEARCH") {
       c.PopupContext = "@F12BACK";
       key = c.KeyEsc;
     }
@@ -145,12 +160,17 @@ void EditField(int row, int column, int maxLength, bool upperCase, bool numeric,
 
     if (key == c.KeyShell || key == c.KeyMemo || key == c.KeyPhone) {
       if (key == c.KeyShell) {
-        DosShellPopup();
+        if (variant.shell != nullptr) {
+          variant.shell();
+        } else {
+          DosShellPopup();
+        }
       } else if (key == c.KeyMemo) {
         windows::OpenMemoPopup();
       } else {
         windows::OpenPhoneLogPopup();
       }
+      if (plain && key != c.KeyShell && exitKeys != ExitKeys::kIgnored) break;
       // A pop-up may leave another colour and cursor behind.
       RestoreFieldLook(f);
       continue;
@@ -218,13 +238,19 @@ void EditField(int row, int column, int maxLength, bool upperCase, bool numeric,
 
     // A typed character.
     if (f.pos <= maxLen || scanner) {
-      const char ch = AcceptedCharacter(key, numeric, !numeric && yesNo, upperCase, yesNoKeys);
+      const bool isSwitch = key.size() == 1 && switches.find(key[0]) != std::string_view::npos;
+      const char ch = isSwitch ? key[0] : AcceptedCharacter(key, numeric, !numeric && yesNo, upperCase, yesNoKeys);
       if (ch != 0) StoreCharacter(f, ch);
+      if (ch != 0 && !switches.empty() && text.find_first_of(switches) != std::string::npos) break;
     }
     if (maxLen == 1 && f.Length() == 1) break;
   }
 
-  screen::SetForeground(c.NormalColour);
+  if (plain) {
+    screen::Color(c.NormalColour, c.BackColour);
+  } else {
+    screen::SetForeground(c.NormalColour);
+  }
   if (scanner && text.size() > 12) {
     text = c.ScanKeepLeft == "Y" ? text.substr(0, 12) : text.substr(1, 12);
   }

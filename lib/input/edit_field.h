@@ -27,6 +27,25 @@ void EditField(int row, int column, int maxLength, bool upperCase, bool numeric,
                Masking masking, ExitKeys& exitKeys, int displayWidth, std::string& exitKey,
                std::string& text);
 
+// What another editor of the same kind does differently; the default is
+// EditField itself.
+struct EditFieldVariant {
+  // Typed characters accepted in every field, numeric fields included; once
+  // the value holds one of them the edit ends as Enter (the character stays).
+  std::string_view switchCharacters;
+  // No scanner mode and no arrows that end the input; the memo and phone keys end the edit
+  // as Enter after their pop-up when exit keys are on, and the phone key
+  // leaves PopupContext alone; the field's colours are set on the back
+  // colour on entry and on leaving.
+  bool plainFlags = false;
+  // Runs for the shell key instead of the DOS shell pop-up.
+  void (*shell)() = nullptr;
+};
+
+void EditField(const EditFieldVariant& variant, int row, int column, int maxLength, bool upperCase,
+               bool numeric, bool yesNo, Masking masking, ExitKeys& exitKeys, int displayWidth,
+               std::string& exitKey, std::string& text);
+
 // The same with arguments 1-9 from a field line of the catalogue; its
 // exitKeys is written back as above.
 void EditField(catalogue::FieldLine& field, std::string& exitKey, std::string& text);

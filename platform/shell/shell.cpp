@@ -83,6 +83,7 @@ class StartupDir {
 struct Command {
   std::vector<std::string> argv;
   std::vector<std::string> env;  // NAME=value, the whole environment
+  std::string banner;            // one line shown once the terminal is handed over
 };
 
 std::vector<std::string> CurrentEnvironment() {
@@ -125,6 +126,14 @@ int Run(const Command& command) {
 
   terminal::Suspend();
   std::fflush(nullptr);
+  if (!command.banner.empty()) {
+    const std::string line = command.banner + "\n";
+    for (size_t done = 0; done < line.size();) {
+      const ssize_t n = write(STDOUT_FILENO, line.data() + done, line.size() - done);
+      if (n <= 0) break;
+      done += static_cast<size_t>(n);
+    }
+  }
   struct sigaction ignore {}, oldInt {}, oldQuit {};
   ignore.sa_handler = SIG_IGN;
   sigemptyset(&ignore.sa_mask);
@@ -165,7 +174,7 @@ bool IsEnvShell(const std::string& name) {
 
 }  // namespace
 
-int RunInteractiveShell() {
+int RunInteractiveShell(const std::string& banner) {
   std::string shellPath = Variable("SHELL");
   if (!IsExecutableFile(shellPath)) shellPath = kSystemShell;
   std::string name = fs::path(shellPath).filename().string();
@@ -177,7 +186,7 @@ int RunInteractiveShell() {
   }
 
   StartupDir dir;
-  Command command{{shellPath}, CurrentEnvironment()};
+  Command command{{shellPath}, CurrentEnvironment(), banner};
   if (name == "bash") {
     const std::string rc = dir.Write("bashrc", kBashRc);
     if (!rc.empty()) command.argv.insert(command.argv.end(), {"--rcfile", rc});
@@ -206,7 +215,7 @@ int RunBatchFile(const std::string& fileName) {
   if (fileName.empty()) return kNotStarted;
   // A name that starts with "-" must not be taken for an option.
   const std::string path = fileName.find('/') == std::string::npos ? "./" + fileName : fileName;
-  return Run(Command{{kSystemShell, path}, CurrentEnvironment()});
+  return Run(Command{{kSystemShell, path}, CurrentEnvironment(), ""});
 }
 
 }  // namespace hal::shell

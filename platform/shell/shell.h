@@ -13,8 +13,10 @@ inline constexpr int kNotStarted = -1;
 
 // Opens an interactive prompt: the user's $SHELL when it names an
 // executable file, else /bin/sh. The prompt also knows the command EXIT,
-// which leaves it like exit. Returns the shell's exit status.
-int RunInteractiveShell();
+// which leaves it like exit. Returns the shell's exit status. `banner`, when
+// given, is written on the handed-over terminal as one line before the
+// prompt starts (the program's screen is not shown while the prompt runs).
+int RunInteractiveShell(const std::string& banner = "");
 
 // Runs the batch file `fileName` (a shell script) as `/bin/sh fileName`,
 // never through a command line, so that no character of the name can

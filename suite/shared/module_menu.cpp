@@ -78,6 +78,7 @@ const std::vector<MenuEntry>& ModuleMenuEntries() {
       {'C', "SOLV", "Special price adjustment"},
       {'D', "RUMB", "Terms, customer types and salesreps set-up"},
       {'E', "WEXI", "Version conversion 07.01 to 07.02"},
+      {'F', "KUVO", "Cash receipts (posting entry)"},
   };
   return entries;
 }

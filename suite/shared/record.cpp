@@ -9,11 +9,13 @@
 
 namespace hal::suite {
 
-void RecordArrival(const std::string& programName, const std::optional<SharedCommon>& block) {
+void RecordArrival(const std::string& programName, const std::optional<SharedCommon>& block,
+                   const std::string& extraLines) {
   const char* path = std::getenv("HALDOREN_RECORD");
   if (!path || !*path) return;
   std::string text = "Program=" + programName + "\n";
   text += block ? SharedCommonRecordLines(*block) : std::string("Block=none\n");
+  text += extraLines;
   text += "\n";
   int fd = open(path, O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC | O_NOFOLLOW, 0600);
   if (fd < 0) return;

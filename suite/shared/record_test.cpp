@@ -20,6 +20,7 @@ TEST(ArrivalRecord, IsPrivateAndAppends) {
   b.KeyUp = std::string("\0H", 2);
   RecordArrival("HALDOREN", std::nullopt);
   RecordArrival("MENU0702", b);
+  RecordArrival("KUVO0702", b, "PostCustomerCode=ACME  \n");
   unsetenv("HALDOREN_RECORD");
   std::ifstream in(path);
   std::stringstream text;
@@ -28,6 +29,8 @@ TEST(ArrivalRecord, IsPrivateAndAppends) {
   EXPECT_EQ(t.rfind("Program=HALDOREN\nBlock=none\n\nProgram=MENU0702\nProgramSuffix=0702\n", 0), 0u);
   EXPECT_NE(t.find("\nUserCode=ADMIN\n"), std::string::npos);
   EXPECT_NE(t.find("\nKeyUp=\\x00H\n"), std::string::npos);
+  // A hand-over's lines follow the block's, before the empty line.
+  EXPECT_NE(t.find("\nExtension=\nPostCustomerCode=ACME  \n\n"), std::string::npos);
   auto perms = std::filesystem::status(path).permissions();
   EXPECT_EQ(perms & (std::filesystem::perms::group_all | std::filesystem::perms::others_all),
             std::filesystem::perms::none);

@@ -1,0 +1,340 @@
+// HIXE's frame: the checks of what it was handed (each refusal writes
+// nothing), the invoice and comment prompts, the work files' life cycle
+// and the chain back.
+#include <gtest/gtest.h>
+
+#include <deque>
+#include <filesystem>
+#include <functional>
+#include <map>
+
+#include "lib/catalogue/program_catalogue.h"
+#include "lib/common/shared_common_codec.h"
+#include "lib/errors/error_handler.h"
+#include "lib/hand_over/posting_hand_off_test_support.h"
+#include "lib/records/customers/customer_files_fixture.h"
+#include "lib/records/ledger/ledger_entry.h"
+#include "lib/records/posting_work/posting_work_files.h"
+#include "lib/work_files/work_files.h"
+#include "platform/keyboard/keyboard.h"
+#include "platform/keyboard/keycodes.h"
+#include "platform/screen/screen.h"
+#include "platform/transfer/transfer.h"
+#include "programs/posting/HIXE/hand_off_check.h"
+#include "programs/posting/HIXE/hixe_program.h"
+#include "tools/datagen/datagen.h"
+
+namespace hal::hixe {
+namespace {
+
+namespace fs = std::filesystem;
+using customers::testing::CustomerDataDirectory;
+
+constexpr int kAcme = 2, kCash = 3, kGone = 4, kBeta = 5;
+
+// Scripted keys; before each key it notes row 24 and the work files held,
+// so that a test sees the prompts and the run's files between keys.
+class Keys : public keyboard::KeySource {
+ public:
+  std::optional<std::string> Poll(int) override {
+    if (onPoll) onPoll(rows.size());
+    rows.push_back(screen::RowText(24));
+    held.push_back(work_files::HeldWorkFiles());
+    if (keys.empty()) throw keyboard::ScriptExhausted();
+    std::string k = keys.front();
+    keys.pop_front();
+    return k;
+  }
+  bool Saw(const std::string& text) const {
+    for (const std::string& r : rows) {
+      if (r.find(text) != std::string::npos) return true;
+    }
+    return false;
+  }
+  std::deque<std::string> keys;
+  std::function<void(size_t)> onPoll;  // before key n (from 0) is read
+  std::vector<std::string> rows;
+  std::vector<std::vector<std::string>> held;
+};
+
+
+PostingHandOff GoodHandOff(const std::string& code, int record) {
+  return hal::testing::SamplePostingHandOff(code, record);
+}
+
+class HixeTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    errors::ResetForTests();
+    screen::Reset();
+    keyboard::SetKeySource(&keys);
+    transfer::InterceptForTests(true);
+    WriteCustomersAndLedger({});
+    datagen::WriteGeneralLedger(datagen::SmallGeneralLedger());
+    Common().CallerCode = "KUVO0702";
+    Common().WorkFileSuffix = "12";
+  }
+  void TearDown() override {
+    keyboard::SetKeySource(nullptr);
+    transfer::InterceptForTests(false);
+  }
+  // ACME with invoice 1001 and a removed 1003, CASH, a deleted GONE, and
+  // BETA with `betaChain`.
+  static void WriteCustomersAndLedger(const std::vector<records::LedgerEntry>& betaChain) {
+    datagen::LedgerFixture f;
+    customers::CustomerRecord gone = datagen::PostingCustomer("GONE");
+    gone.BillToCode = "*@*@*@";
+    f.customers = {datagen::PostingCustomer("ACME"), datagen::PostingCustomer("CASH"), gone,
+                   datagen::PostingCustomer("BETA")};
+    f.chains = {{datagen::Entry("ACME", "1001", 1, 20), datagen::Entry("ACME", "1003", records::kRemovedPosting, 30)},
+                {},
+                {},
+                betaChain};
+    datagen::WriteCustomersAndLedger(f);
+  }
+  const catalogue::Catalogue& Catalogue() {
+    return catalogue::OpenProgramCatalogue(std::string(HAL_PROGRAM_DIR) + "/HIXE0702", CatalogueSections());
+  }
+  // Every file of the data directory with its bytes.
+  std::map<std::string, std::string> Files() const {
+    std::map<std::string, std::string> files;
+    for (const auto& e : fs::directory_iterator(dir.path())) {
+      files[e.path().filename().string()] = dir.Contents(e.path().filename().string());
+    }
+    return files;
+  }
+  // Runs HIXE from its arrival as main does; returns the chain it asked for.
+  transfer::TransferRequested Run(const PostingHandOff& h) {
+    Common().CallerCode = "KUVO0702";
+    Common().Extension = EncodePostingHandOff(h);
+    return RunBlock();
+  }
+  transfer::TransferRequested RunBlock() {
+    try {
+      const PostingHandOff handOff = ArriveOrLeave();
+      RunHixe(Catalogue(), handOff);
+    } catch (const transfer::TransferRequested& t) {
+      return t;
+    } catch (const keyboard::ScriptExhausted&) {
+      ADD_FAILURE() << "HIXE asked for more keys; row 24: " << screen::RowText(24);
+      return {};
+    }
+    ADD_FAILURE() << "HIXE did not chain";
+    return {};
+  }
+  static bool AnyWorkFile(const std::map<std::string, std::string>& files) {
+    for (const auto& [name, bytes] : files) {
+      if (name.starts_with("KUVOIV") || name.starts_with("KUVOGL")) return true;
+    }
+    return false;
+  }
+
+  CustomerDataDirectory dir;
+  Keys keys;
+};
+
+TEST_F(HixeTest, RefusedHandOffsWriteNothing) {
+  using Change = std::function<void(PostingHandOff&)>;
+  const struct Case {
+    const char* what;
+    Change change;
+    const char* program;
+    const char* message;
+  } cases[] = {
+      {"record 1 is the header", [](PostingHandOff& h) { h.PostCustomerRecord = 1; }, "KUVO0702", "record number"},
+      {"record 0", [](PostingHandOff& h) { h.PostCustomerRecord = 0; }, "KUVO0702", "record number"},
+      {"negative record", [](PostingHandOff& h) { h.PostCustomerRecord = -2; }, "KUVO0702", "record number"},
+      {"record past the file", [](PostingHandOff& h) { h.PostCustomerRecord = 9; }, "KUVO0702", "not on file"},
+      {"deleted customer", [](PostingHandOff& h) { h.PostCustomerCode = "GONE  "; h.PostCustomerRecord = kGone; },
+       "KUVO0702", "deleted"},
+      {"record of another customer", [](PostingHandOff& h) { h.PostCustomerRecord = kCash; }, "KUVO0702",
+       "another customer"},
+      {"code not padded", [](PostingHandOff& h) { h.PostCustomerCode = "ACME"; }, "KUVO0702", "another customer"},
+      {"entry mode X", [](PostingHandOff& h) { h.EntryMode = "X"; }, "KUVO0702", "entry mode"},
+      {"entry mode blank", [](PostingHandOff& h) { h.EntryMode = ""; }, "KUVO0702", "entry mode"},
+      {"entry mode two letters", [](PostingHandOff& h) { h.EntryMode = "SP"; }, "KUVO0702", "entry mode"},
+      {"four banks", [](PostingHandOff& h) { h.BankCount = 4; }, "KUVO0702", "banks"},
+      {"negative banks", [](PostingHandOff& h) { h.BankCount = -1; }, "KUVO0702", "banks"},
+      {"bank without account", [](PostingHandOff& h) { h.BankList[2] = "10200"; }, "KUVO0702", "account number"},
+      {"period 0", [](PostingHandOff& h) { h.PostPeriod = 0; }, "KUVO0702", "period is not"},
+      {"period 37", [](PostingHandOff& h) { h.PostPeriod = 37; }, "KUVO0702", "period is not"},
+      {"suffix of another period", [](PostingHandOff& h) { h.PostPeriodSuffix = "15"; }, "KUVO0702", "suffix"},
+      {"suffix as a path", [](PostingHandOff& h) { h.PostPeriodSuffix = "..\\X"; }, "KUVO0702", "suffix"},
+      {"period in year wrong", [](PostingHandOff& h) { h.PostPeriodInYear = 14; }, "KUVO0702", "within the year"},
+      {"sales year suffix one digit", [](PostingHandOff& h) { h.SalesYearSuffix = "7"; }, "KUVO0702", "year suffix"},
+      {"next year suffix a path", [](PostingHandOff& h) { h.NextSalesYearSuffix = "/."; }, "KUVO0702", "year suffix"},
+      {"sales field of another year", [](PostingHandOff& h) { h.SalesHistoryField = 30; }, "KUVO0702",
+       "sales-history field"},
+      {"sales field out of range", [](PostingHandOff& h) { h.SalesHistoryField = 33; }, "KUVO0702",
+       "sales-history field"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    const auto before = Files();
+    PostingHandOff h = GoodHandOff("ACME", kAcme);
+    c.change(h);
+    keys.keys = {" "};
+    keys.rows.clear();
+    const transfer::TransferRequested t = Run(h);
+    EXPECT_EQ(t.program, c.program);
+    EXPECT_TRUE(keys.Saw(c.message)) << "row 24: " << (keys.rows.empty() ? "" : keys.rows[0]);
+    EXPECT_EQ(Files(), before);
+    EXPECT_EQ(DecodeSharedCommon(t.block).CallerCode, "HIXE0702");
+  }
+}
+
+TEST_F(HixeTest, ABlockNotFromTheCashReceiptsProgramGoesToMenu) {
+  const std::string good = EncodePostingHandOff(GoodHandOff("ACME", kAcme));
+  const struct {
+    const char* what;
+    const char* caller;
+    std::string extension;
+    const char* message;
+  } cases[] = {
+      {"from MENU", "MENU0702", good, "cash-receipts program only"},
+      {"from HALDOREN", "", good, "cash-receipts program only"},
+      {"no hand-off", "KUVO0702", "", "damaged"},
+      {"short hand-off", "KUVO0702", good.substr(0, good.size() - 3), "damaged"},
+      {"long hand-off", "KUVO0702", good + "xy", "damaged"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    const auto before = Files();
+    Common().CallerCode = c.caller;
+    Common().Extension = c.extension;
+    keys.keys = {" "};
+    keys.rows.clear();
+    const transfer::TransferRequested t = RunBlock();
+    EXPECT_EQ(t.program, "MENU0702");
+    EXPECT_TRUE(keys.Saw(c.message));
+    EXPECT_EQ(Files(), before);
+  }
+}
+
+TEST_F(HixeTest, AMissingCustomerFileIsRefusedWithoutCreatingIt) {
+  fs::remove(dir.Host("ARCUSTS.RND"));
+  const auto before = Files();
+  keys.keys = {" "};
+  const transfer::TransferRequested t = Run(GoodHandOff("ACME", kAcme));
+  EXPECT_EQ(t.program, "KUVO0702");
+  EXPECT_TRUE(keys.Saw("not on file"));
+  EXPECT_EQ(Files(), before);
+}
+
+TEST_F(HixeTest, InvoiceAndCommentPrompts) {
+  const std::string esc = "\x1B";
+  const struct Case {
+    const char* what;
+    const char* customer;
+    int record;
+    std::vector<std::string> keys;
+    std::vector<std::string> seen;     // texts row 24 showed on the way
+    bool handedBackUnposted;
+  } cases[] = {
+      {"Escape at once", "ACME", kAcme, {esc}, {"Please enter invoice number?"}, false},
+      {"blank refused for a customer, then Escape", "ACME", kAcme, {"\r", "\r", esc}, {}, false},
+      {"number on file refused, then another accepted", "ACME", kAcme,
+       {"1", "0", "0", "1", "\r", " ", "1", "0", "0", "2", "\r", "\r", " "},
+       {"Invoice is already on file.", "Enter comment:", "ACME   inv 1002"}, true},
+      {"lower case is the same number on file", "ACME", kAcme, {"1", "0", "0", "1", "\r", " ", esc},
+       {"Invoice is already on file."}, false},
+      {"a removed entry's number is free", "ACME", kAcme, {"1", "0", "0", "3", "\r", "\r", " "},
+       {"ACME   inv 1003"}, true},
+      {"another exit key counts as Enter", "ACME", kAcme, {"7", "7", keys::kUp, "\r", " "}, {"ACME   inv 77"}, true},
+      {"blank accepted for the cash customer", "CASH", kCash, {"\r", "\r", " "}, {"CASH   inv"}, true},
+      {"the comment ignores Escape", "CASH", kCash, {"\r", esc, "x", "\r", " "}, {"CASH   invx"}, true},  // the editor drops the trailing blank
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    const auto before = Files();
+    const PostingHandOff h = GoodHandOff(c.customer, c.record);
+    keys.keys.assign(c.keys.begin(), c.keys.end());
+    keys.rows.clear();
+    keys.held.clear();
+    const transfer::TransferRequested t = Run(h);
+    EXPECT_TRUE(keys.keys.empty()) << "keys left";
+    EXPECT_EQ(t.program, "KUVO0702");
+    for (const std::string& s : c.seen) EXPECT_TRUE(keys.Saw(s)) << s;
+    EXPECT_EQ(keys.Saw(kHandedBackUnposted), c.handedBackUnposted);
+    const SharedCommon back = DecodeSharedCommon(t.block);
+    EXPECT_EQ(back.CallerCode, "HIXE0702");
+    // Nothing posted: the hand-off goes back as it came, the code kept.
+    EXPECT_EQ(DecodePostingHandOff(back.Extension), h);
+    // The run held its two work files while it asked, and left none.
+    ASSERT_FALSE(keys.held.empty());
+    ASSERT_EQ(keys.held[0].size(), 2u);
+    // The station's suffix names both files as DOS cuts the names.
+    EXPECT_NE(keys.held[0][0].find("KUVOIV12"), std::string::npos) << keys.held[0][0];
+    EXPECT_NE(keys.held[0][1].find("KUVOGL12"), std::string::npos) << keys.held[0][1];
+    EXPECT_TRUE(work_files::HeldWorkFiles().empty());
+    const auto after = Files();
+    EXPECT_FALSE(AnyWorkFile(after));
+    EXPECT_EQ(after, before);
+  }
+}
+
+TEST_F(HixeTest, TheNumberIsCheckedAgainstTheChainAsItIsNow) {
+  // Another station posts invoice 2002 for BETA, whose chain was empty when
+  // HIXE started, while the prompt waits.
+  WriteCustomersAndLedger({datagen::Entry("BETA", "2002", 1, 5)});
+  const std::string customersAfter = dir.Contents("ARCUSTS.RND"), ledgerAfter = dir.Contents("ARBKET.RND");
+  WriteCustomersAndLedger({});
+  keys.onPoll = [&](size_t key) {
+    if (key != 0) return;
+    dir.Put("ARCUSTS.RND", customersAfter);
+    dir.Put("ARBKET.RND", ledgerAfter);
+  };
+  keys.keys = {"2", "0", "0", "2", "\r", " ", "\x1B"};
+  keys.rows.clear();
+  const transfer::TransferRequested t = Run(GoodHandOff("BETA", kBeta));
+  keys.onPoll = nullptr;
+  EXPECT_TRUE(keys.keys.empty());
+  EXPECT_TRUE(keys.Saw("Invoice is already on file."));
+  EXPECT_EQ(t.program, "KUVO0702");
+}
+
+TEST_F(HixeTest, TwoRunsWithOneSuffixTakeTwoNames) {
+  const auto before = Files();
+  // Another station's run holds the work files of suffix 12 meanwhile.
+  files::testing::Child other([](files::testing::Child& self) {
+    auto files = records::PostingWorkFiles::Create(WorkFileSuffixFor("12"));
+    self.Send(files->PaymentFileName().empty() ? 'x' : 'r');
+    self.Receive();
+    files->CloseAndDelete();
+  });
+  ASSERT_EQ(other.Receive(), 'r');
+  keys.keys = {"\x1B"};
+  keys.held.clear();
+  const transfer::TransferRequested t = Run(GoodHandOff("ACME", kAcme));
+  ASSERT_FALSE(keys.held.empty());
+  ASSERT_EQ(keys.held[0].size(), 2u);
+  // The next names that DOS, cutting them to eight characters, tells
+  // apart from the held ones.
+  EXPECT_NE(keys.held[0][0].find("KUVOIV13"), std::string::npos) << keys.held[0][0];
+  EXPECT_NE(keys.held[0][1].find("KUVOGL13"), std::string::npos) << keys.held[0][1];
+  other.Send('g');
+  EXPECT_EQ(other.Wait(), 0);
+  const auto after = Files();
+  EXPECT_FALSE(AnyWorkFile(after));
+  EXPECT_EQ(after, before);
+}
+
+TEST(SalesHistoryField, ByTheYearOfThePeriod) {
+  const struct {
+    int period, field;
+  } cases[] = {{0, 0}, {1, 30}, {12, 30}, {13, 31}, {24, 31}, {25, 32}, {36, 32}, {37, 0}};
+  for (const auto& c : cases) EXPECT_EQ(SalesHistoryFieldOf(c.period), c.field) << c.period;
+}
+
+TEST(WorkFileSuffix, LettersAndDigitsOnly) {
+  const PostingHandOff h = GoodHandOff("ACME", kAcme);
+  const struct {
+    const char* suffix;
+    bool accepted;
+  } cases[] = {{"12", true}, {"A7", true}, {"x", true}, {"", false}, {"1/", false}, {"..", false}, {"1 ", false},
+               {"\\1", false}};
+  for (const auto& c : cases) EXPECT_EQ(CheckHandOffValues(h, c.suffix).empty(), c.accepted) << c.suffix;
+}
+
+}  // namespace
+}  // namespace hal::hixe
