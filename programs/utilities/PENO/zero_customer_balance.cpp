@@ -55,6 +55,8 @@ CodeAnswer AskBillToCode(std::string& code) {
   a.descriptionOffset = static_cast<int>(name.offset);
   a.fieldDisplayWidth = customers::kCustomerCodeWidth;
   a.upperCaseInput = -1;
+  // Enter on an empty field hands the empty code back, which asks again.
+  a.blankAllowed = -1;
   a.codeText = Fit(code, customers::kCustomerCodeWidth);
   a.contextCode = "AR";
   a.mainEntries = counts.sortedCount;

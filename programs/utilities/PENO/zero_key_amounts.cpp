@@ -91,19 +91,19 @@ Review ReviewAnswers() {
   return answer == "Y" ? Review::kAgain : Review::kLeave;
 }
 
-// The answers, from the field loop over the eight questions.
-ZeroKeyAnswers AskQuestions() {
+// The field loop over the eight questions; answers of questions not
+// visited again stand.
+void AskQuestions(ZeroKeyAnswers& answers) {
   const SharedCommon& c = Common();
-  ZeroKeyAnswers answers{};
   size_t q = 0;
   for (;;) {
     std::string key;
     answers[q] = AskYesNoField(kFirstQuestionRow + static_cast<int>(q), key) == "Y";
-    if (key == c.KeyEsc) return answers;
+    if (key == c.KeyEsc) return;
     if (key == c.KeyUp) {
       if (q > 0) --q;
     } else if (key.empty() || key == c.KeyDown) {
-      if (++q == kZeroKeyQuestions) return answers;
+      if (++q == kZeroKeyQuestions) return;
     } else if (key == c.KeyHome) {
       q = 0;
     } else if (key == c.KeyEnd) {
@@ -200,8 +200,9 @@ void ZeroKeyCustomerAmounts() {
   ShowExplanation(Utility::kZeroKeyCustomerAmounts);
   for (size_t q = 0; q < kZeroKeyQuestions; ++q)
     screen::PrintAt(kFirstQuestionRow + static_cast<int>(q), kQuestionColumn, QuestionText(q));
+  ZeroKeyAnswers answers{};
   for (;;) {
-    const ZeroKeyAnswers answers = AskQuestions();
+    AskQuestions(answers);
     const Review review = ReviewAnswers();
     if (review == Review::kAgain) continue;
     if (review == Review::kWork) ZeroKeyAmounts(answers);
