@@ -40,6 +40,9 @@ class Keys : public keyboard::KeySource {
   std::optional<std::string> Poll(int) override {
     if (keys_.empty()) throw keyboard::ScriptExhausted();
     row24.push_back(screen::RowText(24));
+    std::vector<std::string> rows;
+    for (int r = 1; r <= 25; ++r) rows.push_back(screen::RowText(r));
+    screens.push_back(rows);
     std::string key = keys_.front();
     keys_.pop_front();
     return key;
@@ -51,6 +54,7 @@ class Keys : public keyboard::KeySource {
   }
   size_t Left() const { return keys_.size(); }
   std::vector<std::string> row24;
+  std::vector<std::vector<std::string>> screens;  // rows 1-25 at elements 0-24
 
  private:
   std::deque<std::string> keys_;
