@@ -4,7 +4,7 @@
 #include "lib/common/shared_common.h"
 #include "lib/common/texts.h"
 #include "lib/errors/error_handler.h"
-#include "lib/lookup/lookup_field.h"
+#include "lib/lookup/customer_code_lookup.h"
 #include "lib/records/customers/customer_files.h"
 #include "lib/records/customers/customer_index.h"
 #include "lib/records/customers/customer_locks.h"
@@ -34,39 +34,14 @@ struct CodeAnswer {
 };
 
 CodeAnswer AskBillToCode(std::string& code) {
-  const index::TwoListCounts counts = customers::ReadIndexCounts();
-  std::vector<std::string> spare(2);
-  LookupFieldArgs a;
-  a.keyWidth = customers::kCustomerCodeWidth;
-  a.fileNumber = customers::kCustomerIndex.Walked();
-  a.spareArray = &spare;
-  a.mainFirst = 1;
-  a.overflowFirst = 1;
-  a.mainLast = counts.sortedCount;
-  a.overflowLast = counts.overflowCount;
-  a.fieldRow = kCodeRow;
-  a.fieldColumn = 32;
-  a.descriptionRow = kCodeRow;
-  a.descriptionColumn = 41;
-  a.dataFile = customers::kCustomerFile;
-  const auto& name = customers::CustomerLayout().FieldNamed("CustomerName");
-  const auto& billTo = customers::CustomerLayout().FieldNamed("BillToCode");
-  a.descriptionWidth = static_cast<int>(name.width);
-  a.descriptionOffset = static_cast<int>(name.offset);
-  a.fieldDisplayWidth = customers::kCustomerCodeWidth;
+  std::vector<std::string> spare;
+  LookupFieldArgs a = lookup::CustomerCodeLookup(
+      kCodeRow, 32, 41, {Text(kHeadingShip), Text(kHeadingName), Text(kHeadingBill), Text(kEnterCustomerCode)}, spare);
   a.upperCaseInput = -1;
   // Enter on an empty field hands the empty code back, which asks again.
   a.blankAllowed = -1;
   a.codeText = Fit(code, customers::kCustomerCodeWidth);
   a.contextCode = "AR";
-  a.mainEntries = counts.sortedCount;
-  a.overflowEntries = counts.overflowCount;
-  a.layout.column2 = {customers::kCustomerFile, static_cast<int>(billTo.offset), static_cast<int>(billTo.width),
-                      "", 6, ""};
-  a.layout.keyHeading = Text(kHeadingShip);
-  a.layout.column1Heading = Text(kHeadingName);
-  a.layout.column2Heading = Text(kHeadingBill);
-  a.layout.promptText = Text(kEnterCustomerCode);
   LookupField(a);
   code = a.codeText;
   const size_t first = a.codeText.find_first_not_of(' ');
