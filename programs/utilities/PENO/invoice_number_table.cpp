@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "lib/records/counted_table.h"
+#include "platform/core/bytes.h"
 #include "lib/records/invoice_numbers/invoice_number_record.h"
 
 namespace hal::peno {
@@ -80,7 +81,11 @@ std::vector<std::string> SaveRecords(const InvoiceTable& table) {
   std::vector<std::string> out(static_cast<size_t>(records), std::string(8, ' '));
   for (int i = 0; i < written; ++i) {
     const std::string& row = kept[static_cast<size_t>(i)];
-    out[static_cast<size_t>(i) + 1] = row.substr(0, 2) + row.substr(31, 2) + row.substr(62, 4);
+    records::InvoiceNumberRecord record;
+    record.DivisionCode = row.substr(0, 2);
+    record.ProfitCentreCode = row.substr(31, 2);
+    record.NextInvoiceNumber = bytes::GetF32(row, 62);
+    out[static_cast<size_t>(i) + 1] = record.Encode();
   }
   out[0] = records::WithStoredCount(table.header.empty() ? std::string(8, ' ') : table.header, written,
                                     records::kInvoiceNumberRecordLength);

@@ -111,7 +111,8 @@ TEST_F(PenoUtilityTest, ZeroKeyAnswersClearTheirFieldsAndDeleteTheirFiles) {
   const std::string E = keys::kEnter;
   const std::vector<std::string> allFiles = {"ARSALE89.RND", "ARSALE91.RND", "IVTOP.RND",    "IVBODY.RND",
                                              "RBTOP.RND",    "RBBODY.RND",   "ARPROF01.RND", "ARPROF36.RND",
-                                             "ARPROFXY.RND", "ARBKET.RND",   "ARPHONE.RND",  "ARPHMEMO.RND"};
+                                             "ARPROFXY.RND", "ARBKET.RND",   "ARPHONE.RND",  "ARPHMEMO.RND",
+                                             "ARPROF1.RND",  "ARPROF01.NEW"};
   // Typing Y or N ends a question and goes to the next one.
   const std::string U = keys::kUp, Esc = keys::kEsc;
   const std::vector<int> kept = {15, 16, 17, 12, 14, 11, 18, 25075, 13};
