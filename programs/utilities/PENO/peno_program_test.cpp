@@ -1,6 +1,9 @@
 // PENO's start-up, menu and dispatch, and its exit.
 #include "programs/utilities/PENO/peno_test_fixture.h"
 
+#include "lib/records/customers/customer_files.h"
+#include "lib/records/customers/index_merge.h"
+
 namespace hal::peno {
 namespace {
 
@@ -153,6 +156,38 @@ TEST_F(PenoTest, EmptySysparamKeepsTheDivisionRowReceived) {
   EXPECT_EQ(Common().FiscalYear1, "");
   ASSERT_EQ(Peno().divisionPickList.size(), 1u);
   EXPECT_EQ(Peno().divisionPickList[0].substr(0, 16), "07From the block");
+}
+
+// A merge stopped during its copy-back: ARINDEX part old, part new, beside
+// its complete work file. PENO's start-up completes the index before it
+// reads its counts.
+TEST_F(PenoTest, StartUpFinishesAMergeStoppedDuringItsCopyBack) {
+  using customers::testing::Customer;
+  using customers::testing::Entry;
+  const std::vector<Entry> main = {{"ALFA", 2}, {"CHARLY", 3}, {"DELTA", 4}, {"ECHO", 5}};
+  const std::vector<Entry> overflow = {{"BRAVO", 6}};
+  const std::string customerBytes = customers::testing::CustomerFileBytes(
+      {Customer("ALFA"), Customer("CHARLY"), Customer("DELTA"), Customer("ECHO"), Customer("BRAVO")}, 5);
+  const std::string original = customers::testing::IndexBytes(overflow, main);
+  dir.Put("ARCUSTS.RND", customerBytes);
+  dir.Put("ARINDEX.RND", original);
+  customers::OpenCustomerIndex();
+  customers::OpenCustomerFile();
+  customers::ShuffleIndices("");
+  files::CloseEveryFile();
+  const std::string merged = dir.Contents("ARINDEX.RND");
+  const std::string work = merged.substr(0, 206 * 8) + std::string(customers::kMergeCompleteMark);
+  std::string halfCopied = original;
+  halfCopied.replace(8, 100 * 8, work.substr(8, 100 * 8));
+  dir.Put("ARCUSTS.RND", customerBytes);
+  dir.Put("ARINDEX.RND", halfCopied);
+  dir.Put("ARINDEX.NEW", work);
+  StartUp();
+  EXPECT_EQ(Peno().overflowCount, 0);
+  EXPECT_EQ(Peno().sortedCount, 5);
+  files::CloseEveryFile();
+  EXPECT_EQ(dir.Contents("ARINDEX.RND"), merged);
+  EXPECT_FALSE(dir.Has("ARINDEX.NEW"));
 }
 
 }  // namespace
