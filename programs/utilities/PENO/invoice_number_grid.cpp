@@ -322,23 +322,23 @@ void InvoiceNumberGrid() {
   records::DataFile file =
       records::DataFile::Open(records::kInvoiceNumberFile, kInvoiceNumberFileNo, steps::kInvoiceNumbers);
   // Locked for the whole edit: another station's invoice waits for it.
-  records::HeldLocks locks = records::TakeLocks({file.Target()});
-  const std::optional<InvoiceTable> table = errors::Guard(steps::kInvoiceNumbers, [&] {
-    files::RecordFile& f = file.Records();
-    std::vector<std::string> records;
-    for (int64_t n = 1; n <= f.RecordCount(); ++n) records.push_back(f.Read(n));
-    return LoadInvoiceNumbers(records, Common());
-  });
-  if (!table) {
-    screen::Beep();
-    PressSpace("ARINVNUM holds more than 34 rows; the grid cannot show them all.", 24, Common().ShadowColour);
-  } else {
+  records::WithLocks({file.Target()}, [&] {
+    const std::optional<InvoiceTable> table = errors::Guard(steps::kInvoiceNumbers, [&] {
+      files::RecordFile& f = file.Records();
+      std::vector<std::string> records;
+      for (int64_t n = 1; n <= f.RecordCount(); ++n) records.push_back(f.Read(n));
+      return LoadInvoiceNumbers(records, Common());
+    });
+    if (!table) {
+      screen::Beep();
+      PressSpace("ARINVNUM holds more than 34 rows; the grid cannot show them all.", 24, Common().ShadowColour);
+      return;
+    }
     GridState g;
     g.table = *table;
     EditPages(g, optPos.size() > 2 ? optPos[2] : 1);
     if (g.save) SaveInvoiceNumbers(g.table);
-  }
-  locks.Release();
+  });
   file.Close();
 }
 

@@ -190,6 +190,22 @@ TEST_F(InvoiceGridTest, FullTableRefusesInsertAndEndGoesPastTheLastPage) {
   EXPECT_EQ(dir.Contents("ARINVNUM.RND"), file);
 }
 
+TEST_F(InvoiceGridTest, ThirtyFourRowsOpenOnRowEighteenAndEnterPastTheLastRowAsks) {
+  std::vector<std::string> k(16, keys::kDown);
+  for (const std::string& key : {keys::kEnter, keys::kEnter, std::string("Y")}) k.push_back(key);
+  keys.Add(k);
+  // Every row "????" with its own number: Enter takes each code.
+  std::vector<std::string> rows;
+  for (int i = 1; i <= 34; ++i) rows.push_back(InvoiceRow("??", "??", static_cast<float>(100 + i)));
+  const std::string file = InvoiceFile(rows);
+  Grid(file);
+  EXPECT_EQ(ScreenAtKey(0)[4 + 1].substr(72, 6), "   118");
+  EXPECT_EQ(ScreenAtKey(0)[4].substr(72, 6), "   117") << "the context row";
+  EXPECT_FALSE(keys.row24[17].find("Are all the entries correct") != std::string::npos);
+  EXPECT_NE(keys.row24[18].find("Are all the entries correct"), std::string::npos);
+  EXPECT_EQ(dir.Contents("ARINVNUM.RND"), file);
+}
+
 TEST_F(InvoiceGridTest, EscapeOnAnEmptyTableLeavesWithoutWriting) {
   keys.Add(keys::kEsc);
   Grid("");

@@ -110,6 +110,20 @@ TEST_F(PenoTest, TheTaxRegistrationItemIsNotReachableInMarketU) {
   EXPECT_FALSE(keys.Saw("Please enter your GST registration number"));
 }
 
+TEST_F(PenoTest, NineRunsTheTaxRegistrationEditorOutsideMarketU) {
+  for (const char* market : {"C", "B", "F"}) {
+    SetUp();
+    Common().MarketCode = market;
+    keys.Add({"9", keys::kEnter, "0"});
+    const auto t = Run();
+    ASSERT_TRUE(t) << market;
+    EXPECT_EQ(t->program, "MENU0702");
+    EXPECT_TRUE(keys.Saw("Please enter your GST registration number: ")) << market;
+    EXPECT_EQ(keys.Left(), 0u);
+    TearDown();
+  }
+}
+
 TEST_F(PenoTest, WorkFilesLiveFromStartUpAndOnlyThisRunsAreDeleted) {
   // Another station's work files under other suffixes stay.
   dir.Put("PENO1999.NEW", "x");
