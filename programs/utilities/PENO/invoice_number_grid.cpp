@@ -48,8 +48,6 @@ std::string Cell(const GridCells& c, int f) {
 
 float NumberOf(const GridCells& c) { return c.number.size() == 4 ? bytes::GetF32(c.number, 0) : 0.0f; }
 
-std::string Shown(const std::string& text, int width) { return Fit(text, width); }
-
 // One code from a pick list (DV or PC) at the field's position; "??" and
 // listed codes are taken. Returns the key ("" for Enter).
 std::string PickCode(const std::vector<std::string>& list, int field, int nameField, int screenRow,
@@ -197,7 +195,6 @@ void EditRow(GridState& g, std::string& key) {
 }
 
 void EditPages(GridState& g, int pageColumn) {
-  const SharedCommon& c = Common();
   g.page = StartPage(g.table.RowCount());
   while (g.page == 1 || g.page == 2) {
     ShowPageNumber(g.page, pageColumn);
@@ -224,7 +221,6 @@ void EditPages(GridState& g, int pageColumn) {
       g.page = 1;
     }
   }
-  (void)c;
 }
 
 }  // namespace
@@ -237,7 +233,7 @@ void ShowInvoiceNumberRow(const GridCells& cells, int screenRow) {
       const float number = NumberOf(cells);
       text = number == 0 ? std::string(static_cast<size_t>(field.displayWidth), ' ') : runtime::Using(field.format, {number});
     } else {
-      text = Shown(Cell(cells, f), field.displayWidth);
+      text = Fit(Cell(cells, f), field.displayWidth);
     }
     screen::PrintAt(screenRow, field.column, text);
   }

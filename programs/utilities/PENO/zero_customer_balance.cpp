@@ -60,15 +60,14 @@ void MarkPostingsRemoved(const std::string& billToCode) {
   }
 }
 
-void ZeroBalanceOf(int recordNumber) {
+void ZeroBalanceOf(int recordNumber, const std::string& billToCode) {
   const SharedCommon& c = Common();
-  std::string billToCode;
-  records::WithLocks({customers::CustomerFileTarget()}, [&] {
-    billToCode = PatchCustomer(recordNumber, {{"Balance", "LedgerChainHead", "RelinkTail"}});
-  });
   screen::Color(c.NormalColour, c.BackColour);
   screen::PrintAt(18, 23, Text(kWorkingOnCustomer) + " [" + billToCode + "]");
   screen::PrintAt(19, 23, Text(kBeepWhenFinished));
+  records::WithLocks({customers::CustomerFileTarget()}, [&] {
+    PatchCustomer(recordNumber, {{"Balance", "LedgerChainHead", "RelinkTail"}});
+  });
   // The ledger is patched without a lock of its own, after the customer.
   MarkPostingsRemoved(billToCode);
   customers::OpenCustomerFile();
@@ -91,7 +90,7 @@ void ZeroCustomerBalance() {
       PressSpace("'" + answer.code + Text(kNotABillTo), 24, Common().ShadowColour);
       continue;
     }
-    if (ConfirmUtility(Utility::kZeroCustomerBalance) == "Y") ZeroBalanceOf(answer.recordNumber);
+    if (ConfirmUtility(Utility::kZeroCustomerBalance) == "Y") ZeroBalanceOf(answer.recordNumber, customer.BillToCode);
     break;
   }
   BeepFinished(Utility::kZeroCustomerBalance);
