@@ -31,6 +31,7 @@ void Draw() {
 const std::vector<WamiEntry>& WamiMenuEntries() {
   static const std::vector<WamiEntry> entries = {
       {'1', "RUMB", "Salesreps and commissions set-up"},
+      {'2', "PENO", "Reset the next invoice numbers"},
   };
   return entries;
 }

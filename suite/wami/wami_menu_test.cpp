@@ -40,16 +40,22 @@ TEST_F(WamiMenuTest, EveryEntryIsAModuleProgram) {
   for (const auto& e : WamiMenuEntries()) EXPECT_TRUE(transfer::IsKnownProgram(std::string(e.code) + "0702")) << e.code;
 }
 
-TEST_F(WamiMenuTest, StartsRumbAsWami) {
-  Install("RUMB0702");
-  keyboard::ScriptKeys({"x", "1"});
-  const WamiChoice choice = RunWamiMenu();
-  EXPECT_FALSE(choice.leave);
-  EXPECT_EQ(choice.program, "RUMB0702");
-  Common().ChainParameter = "1";
-  PrepareBlockForWamiStart();
-  EXPECT_EQ(Common().CallerCode, "WAMI0702");
-  EXPECT_EQ(Common().ChainParameter, "");
+TEST_F(WamiMenuTest, StartsEachReceivablesProgramAsWami) {
+  const struct {
+    const char* key;
+    const char* program;
+  } cases[] = {{"1", "RUMB0702"}, {"2", "PENO0702"}};
+  for (const auto& c : cases) {
+    Install(c.program);
+    keyboard::ScriptKeys({"x", c.key});
+    const WamiChoice choice = RunWamiMenu();
+    EXPECT_FALSE(choice.leave) << c.program;
+    EXPECT_EQ(choice.program, c.program);
+    Common().ChainParameter = "1";
+    PrepareBlockForWamiStart();
+    EXPECT_EQ(Common().CallerCode, "WAMI0702");
+    EXPECT_EQ(Common().ChainParameter, "");
+  }
 }
 
 TEST_F(WamiMenuTest, ProgramNotInstalledIsAnsweredAndEscapeLeaves) {

@@ -5,6 +5,7 @@
 #include "lib/common/texts.h"
 #include "lib/errors/error_handler.h"
 #include "lib/frame/frame.h"
+#include "lib/lookup/customer_code_lookup.h"
 #include "lib/lookup/lookup_field.h"
 #include "lib/lookup/lookup_support.h"
 #include "lib/screen_io/messages.h"
@@ -61,29 +62,9 @@ void PromptCode(Session& session, Message prompt, Message heading, std::string& 
   const Messages& m = session.messages;
   screen::PrintAt(kPromptRow, kPromptColumn, m(prompt));
   windows::ClearPopupContext();
-  const index::TwoListCounts counts = customers::ReadIndexCounts();
-  std::vector<std::string> spare(2);
-  LookupFieldArgs a;
-  a.keyWidth = customers::kCustomerCodeWidth;
-  a.key2Width = 0;
-  a.fileNumber = customers::kCustomerIndex.Walked();
-  a.spareArray = &spare;
-  a.mainFirst = 1;
-  a.overflowFirst = 1;
-  a.mainLast = counts.sortedCount;
-  a.overflowLast = counts.overflowCount;
-  a.fieldRow = kPromptRow;
-  a.fieldColumn = kCodeColumn;
-  a.descriptionRow = kPromptRow;
-  a.descriptionColumn = 43;
-  a.dataFile = customers::kCustomerFile;
-  // The customer's name beside the code, and the bill-to code in the
-  // browse window's second column, where the customer layout has them.
-  const auto& name = customers::CustomerLayout().FieldNamed("CustomerName");
-  const auto& billTo = customers::CustomerLayout().FieldNamed("BillToCode");
-  a.descriptionWidth = static_cast<int>(name.width);
-  a.descriptionOffset = static_cast<int>(name.offset);
-  a.fieldDisplayWidth = 6;
+  std::vector<std::string> spare;
+  LookupFieldArgs a = lookup::CustomerCodeLookup(
+      kPromptRow, kCodeColumn, 43, {m(kHeadingShip), m(kHeadingName), m(kHeadingBill), m(heading)}, spare);
   a.upperCaseInput = true;
   a.numericInput = false;
   a.blankAllowed = true;
@@ -96,15 +77,6 @@ void PromptCode(Session& session, Message prompt, Message heading, std::string& 
   a.contextCode = "DASK";
   // The browse window lists customers: its field search uses their layout.
   a.browseContext = "AR";
-  a.mainEntries = counts.sortedCount;
-  a.overflowEntries = counts.overflowCount;
-  a.layout.column2 = {customers::kCustomerFile, static_cast<int>(billTo.offset),
-                      static_cast<int>(billTo.width), "", 6, ""};
-  a.layout.keyHeading = m(kHeadingShip);
-  a.layout.column1Heading = m(kHeadingName);
-  a.layout.column2Heading = m(kHeadingBill);
-  a.layout.column3Heading = "";
-  a.layout.promptText = m(heading);
   LookupField(a);
   session.fromMain = a.fromMain;
   session.fromOverflow = a.fromOverflow;

@@ -13,6 +13,7 @@
 #include "programs/customers/DASK/dask_steps.h"
 #include "lib/records/customers/customer_files.h"
 #include "lib/records/customers/customer_index.h"
+#include "lib/records/customers/gst_registration.h"
 #include "lib/records/customers/customer_locks.h"
 #include "lib/records/invoice_numbers/invoice_number_record.h"
 
@@ -153,14 +154,7 @@ void AskRegistrationNumber(const Messages& messages) {
   ExitKeys exitKeys = ExitKeys::kEndInput;
   std::string key, number;
   EditField(24, 53, 10, true, false, false, Masking::kShown, exitKeys, 10, key, number);
-  // The header is read and written under the lock, so that a customer added
-  // meanwhile on another workstation keeps its count.
-  records::WithLocks({customers::CustomerFileTarget()}, [&] {
-    CustomerFileHeader header = customers::ReadCustomerFileHeader();
-    header.GstRegistrationNumber = Fit(number, 10);
-    customers::WriteCustomerFileHeader(header);
-  });
-  customers::OpenCustomerFile();
+  customers::WriteGstRegistrationNumber(number);
   screen::PrintAt(24, 1, std::string(79, ' '));
 }
 

@@ -1,0 +1,43 @@
+#include "lib/lookup/customer_code_lookup.h"
+
+#include "lib/records/customers/customer_files.h"
+#include "lib/records/customers/customer_index.h"
+
+namespace hal::lookup {
+
+LookupFieldArgs CustomerCodeLookup(int fieldRow, int fieldColumn, int nameColumn,
+                                   const CustomerBrowseHeadings& headings, std::vector<std::string>& spare) {
+  const index::TwoListCounts counts = customers::ReadIndexCounts();
+  spare.assign(2, "");
+  LookupFieldArgs a;
+  a.keyWidth = customers::kCustomerCodeWidth;
+  a.key2Width = 0;
+  a.fileNumber = customers::kCustomerIndex.Walked();
+  a.spareArray = &spare;
+  a.mainFirst = 1;
+  a.overflowFirst = 1;
+  a.mainLast = counts.sortedCount;
+  a.overflowLast = counts.overflowCount;
+  a.fieldRow = fieldRow;
+  a.fieldColumn = fieldColumn;
+  a.descriptionRow = fieldRow;
+  a.descriptionColumn = nameColumn;
+  a.dataFile = customers::kCustomerFile;
+  const auto& name = customers::CustomerLayout().FieldNamed("CustomerName");
+  const auto& billTo = customers::CustomerLayout().FieldNamed("BillToCode");
+  a.descriptionWidth = static_cast<int>(name.width);
+  a.descriptionOffset = static_cast<int>(name.offset);
+  a.fieldDisplayWidth = customers::kCustomerCodeWidth;
+  a.mainEntries = counts.sortedCount;
+  a.overflowEntries = counts.overflowCount;
+  a.layout.column2 = {customers::kCustomerFile, static_cast<int>(billTo.offset), static_cast<int>(billTo.width),
+                      "", 6, ""};
+  a.layout.keyHeading = headings.code;
+  a.layout.column1Heading = headings.name;
+  a.layout.column2Heading = headings.billTo;
+  a.layout.column3Heading = "";
+  a.layout.promptText = headings.prompt;
+  return a;
+}
+
+}  // namespace hal::lookup
