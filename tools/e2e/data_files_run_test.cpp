@@ -80,6 +80,19 @@ class DataFilesRun : public ::testing::Test {
     s().SendKeys("Enter");
   }
   void Key(const std::string& key) { s().SendKeys(key); }
+  // Waits for `question`, then answers it with `key`.
+  bool Answer(const std::string& question, const std::string& key) {
+    if (!See(question)) return false;
+    Type(key);
+    return true;
+  }
+  // A code table grid left with Escape: saved, no list printed, back in
+  // RUMB's menu.
+  bool SaveGridWithoutList() {
+    Key("Escape");
+    return Answer("Are the entries correct", "Y") && Answer("Do you wish to print a report", "N") &&
+           See("Enter number of desired action:");
+  }
 
   // From RUMB's menu, one term row saved.
   bool SetUpTerms() {
@@ -90,12 +103,7 @@ class DataFilesRun : public ::testing::Test {
     Enter("10");
     Enter("30");
     if (!See("  2.00")) return false;
-    Key("Escape");
-    if (!See("Are the entries correct")) return false;
-    Type("Y");
-    if (!See("Do you wish to print a report")) return false;
-    Type("N");
-    return See("Enter number of desired action:");
+    return SaveGridWithoutList();
   }
   // From RUMB's menu, one customer type (discount base) saved.
   bool SetUpTypes() {
@@ -103,23 +111,16 @@ class DataFilesRun : public ::testing::Test {
     if (!See("Update Type")) return false;
     Enter("Retail");
     Type("1");
-    Key("Escape");
-    if (!See("Are the entries correct")) return false;
-    Type("Y");
-    if (!See("Do you wish to print a report")) return false;
-    Type("N");
-    return See("Enter number of desired action:");
+    return SaveGridWithoutList();
   }
   // From RUMB's menu, a salesrep paid on sales with one product line.
   bool SetUpSalesrep() {
     Type("3");
     if (!See("Srp")) return false;
     Enter("JS");
-    if (!See("Salesrep is not on file, do you wish to add it")) return false;
-    Type("y");
+    if (!Answer("Salesrep is not on file, do you wish to add it", "y")) return false;
     Enter("Jane Smith");
-    if (!See("Commission Structure")) return false;
-    Type("2");
+    if (!Answer("Commission Structure", "2")) return false;
     if (!See("Enter product line")) return false;
     Enter("HW");
     Enter("5");
@@ -128,11 +129,9 @@ class DataFilesRun : public ::testing::Test {
     for (int i = 0; i < 5; ++i) Enter();
     if (!See("   4.00")) return false;
     Key("Escape");
-    if (!See("Are the entries correct")) return false;
-    Type("y");
+    if (!Answer("Are the entries correct", "y")) return false;
     Key("Escape");
-    if (!See("Do you wish to print a report")) return false;
-    Type("n");
+    if (!Answer("Do you wish to print a report", "n")) return false;
     return See("Enter number of desired action:");
   }
 
@@ -146,23 +145,19 @@ class DataFilesRun : public ::testing::Test {
   bool NameAndSave(const std::string& name) {
     Type(name);
     Key("Escape");
-    if (!See("Are the entries correct")) return false;
-    Type("y");
-    if (!See("Are you sure you want to save the changes")) return false;
-    Type("y");
+    if (!Answer("Are the entries correct", "y")) return false;
+    if (!Answer("Are you sure you want to save the changes", "y")) return false;
     return See("Enter bill to code:");
   }
   bool AddCustomers() {
     Enter("acme");
-    if (!See("Bill to code not on file, do you wish to add it")) return false;
-    Type("y");
+    if (!Answer("Bill to code not on file, do you wish to add it", "y")) return false;
     if (!See("Customer Name")) return false;
     if (!NameAndSave("Acme Tools")) return false;
     for (const char* shipTo : {"acme02", "acme01"}) {
       Enter("acme");
       ShipTo(shipTo);
-      if (!See("Ship to code not on file, do you wish to add it")) return false;
-      Type("y");
+      if (!Answer("Ship to code not on file, do you wish to add it", "y")) return false;
       if (!NameAndSave(std::string("Depot ") + shipTo)) return false;
     }
     return true;
@@ -173,8 +168,7 @@ class DataFilesRun : public ::testing::Test {
     Enter("acme");
     See("Enter ship to code:");
     Enter();
-    if (!See("Do you wish to")) return false;
-    Type("1");
+    if (!Answer("Do you wish to", "1")) return false;
     if (!See("Update Customer")) return false;
     Key("F12");
     if (!See("S h o r t   N o t e")) return false;
@@ -187,31 +181,24 @@ class DataFilesRun : public ::testing::Test {
     Enter("Asked for a copy");
     Type("Sent by post");
     Key("Escape");
-    if (!See("Do you wish to save the new message")) return false;
-    Type("Y");
+    if (!Answer("Do you wish to save the new message", "Y")) return false;
     if (!See("Update Customer")) return false;
     Key("F11");
-    if (!See(" Editing Customer Memo ACME ")) return false;
-    Type("Pays by cheque");
+    if (!Answer(" Editing Customer Memo ACME ", "Pays by cheque")) return false;
     Key("Escape");
-    if (!See("Do you wish to save the changes")) return false;
-    Type("Y");
+    if (!Answer("Do you wish to save the changes", "Y")) return false;
     if (!See("Update Customer")) return false;
     Key("Escape");
-    if (!See("Are the entries correct")) return false;
-    Type("N");
-    if (!See("Do you want work on the same ship to code")) return false;
-    Type("N");
+    if (!Answer("Are the entries correct", "N")) return false;
+    if (!Answer("Do you want work on the same ship to code", "N")) return false;
     return See("Enter bill to code:");
   }
   bool DeleteShipTo() {
     Enter("acme");
     ShipTo("acme02");
     if (!See("Depot acme02")) return false;
-    if (!See("Do you wish to")) return false;
-    Type("2");
-    if (!See("Are you certain you want to delete this ship to code")) return false;
-    Type("y");
+    if (!Answer("Do you wish to", "2")) return false;
+    if (!Answer("Are you certain you want to delete this ship to code", "y")) return false;
     if (!See("' has been deleted.")) return false;
     Key("Space");
     return See("Enter bill to code:");
