@@ -64,7 +64,7 @@ TEST_F(PenoTest, DispatchAndChainTableAsTheNextProgramReceivesIt) {
        "Returning to accounts receivable menu", "1"},
       {"started by WAMI", "C", "WAMI0702", "", {keys::kEsc}, "WAMI0702",
        "Returning to point of sale utilities menu", ""},
-      {"a utility, then return", "C", "MENU0702", "", {"1", " ", "0"}, "MENU0702",
+      {"a utility, then return", "C", "MENU0702", "", {"1", "N", "0"}, "MENU0702",
        "Returning to accounts receivable menu. Please wait ...", ""},
   };
   for (const auto& c : cases) {
@@ -90,8 +90,7 @@ TEST_F(PenoTest, UtilitiesNotInstalledSayWhichAndTheMenuComesBack) {
   const struct {
     const char* key;
     const char* text;
-  } cases[] = {{"1", "Remove Deleted Customer Records is not installed."},
-               {"7", "Change Customer Code is not installed."}};
+  } cases[] = {{"7", "Change Customer Code is not installed."}};
   for (const auto& c : cases) {
     SetUp();
     keys.Add({c.key, " ", "0"});
