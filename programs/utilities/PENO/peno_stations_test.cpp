@@ -7,6 +7,7 @@
 #include "platform/clock/clock.h"
 #include "platform/files/files_test_support.h"
 #include "programs/utilities/PENO/peno_test_fixture.h"
+#include "programs/utilities/PENO/remove_deleted_customers.h"
 #include "programs/utilities/PENO/utilities.h"
 
 namespace hal::peno {
@@ -157,6 +158,46 @@ TEST_F(PenoStationsTest, WhileTheGstPromptIsOpenAnotherStationAddsACustomer) {
   EXPECT_EQ(header.ActiveCount, 4);
   EXPECT_EQ(file.substr(14, 10), "NEW       ");
   EXPECT_EQ(file.substr(4 * 350, 6), "DORA  ");
+}
+
+TEST_F(PenoStationsTest, CustomersOpenElsewhereStopTheRemovalOfDeletedOnesUntilTheyAreClosed) {
+  dir.Put("ARINDEX.RND", customers::testing::IndexBytes({}, {{"ACME", 2}, {"BETA", -3}, {"CORA", 4}}));
+  const std::string indexBefore = dir.Contents("ARINDEX.RND");
+  const std::string customersBefore = dir.Contents("ARCUSTS.RND");
+  Child other([&](Child& me) {
+    files::OpenRecordNumber(4, "C:ARCUSTS.RND", 350);
+    me.Send('O');
+    me.Receive();
+  });
+  ASSERT_EQ(other.Receive(), 'O');
+  StartUp();
+  keys.Add(std::vector<std::string>{"Y", "N"});  // the question, then the wait answered "N"
+  {
+    clock::FakeClock fake;
+    clock::ScopedFakeClock use(fake);
+    const auto t = Transfer([] { RemoveDeletedCustomers(); });
+    ASSERT_TRUE(t);
+    EXPECT_EQ(t->program, "HALDOREN");
+  }
+  EXPECT_EQ(keys.Left(), 0u);
+  bool inUse = false;
+  for (const auto& rows : keys.screens)
+    for (const std::string& row : rows) inUse = inUse || row.find("File is in use") != std::string::npos;
+  EXPECT_TRUE(inUse);
+  files::CloseEveryFile();
+  EXPECT_EQ(dir.Contents("ARINDEX.RND"), indexBefore);
+  EXPECT_EQ(dir.Contents("ARCUSTS.RND"), customersBefore);
+  other.Send('Q');
+  EXPECT_EQ(other.Wait(), 0);
+
+  errors::ResetForTests();
+  StartUp();
+  keys.Add("Y");
+  RemoveDeletedCustomers();
+  files::CloseEveryFile();
+  EXPECT_EQ(keys.Left(), 0u);
+  EXPECT_EQ(dir.Contents("ARINDEX.RND").size(), 203u * 8);
+  EXPECT_EQ(dir.Contents("ARCUSTS.RND").size(), 3u * 350);
 }
 
 }  // namespace
