@@ -1,5 +1,7 @@
 #include "programs/utilities/PENO/paid_invoice_groups.h"
 
+#include <algorithm>
+
 
 #include "lib/common/dates_times.h"
 #include "lib/common/rounding.h"
@@ -101,6 +103,8 @@ std::string LatestPostingDate(const Ledger& ledger, const std::vector<int>& chai
 
 std::string DefaultCutOff(const std::string& today) {
   static const char kMonthDays[] = "312831303130313130313031";
+  if (today.size() < 6 || !std::all_of(today.begin(), today.begin() + 6, [](char ch) { return ch >= '0' && ch <= '9'; }))
+    return today;
   int yy = std::stoi(today.substr(0, 2));
   int mm = std::stoi(today.substr(2, 2)) - 1;
   if (mm == 0) {

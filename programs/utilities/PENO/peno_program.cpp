@@ -20,6 +20,7 @@
 #include "programs/utilities/PENO/peno_state.h"
 #include "programs/utilities/PENO/peno_steps.h"
 #include "programs/utilities/PENO/remove_deleted_customers.h"
+#include "programs/utilities/PENO/remove_paid_invoices.h"
 #include "programs/utilities/PENO/utilities.h"
 
 namespace hal::peno {
@@ -115,7 +116,6 @@ void CreateWorkFiles() {
   });
 }
 
-void RunRemovePaidInvoices() { UtilityNotInstalled(kRemovePaidTitle); }
 
 }  // namespace
 
@@ -157,8 +157,9 @@ NextProgram RunMenuLoop() {
   errors::EnterStep(steps::kMenu);
   // ChainParameter "1" is left standing: MENU finds it again.
   if (Common().ChainParameter == kRemovePaidParameter) {
-    RunRemovePaidInvoices();
-    return {"MENU", kToReceivablesMenu};
+    std::string key;
+    RemovePaidInvoices(key);
+    return {"MENU", key == Common().KeyEsc ? kToReceivablesMenuWait : kToReceivablesMenu};
   }
   if (StartedFromWami()) {
     InvoiceNumberGrid();

@@ -32,42 +32,25 @@ constexpr int kCleaningUpMessage = 13;
 
 using customers::CustomerRecord;
 
-// The live customers in code order, or the text of what is wrong with the
-// files: an entry naming a record beyond the file or a record of another code.
+void ShowCopied(const CustomerRecord& customer) {
+  screen::PrintAt(kProgressRow, 33, customer.ShipToCode);
+  screen::PrintAt(kProgressRow, 40, customer.CustomerName);
+}
+
 struct CopyList {
   std::vector<CustomerRecord> customers;
   std::string fault;
 };
 
 CopyList ReadLiveCustomers() {
-  CopyList list;
-  const index::TwoListCounts counts = customers::ReadIndexCounts();
-  const int lastRecord = static_cast<int>(files::RecordNumber(customers::kCustomerFile).RecordCount());
-  bool fromMain = false, fromOverflow = false;
-  int recordNumber = 0;
-  float mainPosition = 0, overflowPosition = 0;
-  std::string key(customers::kCustomerCodeWidth, ' ');
-  for (;;) {
-    IndexNextKey(customers::kCustomerCodeWidth, 0, customers::kCustomerIndex.Walked(), 1, 1, counts.sortedCount,
-                 counts.overflowCount, fromMain, fromOverflow, mainPosition, overflowPosition, recordNumber, key);
-    if (recordNumber == 0 && key.empty()) return list;
-    if (recordNumber <= 0) continue;
-    const std::string code = customers::CustomerCode(key);
-    if (recordNumber < 2 || recordNumber > lastRecord) {
-      list.fault = "Customer " + code + " names record " + std::to_string(recordNumber) + " beyond the customer file";
-      return list;
-    }
-    CustomerRecord customer = customers::ReadCustomer(recordNumber);
-    if (customer.ShipToCode != code) {
-      list.fault = "Customer " + code + " names record " + std::to_string(recordNumber) + " of customer " +
-                   customer.ShipToCode;
-      return list;
-    }
-    if (customer.BillToCode == customers::kDeletedCustomerMarker) continue;
-    screen::PrintAt(kProgressRow, 33, customer.ShipToCode);
-    screen::PrintAt(kProgressRow, 40, customer.CustomerName);
-    list.customers.push_back(std::move(customer));
+  IndexedCustomers walked = ReadIndexedCustomers(nullptr);
+  CopyList list{{}, walked.fault};
+  for (CustomerRecord& c : walked.customers) {
+    if (c.BillToCode == customers::kDeletedCustomerMarker) continue;
+    ShowCopied(c);
+    list.customers.push_back(std::move(c));
   }
+  return list;
 }
 
 std::string NewIndexHeader(int count, const std::string& oldHeader) {
@@ -158,6 +141,36 @@ bool Rebuild() {
 }
 
 }  // namespace
+
+IndexedCustomers ReadIndexedCustomers(void (*each)(const CustomerRecord&)) {
+  IndexedCustomers list;
+  const index::TwoListCounts counts = customers::ReadIndexCounts();
+  const int lastRecord = static_cast<int>(files::RecordNumber(customers::kCustomerFile).RecordCount());
+  bool fromMain = false, fromOverflow = false;
+  int recordNumber = 0;
+  float mainPosition = 0, overflowPosition = 0;
+  std::string key(customers::kCustomerCodeWidth, ' ');
+  for (;;) {
+    IndexNextKey(customers::kCustomerCodeWidth, 0, customers::kCustomerIndex.Walked(), 1, 1, counts.sortedCount,
+                 counts.overflowCount, fromMain, fromOverflow, mainPosition, overflowPosition, recordNumber, key);
+    if (recordNumber == 0 && key.empty()) return list;
+    if (recordNumber <= 0) continue;
+    const std::string code = customers::CustomerCode(key);
+    if (recordNumber < 2 || recordNumber > lastRecord) {
+      list.fault = "Customer " + code + " names record " + std::to_string(recordNumber) + " beyond the customer file";
+      return list;
+    }
+    CustomerRecord customer = customers::ReadCustomer(recordNumber);
+    if (customer.ShipToCode != code) {
+      list.fault = "Customer " + code + " names record " + std::to_string(recordNumber) + " of customer " +
+                   customer.ShipToCode;
+      return list;
+    }
+    if (each) each(customer);
+    list.records.push_back(recordNumber);
+    list.customers.push_back(std::move(customer));
+  }
+}
 
 void RelinkShipToChains(std::vector<CustomerRecord>& list) {
   std::vector<std::string> codes;

@@ -10,11 +10,16 @@
 
 namespace hal::peno {
 
-// One live customer as the index walk returned it.
-struct WalkedCustomer {
-  std::string code;        // the index entry's key
-  int recordNumber = 0;    // its ARCUSTS record
+// The live customers of the open index (file 2) in ascending code order,
+// each read from the open customer file (file 4); or, in `fault`, what is
+// wrong: an entry naming a record beyond the file or a record of another
+// code. `each` sees every customer as it is read.
+struct IndexedCustomers {
+  std::vector<int> records;
+  std::vector<customers::CustomerRecord> customers;
+  std::string fault;
 };
+IndexedCustomers ReadIndexedCustomers(void (*each)(const customers::CustomerRecord&));
 
 // The copied customers relinked: `customers` in their new order (record
 // k + 2 holds element k). Each bill-to's ShipToLink names its first ship-to,
