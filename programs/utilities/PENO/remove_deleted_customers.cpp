@@ -101,9 +101,9 @@ void ShowRelinkLines(const std::vector<CustomerRecord>& list) {
   screen::PrintAt(kProgressRow, 41, list.back().CustomerName);
 }
 
-// Rebuilds both files; false, with nothing changed, when the files are not
-// what the index says.
-bool Rebuild() {
+}  // namespace
+
+bool RebuildWithoutDeletedCustomers() {
   // This process's own opens are closed first: both files are taken.
   files::CloseNumber(customers::kCustomerIndexFile);
   files::CloseNumber(customers::kCustomerFile);
@@ -139,8 +139,6 @@ bool Rebuild() {
   state.activeCount = state.sortedCount;
   return true;
 }
-
-}  // namespace
 
 IndexedCustomers ReadIndexedCustomers(void (*each)(const CustomerRecord&)) {
   IndexedCustomers list;
@@ -207,7 +205,7 @@ void RemoveDeletedCustomers() {
   screen::Color(c.NormalColour, c.BackColour);
   screen::PrintAt(kProgressRow, 12, Text(kWorkingOnCustomer) + " [      -                              ]");
   screen::PrintAt(20, 23, Text(kBeepWhenFinished));
-  if (Rebuild()) BeepFinished(Utility::kRemoveDeletedCustomers);
+  if (RebuildWithoutDeletedCustomers()) BeepFinished(Utility::kRemoveDeletedCustomers);
 }
 
 }  // namespace hal::peno

@@ -27,6 +27,11 @@ IndexedCustomers ReadIndexedCustomers(void (*each)(const customers::CustomerReco
 // bill-to is not among them belongs to no chain. RelinkTail ends 0.
 void RelinkShipToChains(std::vector<customers::CustomerRecord>& customers);
 
+// The work after the question: both files rebuilt and the program's counts
+// set to the new ones; false, with nothing changed and the fault shown, when
+// the files are not what the index says.
+bool RebuildWithoutDeletedCustomers();
+
 // The whole utility: explanation, question, rebuild, beeps.
 void RemoveDeletedCustomers();
 

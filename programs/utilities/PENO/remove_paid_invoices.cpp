@@ -148,7 +148,9 @@ void WriteNewFiles(const files::Rebuild& rebuild, const OldFiles& old, const New
   files::CloseNumber(kNewCustomerFile);
 }
 
-void Purge(const std::string& cutOff) {
+}  // namespace
+
+void PurgePaidInvoices(const std::string& cutOff) {
   files::CloseNumber(customers::kCustomerFile);
   files::CloseNumber(records::kLedgerFileNumber);
   std::unique_ptr<files::Rebuild> rebuild;
@@ -181,8 +183,6 @@ void Purge(const std::string& cutOff) {
   BeepFinished(Utility::kRemovePaidInvoices);
 }
 
-}  // namespace
-
 void RemovePaidInvoices(std::string& key) {
   errors::EnterStep(steps::kRemovePaid);
   ShowExplanation(Utility::kRemovePaidInvoices);
@@ -194,7 +194,7 @@ void RemovePaidInvoices(std::string& key) {
   if (ConfirmUtility(Utility::kRemovePaidInvoices) != "Y") return;
   screen::PrintAt(20, 11, Text(kWorkingOnCustomer) + " [       -                               ]");
   screen::PrintAt(21, 11, Text(kInvoiceLine));
-  Purge(date);
+  PurgePaidInvoices(date);
 }
 
 }  // namespace hal::peno

@@ -7,6 +7,9 @@
 
 namespace hal::peno {
 
+// The work after the question, up to the closing beeps.
+void PurgePaidInvoices(const std::string& cutOff);
+
 // `key` is the key that ended the date entry (Escape: nothing was done).
 void RemovePaidInvoices(std::string& key);
 
