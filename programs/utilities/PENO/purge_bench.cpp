@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "bench/scratch_directory.h"
+#include "programs/utilities/PENO/bench_data_drive.h"
 #include "lib/common/shared_common.h"
 #include "lib/records/customers/customer_files.h"
 #include "lib/records/customers/customer_files_fixture.h"
@@ -31,12 +31,7 @@ struct Files {
   // `count` customers; with `postings` the ledger holds that many, two per
   // customer (an invoice and, for every other one, its payment).
   Files(int count, int postings) {
-    dir = bench::ScratchDirectory();
-    files::ClearDriveMap();
-    files::SetDriveMap('C', dir);
-    files::SetCurrentDrive('C');
-    Common().DataDrive = "C";
-    Common().WaitSeconds = 60;
+    dir = peno::bench_support::ScratchDataDrive();
     std::vector<customers::testing::Entry> main;
     customers = customers::CustomerFileHeader::Fresh(count, count, "").Encode();
     ledger = std::string(103, ' ');
@@ -101,16 +96,19 @@ void BM_RemoveDeletedCustomers(benchmark::State& state) {
 }
 BENCHMARK(BM_RemoveDeletedCustomers)->Arg(8000)->Arg(32766)->Unit(benchmark::kMillisecond);
 
-void BM_RawCopyOfCustomersAndIndex(benchmark::State& state) {
-  const Files f(static_cast<int>(state.range(0)), 0);
+// The raw copies of `names` (file, record length) over the files of f.
+void RawCopies(benchmark::State& state, const Files& f, const std::vector<std::pair<std::string, int>>& names) {
   for (auto _ : state) {
     state.PauseTiming();
     f.Reset();
     state.ResumeTiming();
-    RawCopy("C:ARINDEX.RND", "C:ARINDEX.CPY", 8);
-    RawCopy("C:ARCUSTS.RND", "C:ARCUSTS.CPY", 350);
+    for (const auto& [name, length] : names) RawCopy("C:" + name + ".RND", "C:" + name + ".CPY", length);
   }
   state.counters["records"] = static_cast<double>(state.range(0));
+}
+
+void BM_RawCopyOfCustomersAndIndex(benchmark::State& state) {
+  RawCopies(state, Files(static_cast<int>(state.range(0)), 0), {{"ARINDEX", 8}, {"ARCUSTS", 350}});
 }
 BENCHMARK(BM_RawCopyOfCustomersAndIndex)->Arg(8000)->Arg(32766)->Unit(benchmark::kMillisecond);
 
@@ -131,15 +129,7 @@ BENCHMARK(BM_RemovePaidInvoices)->Arg(8000)->Arg(32766)->Unit(benchmark::kMillis
 
 void BM_RawCopyOfLedgerAndCustomers(benchmark::State& state) {
   const int postings = static_cast<int>(state.range(0));
-  const Files f(postings / 2, postings);
-  for (auto _ : state) {
-    state.PauseTiming();
-    f.Reset();
-    state.ResumeTiming();
-    RawCopy("C:ARBKET.RND", "C:ARBKET.CPY", 103);
-    RawCopy("C:ARCUSTS.RND", "C:ARCUSTS.CPY", 350);
-  }
-  state.counters["postings"] = postings;
+  RawCopies(state, Files(postings / 2, postings), {{"ARBKET", 103}, {"ARCUSTS", 350}});
 }
 BENCHMARK(BM_RawCopyOfLedgerAndCustomers)->Arg(8000)->Arg(32766)->Unit(benchmark::kMillisecond);
 
