@@ -126,6 +126,30 @@ TEST_F(RemovePaidTest, DorvaKelMarksInactiveCustomersButNeverTheCashCustomer) {
   EXPECT_EQ(dir.Contents("ARBKET.RND").size(), 2u * 103);
 }
 
+TEST_F(RemovePaidTest, CancellingCreditsInsideAKeptStretchAreWrittenRemovedIntoTheNewLedgerOnly) {
+  const std::string ledger = LedgerBytes({
+      {"E", 1, "  3001", "961201", 30, 3},     // 2: open, after the cut-off
+      {"E", 4, "CREDIT", "961001", -10, 4},    // 3: credits that cancel
+      {"E", 4, "CREDIT", "961002", 10, 5},     // 4
+      {"E", 3, "  3001", "961203", -5, 0},     // 5: joins the invoice
+  });
+  dir.Put("ARBKET.RND", ledger);
+  dir.Put("ARCUSTS.RND", customers::testing::CustomerFileBytes({WithHead("E", 2)}, 1));
+  dir.Put("ARINDEX.RND", customers::testing::IndexBytes({}, {{"E", 2}}));
+  Run({keys::kEnter, "Y"});
+  const std::string purged = dir.Contents("ARBKET.RND");
+  ASSERT_EQ(purged.size(), 5u * 103);
+  std::vector<int> types, links;
+  for (int r = 2; r <= 5; ++r) {
+    const records::LedgerEntry e = records::LedgerEntry::Decode(Record(purged, r, 103));
+    types.push_back(e.PostingTypeCode);
+    links.push_back(e.NextPosting);
+  }
+  EXPECT_EQ(types, (std::vector<int>{1, 9, 9, 3}));
+  EXPECT_EQ(links, (std::vector<int>{3, 4, 5, 0}));
+  EXPECT_EQ(CustomerRecord::Decode(Record(dir.Contents("ARCUSTS.RND"), 2, 350)).LedgerChainHead, 2);
+}
+
 struct UnchangedCase {
   const char* name;
   std::vector<std::string> keys;
