@@ -23,6 +23,6 @@ int main() {
     return 2;
   }
   if (choice.leave) return frame::EndSession();
-  suite::PrepareBlockForStart();
+  suite::PrepareBlockForStart(choice.chainParameter);
   frame::ChainTo(choice.program);
 }

@@ -36,7 +36,7 @@ void Draw() {
   for (const auto& e : ModuleMenuEntries()) {
     screen::PrintAt(row++, 20, std::string(1, e.key) + "  " + e.caption);
   }
-  screen::PrintAt(20, 20, "Esc  Leave the accounts receivable module");
+  screen::PrintAt(21, 20, "Esc  Leave the accounts receivable module");
   screen::Color(c.StatusColour, c.BackColour);
   screen::PrintAt(23, 2, "User " + c.UserCode + " " + c.UserName + "   Level " + c.UserLevel +
                              "   Date " + ShownDate(c.Today));
@@ -79,26 +79,32 @@ const std::vector<MenuEntry>& ModuleMenuEntries() {
       {'D', "RUMB", "Terms, customer types and salesreps set-up"},
       {'E', "WEXI", "Version conversion 07.01 to 07.02"},
       {'F', "KUVO", "Cash receipts (posting entry)"},
+      {'G', "PENO", "Remove paid invoices", "1"},
   };
   return entries;
 }
 
-void PrepareBlockForStart() {
-  Common().ChainParameter = "";
+void PrepareBlockForStart(const std::string& chainParameter) {
+  Common().ChainParameter = chainParameter;
   Common().CallerCode = "MENU" + Common().ProgramSuffix;
 }
 
 std::string ReadMenuChoice(const std::vector<MenuEntry>& entries) {
+  const MenuEntry* entry = ReadMenuEntry(entries);
+  return entry ? frame::ProgramName(entry->code) : "";
+}
+
+const MenuEntry* ReadMenuEntry(const std::vector<MenuEntry>& entries) {
   for (;;) {
     screen::Locate(25, 20);
     const std::string key = keyboard::WaitKey();
-    if (key == keys::kEsc || key == Common().KeyEsc) return "";
+    if (key == keys::kEsc || key == Common().KeyEsc) return nullptr;
     if (key.size() != 1) continue;
     const char k = static_cast<char>(std::toupper(static_cast<unsigned char>(key[0])));
     for (const auto& e : entries) {
       if (e.key != k) continue;
       const std::string program = frame::ProgramName(e.code);
-      if (transfer::IsInstalled(program)) return program;
+      if (transfer::IsInstalled(program)) return &e;
       frame::ShowOnRow24(frame::NotInstalledMessage(program));
       screen::Color(Common().NormalColour, Common().BackColour);
       screen::Beep();
@@ -108,8 +114,9 @@ std::string ReadMenuChoice(const std::vector<MenuEntry>& entries) {
 
 MenuChoice RunModuleMenu() {
   Draw();
-  const std::string program = ReadMenuChoice(ModuleMenuEntries());
-  return {program.empty(), program};
+  const MenuEntry* entry = ReadMenuEntry(ModuleMenuEntries());
+  if (!entry) return {true, "", ""};
+  return {false, frame::ProgramName(entry->code), entry->chainParameter};
 }
 
 }  // namespace hal::suite

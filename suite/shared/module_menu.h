@@ -11,6 +11,7 @@ struct MenuEntry {
   char key;             // what the user types
   const char* code;     // routine code
   const char* caption;  // what the program does
+  const char* chainParameter = "";  // handed to the program started
 };
 const std::vector<MenuEntry>& ModuleMenuEntries();
 
@@ -18,10 +19,13 @@ const std::vector<MenuEntry>& ModuleMenuEntries();
 // program name is returned) or presses Escape (""). A program that is not
 // installed is answered on row 24 with a beep and the menu stays.
 std::string ReadMenuChoice(const std::vector<MenuEntry>& entries);
+// The same, with the entry picked (nullptr after Escape).
+const MenuEntry* ReadMenuEntry(const std::vector<MenuEntry>& entries);
 
 struct MenuChoice {
   bool leave = false;
   std::string program;  // the program name to start ("DASK0702")
+  std::string chainParameter;  // the entry's request to that program
 };
 
 // Clears rows 1-23 and 25 (row 24 keeps the leaving message of the program
@@ -36,8 +40,8 @@ void DrawMenuFrame(const std::string& title);
 // is answered on row 24 and the menu stays.
 MenuChoice RunModuleMenu();
 
-// The block before MENU starts `program`: ChainParameter cleared and
-// CallerCode "MENU" + ProgramSuffix.
-void PrepareBlockForStart();
+// The block before MENU starts `program`: ChainParameter cleared, then set
+// to the entry's request, and CallerCode "MENU" + ProgramSuffix.
+void PrepareBlockForStart(const std::string& chainParameter = "");
 
 }  // namespace hal::suite

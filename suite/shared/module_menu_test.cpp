@@ -24,7 +24,7 @@ class ModuleMenuTest : public ::testing::Test {
     screen::Reset();
     char tmpl[] = "/tmp/hal-menu-XXXXXX";
     dir_ = mkdtemp(tmpl);
-    for (const char* n : {"MENU0702", "DASK0702", "RUMB0702"}) {
+    for (const char* n : {"MENU0702", "DASK0702", "RUMB0702", "PENO0702"}) {
       std::ofstream(dir_ / n) << "#!/bin/sh\n";
       fs::permissions(dir_ / n, fs::perms::owner_all);
     }
@@ -49,16 +49,23 @@ TEST_F(ModuleMenuTest, ChoosingAnInstalledProgram) {
   const struct {
     std::vector<std::string> keys;
     const char* program;
+    const char* chainParameter;
   } cases[] = {
-      {{"1"}, "DASK0702"},
-      {{"d"}, "RUMB0702"},              // letters in either case
-      {{keys::kF1, "x", "D"}, "RUMB0702"},  // other keys change nothing
+      {{"1"}, "DASK0702", ""},
+      {{"d"}, "RUMB0702", ""},              // letters in either case
+      {{keys::kF1, "x", "D"}, "RUMB0702", ""},  // other keys change nothing
+      {{"A"}, "PENO0702", ""},
+      {{"g"}, "PENO0702", "1"},             // the removal of paid invoices
   };
   for (const auto& c : cases) {
     keyboard::ScriptKeys(c.keys);
     MenuChoice choice = RunModuleMenu();
     EXPECT_FALSE(choice.leave);
     EXPECT_EQ(choice.program, c.program);
+    EXPECT_EQ(choice.chainParameter, c.chainParameter);
+    Common().ChainParameter = "VELMAROS";
+    PrepareBlockForStart(choice.chainParameter);
+    EXPECT_EQ(Common().ChainParameter, c.chainParameter);
   }
 }
 

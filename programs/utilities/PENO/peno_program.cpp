@@ -19,6 +19,8 @@
 #include "programs/utilities/PENO/peno_messages.h"
 #include "programs/utilities/PENO/peno_state.h"
 #include "programs/utilities/PENO/peno_steps.h"
+#include "programs/utilities/PENO/remove_deleted_customers.h"
+#include "programs/utilities/PENO/remove_paid_invoices.h"
 #include "programs/utilities/PENO/utilities.h"
 
 namespace hal::peno {
@@ -114,7 +116,6 @@ void CreateWorkFiles() {
   });
 }
 
-void RunRemovePaidInvoices() { UtilityNotInstalled(kRemovePaidTitle); }
 
 }  // namespace
 
@@ -143,7 +144,7 @@ ChoiceOutcome ActOnChoice(const std::string& choice, bool escaped) {
   if (choice == "5") return {ChoiceEffect::kLeave, {"VOMA", kToTaxRates}};
   if (choice == "6") return {ChoiceEffect::kLeave, {"YOLT", kToStatementSetUp}};
   if (choice == "8") return {ChoiceEffect::kLeave, {"TANE", kToProfitMargins}};
-  if (choice == "1") UtilityNotInstalled(kRemoveDeletedTitle);
+  if (choice == "1") RemoveDeletedCustomers();
   else if (choice == "2") InvoiceNumberGrid();
   else if (choice == "3") ZeroKeyCustomerAmounts();
   else if (choice == "4") ZeroCustomerBalance();
@@ -156,8 +157,9 @@ NextProgram RunMenuLoop() {
   errors::EnterStep(steps::kMenu);
   // ChainParameter "1" is left standing: MENU finds it again.
   if (Common().ChainParameter == kRemovePaidParameter) {
-    RunRemovePaidInvoices();
-    return {"MENU", kToReceivablesMenu};
+    std::string key;
+    RemovePaidInvoices(key);
+    return {"MENU", key == Common().KeyEsc ? kToReceivablesMenuWait : kToReceivablesMenu};
   }
   if (StartedFromWami()) {
     InvoiceNumberGrid();

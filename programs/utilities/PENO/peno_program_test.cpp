@@ -1,4 +1,5 @@
 // PENO's start-up, menu and dispatch, and its exit.
+#include "lib/dates/date_test_years.h"
 #include "programs/utilities/PENO/peno_test_fixture.h"
 
 #include "lib/records/customers/customer_files.h"
@@ -59,12 +60,15 @@ TEST_F(PenoTest, DispatchAndChainTableAsTheNextProgramReceivesIt) {
        "Going to A/R statement set up menu. Please wait ...", ""},
       {"profit margins", "C", "MENU0702", "", {"8"}, "TANE0702",
        "Loading profit margin report adjusting program. Please wait ...", ""},
-      {"ChainParameter 1", "C", "MENU0702", "1", {" "}, "MENU0702", "Returning to accounts receivable menu", "1"},
-      {"ChainParameter 1 before WAMI", "C", "WAMI0702", "1", {" "}, "MENU0702",
+      {"ChainParameter 1", "C", "MENU0702", "1", {keys::kEnter, "N"}, "MENU0702",
+       "Returning to accounts receivable menu", "1"},
+      {"ChainParameter 1, Escape at the date", "C", "MENU0702", "1", {keys::kEsc}, "MENU0702",
+       "Returning to accounts receivable menu. Please wait ...", "1"},
+      {"ChainParameter 1 before WAMI", "C", "WAMI0702", "1", {keys::kEsc}, "MENU0702",
        "Returning to accounts receivable menu", "1"},
       {"started by WAMI", "C", "WAMI0702", "", {keys::kEsc}, "WAMI0702",
        "Returning to point of sale utilities menu", ""},
-      {"a utility, then return", "C", "MENU0702", "", {"1", " ", "0"}, "MENU0702",
+      {"a utility, then return", "C", "MENU0702", "", {"1", "N", "0"}, "MENU0702",
        "Returning to accounts receivable menu. Please wait ...", ""},
   };
   for (const auto& c : cases) {
@@ -72,6 +76,11 @@ TEST_F(PenoTest, DispatchAndChainTableAsTheNextProgramReceivesIt) {
     Common().MarketCode = c.market;
     Common().CallerCode = c.caller;
     Common().ChainParameter = c.parameter;
+    Common().Today = "961215";
+    // A fiscal year 96 for the cut-off date of the paid-invoice removal.
+    std::string sysparam = SysparamBytes({testing::DivisionRow("01", "Main", "01", "Main")}, {});
+    sysparam.replace(2 * 73, 73, dates::testing::MonthEndYear(96, 1));
+    dir.Put("SYSPARAM.RND", sysparam);
     keys.Add(c.keys);
     const auto t = Run();
     ASSERT_TRUE(t) << c.what;
@@ -90,8 +99,7 @@ TEST_F(PenoTest, UtilitiesNotInstalledSayWhichAndTheMenuComesBack) {
   const struct {
     const char* key;
     const char* text;
-  } cases[] = {{"1", "Remove Deleted Customer Records is not installed."},
-               {"7", "Change Customer Code is not installed."}};
+  } cases[] = {{"7", "Change Customer Code is not installed."}};
   for (const auto& c : cases) {
     SetUp();
     keys.Add({c.key, " ", "0"});

@@ -7,6 +7,10 @@
 #include "platform/clock/clock.h"
 #include "platform/files/files_test_support.h"
 #include "programs/utilities/PENO/peno_test_fixture.h"
+#include "programs/utilities/PENO/remove_deleted_customers.h"
+#include "programs/utilities/PENO/remove_paid_invoices.h"
+#include "lib/dates/date_test_years.h"
+#include "lib/records/ledger/ledger_entry.h"
 #include "programs/utilities/PENO/utilities.h"
 
 namespace hal::peno {
@@ -157,6 +161,83 @@ TEST_F(PenoStationsTest, WhileTheGstPromptIsOpenAnotherStationAddsACustomer) {
   EXPECT_EQ(header.ActiveCount, 4);
   EXPECT_EQ(file.substr(14, 10), "NEW       ");
   EXPECT_EQ(file.substr(4 * 350, 6), "DORA  ");
+}
+
+struct PurgeCase {
+  const char* name;
+  std::vector<std::string> keys;  // up to the question answered "Y"
+  std::function<void()> run;
+};
+
+TEST_F(PenoStationsTest, CustomersOpenElsewhereStopEachPurgeUntilTheyAreClosed) {
+  Common().Today = "961215";
+  std::string sysparam = testing::SysparamBytes({testing::DivisionRow("01", "Main", "01", "Main")}, {});
+  sysparam.replace(2 * 73, 73, dates::testing::MonthEndYear(96, 1));
+  dir.Put("SYSPARAM.RND", sysparam);
+  const std::vector<PurgeCase> purges = {
+      {"removing deleted customers", {"Y"}, [] { RemoveDeletedCustomers(); }},
+      {"removing paid invoices", {keys::kEnter, "Y"}, [] {
+         std::string key;
+         RemovePaidInvoices(key);
+       }},
+  };
+  for (const PurgeCase& p : purges) {
+    SCOPED_TRACE(p.name);
+    dir.Put("ARINDEX.RND", customers::testing::IndexBytes({}, {{"ACME", 2}, {"BETA", -3}, {"CORA", 4}}));
+    std::vector<customers::CustomerRecord> list = {Customer("ACME"), Customer("BETA"), Customer("CORA")};
+    list[0].LedgerChainHead = 2;
+    dir.Put("ARCUSTS.RND", customers::testing::CustomerFileBytes(list, 3));
+    std::string ledger(103, ' ');
+    bytes::PutI16(ledger, 0, 1);
+    records::LedgerEntry paid;
+    paid.ShipToCode = paid.BillToCode = "ACME  ";
+    paid.PostingTypeCode = 1;
+    paid.Reference = "  1001";
+    paid.PostingDate = "961001";
+    dir.Put("ARBKET.RND", ledger + paid.Encode());
+    const std::vector<std::string> before = {dir.Contents("ARINDEX.RND"), dir.Contents("ARCUSTS.RND"),
+                                             dir.Contents("ARBKET.RND")};
+    Child other([&](Child& me) {
+      files::OpenRecordNumber(4, "C:ARCUSTS.RND", 350);
+      me.Send('O');
+      me.Receive();
+    });
+    ASSERT_EQ(other.Receive(), 'O');
+    errors::ResetForTests();
+    screen::Reset();
+    keys = testing::Keys{};
+    StartUp();
+    keys.Add(p.keys);
+    keys.Add("N");  // the wait answered "N"
+    {
+      clock::FakeClock fake;
+      clock::ScopedFakeClock use(fake);
+      const auto t = Transfer(p.run);
+      ASSERT_TRUE(t);
+      EXPECT_EQ(t->program, "HALDOREN");
+    }
+    EXPECT_EQ(keys.Left(), 0u);
+    bool inUse = false;
+    for (const auto& rows : keys.screens)
+      for (const std::string& row : rows) inUse = inUse || row.find("File is in use") != std::string::npos;
+    EXPECT_TRUE(inUse);
+    files::CloseEveryFile();
+    EXPECT_EQ((std::vector<std::string>{dir.Contents("ARINDEX.RND"), dir.Contents("ARCUSTS.RND"),
+                                        dir.Contents("ARBKET.RND")}),
+              before);
+    other.Send('Q');
+    EXPECT_EQ(other.Wait(), 0);
+
+    errors::ResetForTests();
+    StartUp();
+    keys.Add(p.keys);
+    p.run();
+    files::CloseEveryFile();
+    EXPECT_EQ(keys.Left(), 0u);
+    EXPECT_NE((std::vector<std::string>{dir.Contents("ARINDEX.RND"), dir.Contents("ARCUSTS.RND"),
+                                        dir.Contents("ARBKET.RND")}),
+              before);
+  }
 }
 
 }  // namespace

@@ -16,5 +16,7 @@ inline constexpr int kZeroBalance = 5109;
 inline constexpr int kGstNumber = 5110;
 inline constexpr int kInvoiceNumbers = 5111;
 inline constexpr int kExit = 5112;
+inline constexpr int kRemoveDeleted = 5113;
+inline constexpr int kRemovePaid = 5114;
 
 }  // namespace hal::peno::steps

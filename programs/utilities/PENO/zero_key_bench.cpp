@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "bench/scratch_directory.h"
+#include "programs/utilities/PENO/bench_data_drive.h"
 #include "lib/common/shared_common.h"
 #include "lib/records/customers/customer_files.h"
 #include "lib/records/customers/customer_files_fixture.h"
@@ -26,12 +26,7 @@ std::string Code(int i) { return "C" + std::to_string(10000 + i); }
 struct Files {
   std::string dir, index, customers;
   explicit Files(int count) {
-    dir = bench::ScratchDirectory();
-    files::ClearDriveMap();
-    files::SetDriveMap('C', dir);
-    files::SetCurrentDrive('C');
-    Common().DataDrive = "C";
-    Common().WaitSeconds = 60;
+    dir = peno::bench_support::ScratchDataDrive();
     std::vector<customers::testing::Entry> main;
     customers = customers::CustomerFileHeader::Fresh(count, count, "").Encode();
     for (int i = 0; i < count; ++i) {
