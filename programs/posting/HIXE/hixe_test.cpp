@@ -336,5 +336,83 @@ TEST(WorkFileSuffix, LettersAndDigitsOnly) {
   for (const auto& c : cases) EXPECT_EQ(CheckHandOffValues(h, c.suffix).empty(), c.accepted) << c.suffix;
 }
 
+// A mode "S" entry for ACME with the small general ledger's one bank.
+PostingHandOff SaleHandOff() {
+  PostingHandOff h = GoodHandOff("ACME", kAcme);
+  h.EntryMode = "S";
+  h.BankCount = 1;
+  h.BankList = {"", "100100Bank - chequing account", "", ""};
+  h.ArControlAccount = "110000";
+  h.ExchangeDifferenceAccount = "480000";
+  h.PostCurrencyCode = "U";
+  h.PostExchangeRate = 1;
+  return h;
+}
+
+// The ledger entries of `reference` in ARBKET's bytes, in record order.
+std::vector<records::LedgerEntry> EntriesOf(const std::string& ledger, const std::string& reference) {
+  std::vector<records::LedgerEntry> found;
+  for (size_t at = records::kLedgerRecordLength; at + records::kLedgerRecordLength <= ledger.size();
+       at += records::kLedgerRecordLength) {
+    const records::LedgerEntry e = records::LedgerEntry::Decode(ledger.substr(at, records::kLedgerRecordLength));
+    if (e.Reference == reference) found.push_back(e);
+  }
+  return found;
+}
+
+TEST_F(HixeTest, AModeSEntryIsPostedOnlyWhenConfirmed) {
+  const std::vector<std::string> entry = {"2", "0", "0", "5", "\r", "\r"};
+  const std::vector<std::string> picks = {"0", "1", "\r", "0", "2", "\r", "0", "1", "\r", "0", "1", "\r"};
+  const struct Case {
+    const char* what;
+    std::vector<std::string> keys;
+    bool posted;
+  } cases[] = {
+      {"confirmed", {"Y", " "}, true},
+      {"N to the confirmation", {"N"}, false},
+      {"a wrong key is asked again, then N", {"x", "N"}, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    WriteCustomersAndLedger({});
+    for (const auto& [name, bytes] : Files()) {
+      if (name.starts_with("GLBKET") || name.starts_with("ARPROF") || name.starts_with("ARSALE")) fs::remove(fs::path(dir.path()) / name);
+    }
+    const auto before = Files();
+    std::vector<std::string> script = entry;
+    script.insert(script.end(), picks.begin(), picks.end());
+    script.insert(script.end(), c.keys.begin(), c.keys.end());
+    keys.keys.assign(script.begin(), script.end());
+    keys.rows.clear();
+    const PostingHandOff h = SaleHandOff();
+    const transfer::TransferRequested t = Run(h);
+    EXPECT_TRUE(keys.keys.empty()) << "keys left";
+    EXPECT_EQ(t.program, "KUVO0702");
+    const PostingHandOff back = DecodePostingHandOff(DecodeSharedCommon(t.block).Extension);
+    const auto after = Files();
+    EXPECT_FALSE(AnyWorkFile(after));
+    EXPECT_EQ(Common().WaitSeconds, 0);
+    if (!c.posted) {
+      EXPECT_EQ(after, before);
+      EXPECT_EQ(back, h);
+      continue;
+    }
+    EXPECT_EQ(back.PostCustomerCode, "      ");
+    const std::vector<records::LedgerEntry> posted = EntriesOf(after.at("ARBKET.RND"), "  2005");
+    ASSERT_EQ(posted.size(), 2u);
+    EXPECT_EQ(posted[0].PostingTypeCode, 1);
+    EXPECT_DOUBLE_EQ(posted[0].Amount, 250);
+    EXPECT_EQ(posted[1].PostingTypeCode, 2);
+    EXPECT_DOUBLE_EQ(posted[1].Amount, -250);
+    EXPECT_EQ(posted[0].DivisionCode, "01");
+    EXPECT_EQ(posted[0].ShipToCode, "ACME  ");
+    EXPECT_TRUE(after.count("GLBKET14.RND")) << "no transaction file";
+    EXPECT_TRUE(after.count("ARPROF14.RND")) << "no profit file";
+    // Only the bank line reaches the general ledger in mode "S".
+    EXPECT_TRUE(keys.Saw("G/L posting out of balance by -250.")) << screen::RowText(24);
+    EXPECT_FALSE(keys.Saw("Transaction not posted"));
+  }
+}
+
 }  // namespace
 }  // namespace hal::hixe
