@@ -414,5 +414,28 @@ TEST_F(HixeTest, AModeSEntryIsPostedOnlyWhenConfirmed) {
   }
 }
 
+TEST_F(HixeTest, AFullLedgerRefusesThePostingBeforeAnyWrite) {
+  WriteCustomersAndLedger({});
+  // ARBKET holding 32766 entries: the two of the entry would pass record 32767.
+  std::string ledger = dir.Contents("ARBKET.RND");
+  ledger.resize(static_cast<size_t>(records::kLedgerRecordLength) * 32767, '\0');
+  ledger[0] = static_cast<char>(32766 & 0xFF);
+  ledger[1] = static_cast<char>(32766 >> 8);
+  dir.Put("ARBKET.RND", ledger);
+  const auto before = Files();
+  keys.keys = {"2", "0", "0", "5", "\r", "\r", "0", "1", "\r", "0", "2", "\r", "0", "1", "\r", "0", "1", "\r", "Y", " "};
+  keys.rows.clear();
+  const PostingHandOff h = SaleHandOff();
+  const transfer::TransferRequested t = Run(h);
+  EXPECT_TRUE(keys.keys.empty()) << "keys left";
+  EXPECT_TRUE(keys.Saw("ARBKET is full")) << screen::RowText(24);
+  EXPECT_TRUE(keys.Saw("PENO's file utilities make room."));
+  const auto after = Files();
+  for (const auto& [name, bytes] : after) EXPECT_TRUE(before.count(name) && before.at(name) == bytes) << name;
+  EXPECT_EQ(after.size(), before.size());
+  EXPECT_EQ(DecodePostingHandOff(DecodeSharedCommon(t.block).Extension), h);
+  EXPECT_EQ(Common().WaitSeconds, 0);
+}
+
 }  // namespace
 }  // namespace hal::hixe

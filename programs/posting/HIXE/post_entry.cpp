@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <optional>
 
+#include "lib/common/data_file_names.h"
 #include "lib/common/dates_times.h"
 #include "lib/common/rounding.h"
 #include "lib/common/shared_common.h"
@@ -18,6 +19,7 @@
 #include "lib/records/sales_history/sales_history.h"
 #include "lib/screen_io/messages.h"
 #include "lib/switch_field/edit_switch_field.h"
+#include "platform/files/dos_files.h"
 #include "platform/runtime/string_functions.h"
 #include "platform/screen/screen.h"
 #include "programs/posting/HIXE/deposit_bank.h"
@@ -99,7 +101,7 @@ std::optional<records::GlAccountRecord> AccountRecordOf(const PostEntryFiles& fi
 }
 
 std::string FullMessage(const std::string& file) {
-  return file + " is full: nothing was posted. Make room with the receivables file utilities (PENO).";
+  return file + " is full, nothing posted: PENO's file utilities make room.";
 }
 
 }  // namespace
@@ -122,6 +124,14 @@ bool PostEntry(const PostEntryFiles& files, const Messages& m, const PostEntryIn
   const std::string bankDvpc = runtime::Fit(bank.bankDivision, 2) + runtime::Fit(bank.bankProfitCentre, 2);
   const records::DistributionFigures figures = records::FigureDistribution(input.grid.lines, files.specials);
 
+  // A refused posting leaves no file behind: the two opened here are
+  // removed again when they were not there before.
+  const std::vector<std::string> openedHere = {DataFileName("GLBKET" + h.PostPeriodSuffix),
+                                               DataFileName("ARPROF" + h.PostPeriodSuffix)};
+  std::vector<bool> existed;
+  for (const std::string& name : openedHere) {
+    existed.push_back(errors::Guard(steps::kPosting, [&] { return files::FileExists(name); }));
+  }
   records::DataFile bucket = records::OpenGlBucketFile(h.PostPeriodSuffix, steps::kPosting);
   records::DataFile profit = records::OpenProfitFile(h.PostPeriodSuffix, steps::kPosting);
   records::HeldLocks held = records::TakeLocks({files.glBudget.Target(), bucket.Target(), files.customers.Target(),
@@ -262,6 +272,9 @@ bool PostEntry(const PostEntryFiles& files, const Messages& m, const PostEntryIn
   Common().WaitSeconds = 0;
   ClearRow(24);
   if (!refusal.empty()) {
+    for (size_t i = 0; i < openedHere.size(); ++i) {
+      if (!existed[i]) errors::Guard(steps::kPosting, [&] { files::DeleteFile(openedHere[i]); });
+    }
     PressSpace(refusal, 24, Common().ShadowColour);
     return false;
   }
