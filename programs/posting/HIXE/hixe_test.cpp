@@ -22,6 +22,9 @@
 #include "platform/transfer/transfer.h"
 #include "programs/posting/HIXE/hand_off_check.h"
 #include "programs/posting/HIXE/hixe_program.h"
+#include "programs/posting/HIXE/post_entry.h"
+#include "lib/records/general_ledger/gl_records.h"
+#include "lib/records/ledger/posting_customer.h"
 #include "tools/datagen/datagen.h"
 
 namespace hal::hixe {
@@ -435,6 +438,105 @@ TEST_F(HixeTest, AFullLedgerRefusesThePostingBeforeAnyWrite) {
   EXPECT_EQ(after.size(), before.size());
   EXPECT_EQ(DecodePostingHandOff(DecodeSharedCommon(t.block).Extension), h);
   EXPECT_EQ(Common().WaitSeconds, 0);
+}
+
+// The transaction lines of GLBKET's bytes as "account key amount".
+std::vector<std::string> GlLinesOf(const std::string& bucket) {
+  std::vector<std::string> lines;
+  for (size_t at = records::kGlBucketLength; at + records::kGlBucketLength <= bucket.size();
+       at += records::kGlBucketLength) {
+    const records::GlBucketRecord r = records::GlBucketRecord::Decode(bucket.substr(at, records::kGlBucketLength));
+    char amount[32];
+    std::snprintf(amount, sizeof amount, "%.2f", r.Amount);
+    lines.push_back(r.AccountKey + " " + amount);
+  }
+  return lines;
+}
+
+TEST_F(HixeTest, EveryModeAndTheCashCustomerPostFromTheirWorkLines) {
+  const std::vector<records::GlWorkLine> grid = {
+      records::GlWorkLine::Make("400100", std::string(30, ' '), "0101", 200, 'C'),
+      records::GlWorkLine::Make("230100", std::string(30, ' '), "0101", 50, 'C')};
+  const struct Case {
+    const char* what;
+    const char* customer;
+    int record;
+    const char* mode;
+    const char* invoice;
+    std::vector<std::pair<int, double>> entries;  // type and amount of the invoice's entries
+    std::vector<std::string> gl;                  // the transaction lines
+    std::vector<std::string> shown;               // the end messages
+  } cases[] = {
+      {"P: invoice and payment, bank debit, the grid's credits", "ACME", kAcme, "P", "2005",
+       {{1, 250}, {2, -250}}, {"1001000101 250.00", "4001000101 -200.00", "2301000101 -50.00"}, {}},
+      {"S: the bank line alone", "ACME", kAcme, "S", "2005", {{1, 250}, {2, -250}}, {"1001000101 -250.00"},
+       {"G/L posting out of balance by -250."}},
+      {"C: control debit and bank credit", "ACME", kAcme, "C", "2005", {{1, 0}, {5, 250}},
+       {"1001000101 -250.00", "1100000101 250.00"}, {}},
+      {"N: control debit and bank credit", "ACME", kAcme, "N", "2005", {{1, 0}, {8, 250}},
+       {"1001000101 -250.00", "1100000101 250.00"}, {}},
+      {"cash customer, P, with an invoice number", "CASH", kCash, "P", "2005", {},
+       {"1001000101 250.00", "4001000101 -200.00", "2301000101 -50.00"}, {}},
+      {"cash customer, P, without an invoice number", "CASH", kCash, "P", "", {},
+       {"1001000101 250.00", "4001000101 -200.00", "2301000101 -50.00"}, {}},
+      {"cash customer, S", "CASH", kCash, "S", "2005", {}, {"1001000101 -250.00"},
+       {"G/L posting out of balance by -250."}},
+  };
+  const Messages messages = Catalogue().Texts("MESS");
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    WriteCustomersAndLedger({});
+    for (const auto& [name, bytes] : Files()) {
+      if (name.starts_with("GLBKET") || name.starts_with("ARPROF") || name.starts_with("ARSALE")) {
+        fs::remove(fs::path(dir.path()) / name);
+      }
+    }
+    datagen::WriteGeneralLedger(datagen::SmallGeneralLedger());
+    std::vector<std::string> script = {"0", "1", "\r", "0", "2", "\r", "0", "1", "\r", "0", "1", "\r", "Y"};
+    for (size_t i = 0; i < c.shown.size(); ++i) script.push_back(" ");
+    keys.keys.assign(script.begin(), script.end());
+    keys.rows.clear();
+    PostingHandOff h = SaleHandOff();
+    h.PostCustomerCode = std::string(c.customer) + "  ";
+    h.PostCustomerRecord = c.record;
+    h.EntryMode = c.mode;
+    {
+      records::DataFile customers = records::OpenPostingCustomerFile(1);
+      records::DataFile ledger = records::OpenLedgerFile(1);
+      records::DataFile index = records::OpenGlIndexFile(1);
+      records::DataFile accounts = records::OpenGlAccountFile(1);
+      records::DataFile budget = records::OpenGlBudgetFile(1);
+      records::DataFile specialFile = records::OpenSpecialAccountFile(1);
+      const records::SpecialAccounts specials = records::ReadSpecialAccounts(specialFile);
+      specialFile.Close();
+      auto work = records::PostingWorkFiles::Create(WorkFileSuffixFor("12"));
+      const bool ran = PostEntry({customers, ledger, index, accounts, budget, *work, specials}, messages,
+                                 {c.invoice, "Deposit", {std::string(c.mode) == "S" ? std::vector<records::GlWorkLine>{} : grid}},
+                                 h);
+      EXPECT_TRUE(ran);
+      work->CloseAndDelete();
+    }
+    EXPECT_TRUE(keys.keys.empty()) << "keys left";
+    EXPECT_EQ(h.PostCustomerCode, "      ");
+    const auto after = Files();
+    std::vector<std::pair<int, double>> entries;
+    for (const auto& e : EntriesOf(after.at("ARBKET.RND"), records::RightAlignedText(c.invoice, 6))) {
+      if (e.ShipToCode == h.PostCustomerCode || e.ShipToCode == std::string(c.customer) + "  ") {
+        entries.emplace_back(e.PostingTypeCode, e.Amount);
+      }
+    }
+    if (*c.invoice) {
+      EXPECT_EQ(entries, c.entries);
+    }
+    EXPECT_EQ(GlLinesOf(after.at("GLBKET14.RND")), c.gl);
+    std::vector<std::string> shown;
+    for (const std::string& text : {std::string("Transaction not posted to G/L."),
+                                    std::string("Transaction not posted to Receivables."),
+                                    std::string("G/L posting out of balance by -250.")}) {
+      if (keys.Saw(text)) shown.push_back(text);
+    }
+    EXPECT_EQ(shown, c.shown);
+  }
 }
 
 }  // namespace

@@ -29,11 +29,6 @@
 namespace hal::hixe {
 namespace {
 
-const std::string& Message(const Messages& messages, size_t number) {
-  static const std::string none;
-  return number >= 1 && number <= messages.size() ? messages[number - 1] : none;
-}
-
 void ClearRow(int row) {
   screen::Color(Common().NormalColour, Common().BackColour);
   screen::PrintAt(row, 1, std::string(screen::kCols, ' '));
