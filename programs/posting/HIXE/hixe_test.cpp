@@ -23,6 +23,8 @@
 #include "programs/posting/HIXE/hand_off_check.h"
 #include "programs/posting/HIXE/hixe_program.h"
 #include "programs/posting/HIXE/post_entry.h"
+#include "lib/records/ledger/ledger_chain.h"
+#include "lib/records/sales_history/sales_history.h"
 #include "lib/records/general_ledger/gl_records.h"
 #include "lib/records/ledger/posting_customer.h"
 #include "tools/datagen/datagen.h"
@@ -124,6 +126,21 @@ class HixeTest : public ::testing::Test {
     }
     ADD_FAILURE() << "HIXE did not chain";
     return {};
+  }
+  // PostEntry over the files opened as HIXE opens them.
+  static bool PostDirect(const Messages& messages, const PostEntryInput& input, PostingHandOff& h) {
+    records::DataFile customers = records::OpenPostingCustomerFile(1);
+    records::DataFile ledger = records::OpenLedgerFile(1);
+    records::DataFile index = records::OpenGlIndexFile(1);
+    records::DataFile accounts = records::OpenGlAccountFile(1);
+    records::DataFile budget = records::OpenGlBudgetFile(1);
+    records::DataFile specialFile = records::OpenSpecialAccountFile(1);
+    const records::SpecialAccounts specials = records::ReadSpecialAccounts(specialFile);
+    specialFile.Close();
+    auto work = records::PostingWorkFiles::Create(WorkFileSuffixFor(Common().WorkFileSuffix));
+    const bool ran = PostEntry({customers, ledger, index, accounts, budget, *work, specials}, messages, input, h);
+    work->CloseAndDelete();
+    return ran;
   }
   static bool AnyWorkFile(const std::map<std::string, std::string>& files) {
     for (const auto& [name, bytes] : files) {
@@ -500,22 +517,7 @@ TEST_F(HixeTest, EveryModeAndTheCashCustomerPostFromTheirWorkLines) {
     h.PostCustomerCode = std::string(c.customer) + "  ";
     h.PostCustomerRecord = c.record;
     h.EntryMode = c.mode;
-    {
-      records::DataFile customers = records::OpenPostingCustomerFile(1);
-      records::DataFile ledger = records::OpenLedgerFile(1);
-      records::DataFile index = records::OpenGlIndexFile(1);
-      records::DataFile accounts = records::OpenGlAccountFile(1);
-      records::DataFile budget = records::OpenGlBudgetFile(1);
-      records::DataFile specialFile = records::OpenSpecialAccountFile(1);
-      const records::SpecialAccounts specials = records::ReadSpecialAccounts(specialFile);
-      specialFile.Close();
-      auto work = records::PostingWorkFiles::Create(WorkFileSuffixFor("12"));
-      const bool ran = PostEntry({customers, ledger, index, accounts, budget, *work, specials}, messages,
-                                 {c.invoice, "Deposit", {std::string(c.mode) == "S" ? std::vector<records::GlWorkLine>{} : grid}},
-                                 h);
-      EXPECT_TRUE(ran);
-      work->CloseAndDelete();
-    }
+    EXPECT_TRUE(PostDirect(messages, {c.invoice, "Deposit", {std::string(c.mode) == "S" ? std::vector<records::GlWorkLine>{} : grid}}, h));
     EXPECT_TRUE(keys.keys.empty()) << "keys left";
     EXPECT_EQ(h.PostCustomerCode, "      ");
     const auto after = Files();
@@ -536,6 +538,107 @@ TEST_F(HixeTest, EveryModeAndTheCashCustomerPostFromTheirWorkLines) {
       if (keys.Saw(text)) shown.push_back(text);
     }
     EXPECT_EQ(shown, c.shown);
+  }
+}
+
+TEST_F(HixeTest, FourStationsPostingAtOnceLoseNothing) {
+  constexpr int kPostings = 200;
+  WriteCustomersAndLedger({});
+  for (const auto& [name, bytes] : Files()) {
+    if (name.starts_with("GLBKET") || name.starts_with("ARPROF") || name.starts_with("ARSALE")) {
+      fs::remove(fs::path(dir.path()) / name);
+    }
+  }
+  const std::string ledgerBefore = dir.Contents("ARBKET.RND");
+  const Messages messages = Catalogue().Texts("MESS");
+  const std::vector<records::GlWorkLine> grid = {
+      records::GlWorkLine::Make("400100", std::string(30, ' '), "0101", 200, 'C'),
+      records::GlWorkLine::Make("230100", std::string(30, ' '), "0101", 50, 'C')};
+  struct Station {
+    const char* customer;
+    int record;
+    int firstInvoice;
+    const char* suffix;
+  };
+  const std::vector<Station> stations = {
+      {"ACME", kAcme, 2000, "21"}, {"ACME", kAcme, 3000, "22"}, {"BETA", kBeta, 4000, "23"}, {"CASH", kCash, 5000, "24"}};
+  std::vector<std::unique_ptr<files::testing::Child>> children;
+  for (const Station& st : stations) {
+    children.push_back(std::make_unique<files::testing::Child>([&](files::testing::Child&) {
+      Common().WorkFileSuffix = st.suffix;
+      for (int i = 0; i < kPostings; ++i) {
+        keys.keys = {"0", "1", "\r", "0", "2", "\r", "0", "1", "\r", "0", "1", "\r", "Y"};
+        PostingHandOff h = SaleHandOff();
+        h.PostCustomerCode = std::string(st.customer) + "  ";
+        h.PostCustomerRecord = st.record;
+        h.EntryMode = "P";
+        if (!PostDirect(messages, {std::to_string(st.firstInvoice + i), "Deposit", {grid}}, h) || !keys.keys.empty()) {
+          throw std::runtime_error("posting " + std::to_string(i) + " did not run as scripted");
+        }
+      }
+    }));
+  }
+  for (auto& child : children) EXPECT_EQ(child->Wait(), 0);
+
+  // Every entry once in its customer's chain, in reference order.
+  records::DataFile customers = records::OpenPostingCustomerFile(1);
+  records::DataFile ledger = records::OpenLedgerFile(1);
+  const int count = records::LedgerEntryCount(ledger);
+  int before = 0;
+  for (size_t at = records::kLedgerRecordLength; at + records::kLedgerRecordLength <= ledgerBefore.size();
+       at += records::kLedgerRecordLength) {
+    ++before;
+  }
+  EXPECT_EQ(count, before + 3 * 2 * kPostings);
+  for (const auto& [code, record, posted] : std::vector<std::tuple<std::string, int, int>>{
+           {"ACME", kAcme, 2 * 2 * kPostings}, {"BETA", kBeta, 2 * kPostings}}) {
+    SCOPED_TRACE(code);
+    const customers::CustomerRecord c = records::ReadPostingCustomer(customers, record);
+    std::map<std::string, int> seen;
+    std::string last;
+    bool ordered = true;
+    const records::ChainWalk walk = records::WalkLedgerChain(ledger, c.LedgerChainHead, count,
+                                                             [&](int, const records::LedgerEntry& e) {
+                                                               if (e.Reference < last) ordered = false;
+                                                               last = e.Reference;
+                                                               ++seen[e.Reference];
+                                                               return true;
+                                                             });
+    EXPECT_FALSE(walk.Damaged());
+    EXPECT_TRUE(ordered);
+    int ours = 0;
+    for (const auto& [reference, times] : seen) {
+      if (std::stoi(reference) >= 2000) {
+        EXPECT_EQ(times, 2) << reference;
+        ours += times;
+      }
+    }
+    EXPECT_EQ(ours, posted);
+  }
+
+  // General-ledger entry numbers consecutive, one per posting, none repeated.
+  const std::string bucket = dir.Contents("GLBKET14.RND");
+  std::map<float, int> linesOfEntry;
+  for (size_t at = records::kGlBucketLength; at + records::kGlBucketLength <= bucket.size(); at += records::kGlBucketLength) {
+    ++linesOfEntry[records::GlBucketRecord::Decode(bucket.substr(at, records::kGlBucketLength)).EntryNumber];
+  }
+  ASSERT_EQ(linesOfEntry.size(), static_cast<size_t>(4 * kPostings));
+  float expected = linesOfEntry.begin()->first;
+  for (const auto& [number, lines] : linesOfEntry) {
+    EXPECT_EQ(number, expected);
+    EXPECT_EQ(lines, 3) << number;
+    expected += 1;
+  }
+
+  // One sales-history record per customer and year.
+  for (const char* year : {"ARSALE97.RND", "ARSALE98.RND"}) {
+    const std::string sales = dir.Contents(year);
+    std::map<std::string, int> records;
+    for (size_t at = records::kSalesHistoryLength; at + records::kSalesHistoryLength <= sales.size();
+         at += records::kSalesHistoryLength) {
+      ++records[records::SalesHistoryRecord::Decode(sales.substr(at, records::kSalesHistoryLength)).ShipToCode];
+    }
+    EXPECT_EQ(records, (std::map<std::string, int>{{"ACME  ", 1}, {"BETA  ", 1}})) << year;
   }
 }
 
