@@ -1,7 +1,8 @@
 // HIXE in a real terminal: started by the cash-receipts stand-in from the
 // module menu, it refuses an invoice number on file and chains back on
 // Escape, leaving every data file as it was and no work file; started
-// straight from HALDOREN it refuses to run and ends in MENU.
+// straight from HALDOREN it refuses to run and ends in MENU; a mode "S"
+// entry with one bank is posted and handed back with its code blanked.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -107,6 +108,62 @@ TEST(HixeEndToEnd, StartedFromHaldorenItRefusesAndEndsInMenu) {
   EXPECT_TRUE(s.WaitForExit());
   EXPECT_EQ(inst.Files(), before);
   for (const auto& [name, bytes] : before) EXPECT_FALSE(name.starts_with("KUVO")) << name;
+}
+
+TEST(HixeEndToEnd, AModeSEntryWithOneBankIsPostedAndHandedBack) {
+  Installation inst;
+  datagen::GeneralLedgerSet oneBank = datagen::SmallGeneralLedger();
+  oneBank.banks = {"100100"};
+  datagen::WriteGeneralLedger(oneBank);
+  e2e::TmuxSession s(inst.HaldorenCommand(), inst.path(""), inst.Environment());
+  auto expect = [&](const std::string& text) {
+    const bool shown = s.WaitFor(text);
+    EXPECT_TRUE(shown) << text << "\n" << s.ScreenText();
+    return shown;
+  };
+  ASSERT_TRUE(expect("Cash receipts (posting entry)"));
+  const std::string ledgerBefore = inst.Data("ARBKET.RND");
+  s.TypeText("F");
+  ASSERT_TRUE(expect("Customer (or CASH):"));
+  const struct {
+    const char* typed;
+    const char* end;
+    const char* next;
+  } answers[] = {
+      {"acme", "Enter", "Amount:"},
+      {"250", "Enter", "Entry mode (S, P, C, N):"},
+      {"S", "", "Payment reference:"},
+      {"CHQ1", "Enter", "Posting date (YYMMDD):"},
+      {"", "Enter", "Please enter invoice number?"},
+      {"2005", "Enter", "Enter comment:"},
+      {"", "Enter", "Post to A/R in division ["},
+      {"01", "Enter", "Post to A/R in division [01], profit center"},
+      {"02", "Enter", "Post to Bank in division ["},
+      {"01", "Enter", "Post to Bank in division [01], profit center"},
+      {"01", "Enter", "Post this entry (y/n)?"},
+      {"Y", "", "G/L posting out of balance by -250."},
+  };
+  for (const auto& a : answers) {
+    if (*a.typed) s.TypeText(a.typed);
+    if (*a.end) s.SendKeys(a.end);
+    ASSERT_TRUE(expect(a.next));
+  }
+  s.TypeText(" ");
+  ASSERT_TRUE(expect("Handed back by HIXE0702:"));
+  EXPECT_TRUE(expect("Customer code  [      ]"));
+  s.SendKeys("Escape");
+  ASSERT_TRUE(expect("Cash receipts (posting entry)"));
+  s.SendKeys("Escape");
+  EXPECT_TRUE(s.WaitForExit());
+
+  const auto after = inst.Files();
+  for (const auto& [name, bytes] : after) EXPECT_FALSE(name.starts_with("KUVO")) << name;
+  // The two entries of invoice 2005 appended behind the ledger's.
+  const std::string& ledger = after.at("ARBKET.RND");
+  ASSERT_EQ(ledger.size(), ledgerBefore.size() + 2 * 103);
+  EXPECT_NE(ledger.find("  2005", ledgerBefore.size()), std::string::npos);
+  EXPECT_TRUE(after.count("GLBKET06.RND"));
+  EXPECT_TRUE(after.count("ARPROF06.RND"));
 }
 
 }  // namespace
