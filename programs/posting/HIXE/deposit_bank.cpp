@@ -88,6 +88,9 @@ void SelectDepositBank(DepositBankArgs& a) {
     a.success = false;
   }
   ClearRow();
+  // Escape or an A/R account not on file stops the posting: nothing more
+  // is asked.
+  if (!a.success) return;
 
   a.bankAccount = runtime::Fit(a.bankList.size() > 1 ? a.bankList[1] : "", 6);
   a.bankNumber = 1;

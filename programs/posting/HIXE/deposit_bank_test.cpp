@@ -135,6 +135,9 @@ TEST_F(DepositBankTest, PicksAndBankChoice) {
       {"Escape at the A/R division: stop", [](DepositBankArgs&) {}, {kEsc}, Expected{.success = false}},
       {"Escape at the A/R profit centre: stop", [](DepositBankArgs&) {}, {"0", "1", kEnter, kEsc},
        Expected{.success = false}},
+      {"Escape at the A/R division: the bank's picks are not asked",
+       [](DepositBankArgs& a) { a.bankList[1] = "100200 Bank - US dollar account"; }, {kEsc},
+       Expected{.success = false}},
       {"A/R account not in GLINDEX: stop, nothing asked", [](DepositBankArgs& a) { a.arAccount = "119999"; }, {},
        Expected{.success = false}},
   };

@@ -121,7 +121,7 @@ class HixeTest : public ::testing::Test {
     } catch (const transfer::TransferRequested& t) {
       return t;
     } catch (const keyboard::ScriptExhausted&) {
-      ADD_FAILURE() << "HIXE asked for more keys; row 24: " << screen::RowText(24);
+      ADD_FAILURE() << "HIXE asked for more keys; row 24: " << screen::RowText(24) << "\nrow 25: " << screen::RowText(25);
       return {};
     }
     ADD_FAILURE() << "HIXE did not chain";
@@ -387,10 +387,13 @@ TEST_F(HixeTest, AModeSEntryIsPostedOnlyWhenConfirmed) {
     const char* what;
     std::vector<std::string> keys;
     bool posted;
+    bool picked = true;  // the four picks come before the keys
   } cases[] = {
       {"confirmed", {"Y", " "}, true},
       {"N to the confirmation", {"N"}, false},
       {"a wrong key is asked again, then N", {"x", "N"}, false},
+      {"Escape in the A/R division pick", {"\x1B"}, false, false},
+      {"Escape in the bank's profit-centre pick", {"0", "1", "\r", "0", "2", "\r", "0", "1", "\r", "\x1B"}, false, false},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
@@ -400,7 +403,7 @@ TEST_F(HixeTest, AModeSEntryIsPostedOnlyWhenConfirmed) {
     }
     const auto before = Files();
     std::vector<std::string> script = entry;
-    script.insert(script.end(), picks.begin(), picks.end());
+    if (c.picked) script.insert(script.end(), picks.begin(), picks.end());
     script.insert(script.end(), c.keys.begin(), c.keys.end());
     keys.keys.assign(script.begin(), script.end());
     keys.rows.clear();
