@@ -645,5 +645,49 @@ TEST_F(HixeTest, FourStationsPostingAtOnceLoseNothing) {
   }
 }
 
+TEST_F(HixeTest, AForeignRateIsAskedAndTheExchangeDifferencePosted) {
+  const struct Case {
+    const char* what;
+    std::vector<std::string> answer;
+    std::vector<std::string> gl;
+    std::vector<std::string> shown;
+    double rate;
+  } cases[] = {
+      {"No: the home-funds amount gives the rate and the difference",
+       {"N", "3", "2", "5", "\r"},
+       {"1001000101 -250.00", "1100000101 250.00", "4800000101 75.00"},
+       {"G/L posting out of balance by  75."}, 1.3},
+      {"Yes: the bank keeps the customer's funds, rate 1",
+       {"Y"}, {"1001000101 -250.00", "1100000101 250.00"}, {}, 1},
+  };
+  const Messages messages = Catalogue().Texts("MESS");
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    WriteCustomersAndLedger({});
+    for (const auto& [name, bytes] : Files()) {
+      if (name.starts_with("GLBKET") || name.starts_with("ARPROF") || name.starts_with("ARSALE")) {
+        fs::remove(fs::path(dir.path()) / name);
+      }
+    }
+    std::vector<std::string> script = {"0", "1", "\r", "0", "2", "\r"};
+    script.insert(script.end(), c.answer.begin(), c.answer.end());
+    for (const char* k : {"0", "1", "\r", "0", "1", "\r", "Y"}) script.push_back(k);
+    for (size_t i = 0; i < c.shown.size(); ++i) script.push_back(" ");
+    keys.keys.assign(script.begin(), script.end());
+    keys.rows.clear();
+    PostingHandOff h = SaleHandOff();
+    h.EntryMode = "C";
+    h.PostCurrencyCode = "C";
+    h.PostExchangeRate = 1.25;
+    Common().MarketCode = "U";
+    EXPECT_TRUE(PostDirect(messages, {"2005", "Deposit", {}}, h));
+    EXPECT_TRUE(keys.keys.empty()) << "keys left";
+    EXPECT_NEAR(h.PostExchangeRate, c.rate, 1e-12);
+    const auto after = Files();
+    EXPECT_EQ(GlLinesOf(after.at("GLBKET14.RND")), c.gl);
+    EXPECT_EQ(keys.Saw("G/L posting out of balance by  75."), !c.shown.empty());
+  }
+}
+
 }  // namespace
 }  // namespace hal::hixe
