@@ -7,6 +7,7 @@
 
 #include <filesystem>
 #include <map>
+#include <vector>
 
 #include "lib/records/customers/customer_files_fixture.h"
 #include "tools/datagen/datagen.h"
@@ -38,39 +39,48 @@ class Installation : public e2e::Installation {
   }
 };
 
+// One answer typed at a prompt, the key that ends it ("" for a
+// one-character field, which ends by itself) and the text that follows.
+struct Answer {
+  const char* typed;
+  const char* end;
+  const char* next;
+};
+
+bool Shown(e2e::TmuxSession& s, const std::string& text) {
+  const bool shown = s.WaitFor(text);
+  EXPECT_TRUE(shown) << text << "\n" << s.ScreenText();
+  return shown;
+}
+
+// Types the answers in turn; false at the first text that does not follow.
+bool Give(e2e::TmuxSession& s, const std::vector<Answer>& answers) {
+  for (const Answer& a : answers) {
+    if (*a.typed) s.TypeText(a.typed);
+    if (*a.end) s.SendKeys(a.end);
+    if (!Shown(s, a.next)) return false;
+  }
+  return true;
+}
+
 TEST(HixeEndToEnd, AnInvoiceOnFileIsRefusedAndEscapeChainsBackToKuvo) {
   Installation inst;
   // HALDOREN writes SYSPARAM on its first start: the snapshot is taken in
   // MENU, before the run.
   e2e::TmuxSession s(inst.HaldorenCommand(), inst.path(""), inst.Environment());
-  auto expect = [&](const std::string& text) {
-    const bool shown = s.WaitFor(text);
-    EXPECT_TRUE(shown) << text << "\n" << s.ScreenText();
-    return shown;
-  };
+  auto expect = [&](const std::string& text) { return Shown(s, text); };
   ASSERT_TRUE(expect("Cash receipts (posting entry)"));
   const auto before = inst.Files();
   s.TypeText("F");
   ASSERT_TRUE(expect("Customer (or CASH):"));
-  // Each answer, the key that ends it ("" for a one-character field, which
-  // ends by itself) and the prompt that follows.
-  const struct {
-    const char* typed;
-    const char* end;
-    const char* next;
-  } answers[] = {
+  ASSERT_TRUE(Give(s, {
       {"acme", "Enter", "Amount:"},
       {"250", "Enter", "Entry mode (S, P, C, N):"},
       {"P", "", "Payment reference:"},
       {"CHQ1", "Enter", "Posting date (YYMMDD):"},
       {"", "Enter", "Please enter invoice number?"},  // the accounting date
       {"1001", "Enter", "Invoice is already on file."},
-  };
-  for (const auto& a : answers) {
-    if (*a.typed) s.TypeText(a.typed);
-    if (*a.end) s.SendKeys(a.end);
-    ASSERT_TRUE(expect(a.next));
-  }
+  }));
   s.TypeText(" ");
   ASSERT_TRUE(expect("Please enter invoice number?"));
   s.SendKeys("Escape");
@@ -116,20 +126,12 @@ TEST(HixeEndToEnd, AModeSEntryWithOneBankIsPostedAndHandedBack) {
   oneBank.banks = {"100100"};
   datagen::WriteGeneralLedger(oneBank);
   e2e::TmuxSession s(inst.HaldorenCommand(), inst.path(""), inst.Environment());
-  auto expect = [&](const std::string& text) {
-    const bool shown = s.WaitFor(text);
-    EXPECT_TRUE(shown) << text << "\n" << s.ScreenText();
-    return shown;
-  };
+  auto expect = [&](const std::string& text) { return Shown(s, text); };
   ASSERT_TRUE(expect("Cash receipts (posting entry)"));
   const std::string ledgerBefore = inst.Data("ARBKET.RND");
   s.TypeText("F");
   ASSERT_TRUE(expect("Customer (or CASH):"));
-  const struct {
-    const char* typed;
-    const char* end;
-    const char* next;
-  } answers[] = {
+  ASSERT_TRUE(Give(s, {
       {"acme", "Enter", "Amount:"},
       {"250", "Enter", "Entry mode (S, P, C, N):"},
       {"S", "", "Payment reference:"},
@@ -142,12 +144,7 @@ TEST(HixeEndToEnd, AModeSEntryWithOneBankIsPostedAndHandedBack) {
       {"01", "Enter", "Post to Bank in division [01], profit center"},
       {"01", "Enter", "Post this entry (y/n)?"},
       {"Y", "", "G/L posting out of balance by -250."},
-  };
-  for (const auto& a : answers) {
-    if (*a.typed) s.TypeText(a.typed);
-    if (*a.end) s.SendKeys(a.end);
-    ASSERT_TRUE(expect(a.next));
-  }
+  }));
   s.TypeText(" ");
   ASSERT_TRUE(expect("Handed back by HIXE0702:"));
   EXPECT_TRUE(expect("Customer code  [      ]"));

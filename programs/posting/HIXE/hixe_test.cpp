@@ -127,6 +127,14 @@ class HixeTest : public ::testing::Test {
     ADD_FAILURE() << "HIXE did not chain";
     return {};
   }
+  // No period or year file yet: each posting starts from the same files.
+  void RemovePostedFiles() const {
+    for (const auto& [name, bytes] : Files()) {
+      if (name.starts_with("GLBKET") || name.starts_with("ARPROF") || name.starts_with("ARSALE")) {
+        fs::remove(fs::path(dir.path()) / name);
+      }
+    }
+  }
   // PostEntry over the files opened as HIXE opens them.
   static bool PostDirect(const Messages& messages, const PostEntryInput& input, PostingHandOff& h) {
     records::DataFile customers = records::OpenPostingCustomerFile(1);
@@ -398,9 +406,7 @@ TEST_F(HixeTest, AModeSEntryIsPostedOnlyWhenConfirmed) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     WriteCustomersAndLedger({});
-    for (const auto& [name, bytes] : Files()) {
-      if (name.starts_with("GLBKET") || name.starts_with("ARPROF") || name.starts_with("ARSALE")) fs::remove(fs::path(dir.path()) / name);
-    }
+    RemovePostedFiles();
     const auto before = Files();
     std::vector<std::string> script = entry;
     if (c.picked) script.insert(script.end(), picks.begin(), picks.end());
@@ -506,11 +512,7 @@ TEST_F(HixeTest, EveryModeAndTheCashCustomerPostFromTheirWorkLines) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     WriteCustomersAndLedger({});
-    for (const auto& [name, bytes] : Files()) {
-      if (name.starts_with("GLBKET") || name.starts_with("ARPROF") || name.starts_with("ARSALE")) {
-        fs::remove(fs::path(dir.path()) / name);
-      }
-    }
+    RemovePostedFiles();
     datagen::WriteGeneralLedger(datagen::SmallGeneralLedger());
     std::vector<std::string> script = {"0", "1", "\r", "0", "2", "\r", "0", "1", "\r", "0", "1", "\r", "Y"};
     for (size_t i = 0; i < c.shown.size(); ++i) script.push_back(" ");
@@ -547,11 +549,7 @@ TEST_F(HixeTest, EveryModeAndTheCashCustomerPostFromTheirWorkLines) {
 TEST_F(HixeTest, FourStationsPostingAtOnceLoseNothing) {
   constexpr int kPostings = 200;
   WriteCustomersAndLedger({});
-  for (const auto& [name, bytes] : Files()) {
-    if (name.starts_with("GLBKET") || name.starts_with("ARPROF") || name.starts_with("ARSALE")) {
-      fs::remove(fs::path(dir.path()) / name);
-    }
-  }
+  RemovePostedFiles();
   const std::string ledgerBefore = dir.Contents("ARBKET.RND");
   const Messages messages = Catalogue().Texts("MESS");
   const std::vector<records::GlWorkLine> grid = {
@@ -664,11 +662,7 @@ TEST_F(HixeTest, AForeignRateIsAskedAndTheExchangeDifferencePosted) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     WriteCustomersAndLedger({});
-    for (const auto& [name, bytes] : Files()) {
-      if (name.starts_with("GLBKET") || name.starts_with("ARPROF") || name.starts_with("ARSALE")) {
-        fs::remove(fs::path(dir.path()) / name);
-      }
-    }
+    RemovePostedFiles();
     std::vector<std::string> script = {"0", "1", "\r", "0", "2", "\r"};
     script.insert(script.end(), c.answer.begin(), c.answer.end());
     for (const char* k : {"0", "1", "\r", "0", "1", "\r", "Y"}) script.push_back(k);

@@ -11,6 +11,7 @@
 #include "bench/scratch_directory.h"
 #include "lib/common/shared_common.h"
 #include "lib/errors/error_handler.h"
+#include "lib/hand_over/posting_hand_off_test_support.h"
 #include "lib/records/general_ledger/gl_records.h"
 #include "lib/records/ledger/ledger_entry.h"
 #include "lib/records/ledger/posting_customer.h"
@@ -70,24 +71,11 @@ struct Setup {
   }
 
   void Post(const char* mode, const std::vector<records::GlWorkLine>& grid) {
-    PostingHandOff h;
-    h.PostCustomerCode = "ACME  ";
-    h.PostCustomerName = "Customer ACME";
-    h.PostCustomerRecord = 2;
-    h.PostCurrencyCode = "U";
+    PostingHandOff h = testing::SamplePostingHandOff("ACME", 2);
     h.BankCount = 1;
     h.BankList = {"", "100100Bank - chequing account", "", ""};
     h.ArControlAccount = "110000";
     h.EntryMode = mode;
-    h.PaymentReference = "CHQ1";
-    h.PostPeriod = 14;
-    h.PostPeriodSuffix = "14";
-    h.PostDate = "970215";
-    h.PostPeriodInYear = 2;
-    h.SalesYearSuffix = "97";
-    h.NextSalesYearSuffix = "98";
-    h.SalesHistoryField = 32;
-    h.PostAmount = 250;
     hixe::PostEntry({*customers, *ledger, *index, *accounts, *budget, *work, specials}, messages,
                     {std::to_string(invoice++), "Deposit", {grid}}, h);
   }
