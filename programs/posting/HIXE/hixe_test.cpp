@@ -683,5 +683,20 @@ TEST_F(HixeTest, AForeignRateIsAskedAndTheExchangeDifferencePosted) {
   }
 }
 
+TEST_F(HixeTest, WithSeveralBanksTheQuestionNamesTheChosenOne) {
+  WriteCustomersAndLedger({});
+  RemovePostedFiles();
+  const auto before = Files();
+  keys.keys = {"2", "0", "0", "5", "\r", "\r", "0", "1", "\r", "0", "2", "\r", "2", "0", "1", "\r", "0", "1", "\r", "N"};
+  keys.rows.clear();
+  PostingHandOff h = SaleHandOff();
+  h.BankCount = 3;
+  h.BankList = {"", "100100Bank - chequing account", "100200Bank - US dollar account", "100300Bank - savings account"};
+  Run(h);
+  EXPECT_TRUE(keys.keys.empty()) << "keys left";
+  EXPECT_TRUE(keys.Saw("Post this entry to Bank - US dollar account (y/n)?"));
+  EXPECT_EQ(Files(), before);
+}
+
 }  // namespace
 }  // namespace hal::hixe

@@ -60,14 +60,15 @@ DepositBankArgs DialogArgs(const PostEntryFiles& files, const Messages& m, const
 
 // Message 20, or 29 with the bank's description when there are banks to
 // choose from; "Y" or "N".
-bool Confirmed(const Messages& m, const PostingHandOff& h, const DepositBankArgs& bank,
-               const std::optional<records::GlAccountRecord>& bankRecord) {
+bool Confirmed(const Messages& m, const PostingHandOff& h, const DepositBankArgs& bank) {
   std::string question = Message(m, 20);
   if (h.BankCount > 1) {
     question = Message(m, 29);
     const size_t at = question.find('&');
     if (at != std::string::npos) {
-      question.replace(at, 1, bankRecord ? runtime::RTrim(bankRecord->AccountDescription) : bank.bankAccount);
+      // The dialog's last account record is the bank's when the bank is on file.
+      const bool onFile = runtime::Fit(bank.accountRecord.AccountNumber, 6) == bank.bankAccount;
+      question.replace(at, 1, onFile ? runtime::RTrim(bank.accountRecord.AccountDescription) : bank.bankAccount);
     }
   }
   const int length = static_cast<int>(question.size());
@@ -83,18 +84,6 @@ bool Confirmed(const Messages& m, const PostingHandOff& h, const DepositBankArgs
   return answer == "Y";
 }
 
-// The account's record when GLINDEX lists it and its record lies in GLACCTS.
-std::optional<records::GlAccountRecord> AccountRecordOf(const PostEntryFiles& files, const std::string& account) {
-  for (const std::string& row : files.glIndex.Rows()) {
-    const records::GlIndexEntry e = records::GlIndexEntry::Decode(row);
-    if (e.Account == runtime::Fit(account, 6) && e.AccountRecord >= 1 &&
-        e.AccountRecord <= files.glAccounts.Records().RecordCount()) {
-      return records::GlAccountRecord::Decode(records::ReadPostingRecord(files.glAccounts, e.AccountRecord));
-    }
-  }
-  return std::nullopt;
-}
-
 std::string FullMessage(const std::string& file) {
   return file + " is full, nothing posted: PENO's file utilities make room.";
 }
@@ -107,9 +96,7 @@ bool PostEntry(const PostEntryFiles& files, const Messages& m, const PostEntryIn
   SelectDepositBank(bank);
   if (!bank.success) return false;
   h.PostExchangeRate = bank.exchangeRate;
-  const std::optional<records::GlAccountRecord> bankRecord =
-      h.BankCount > 1 ? AccountRecordOf(files, bank.bankAccount) : std::nullopt;
-  if (!Confirmed(m, h, bank, bankRecord)) return false;
+  if (!Confirmed(m, h, bank)) return false;
 
   Common().WaitSeconds = 30;
   const char mode = h.EntryMode.empty() ? 'S' : h.EntryMode[0];
