@@ -10,12 +10,12 @@
 #include "platform/screen/screen.h"
 
 namespace hal::hixe {
-namespace {
-
 const std::string& Message(const Messages& messages, size_t number) {
   static const std::string none;
   return number >= 1 && number <= messages.size() ? messages[number - 1] : none;
 }
+
+namespace {
 
 void ClearRow24() {
   screen::Color(Common().NormalColour, Common().BackColour);

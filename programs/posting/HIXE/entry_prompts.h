@@ -15,6 +15,9 @@ namespace hal::hixe {
 // Message k of the catalogue's MESS section is element k - 1.
 using Messages = std::vector<std::string>;
 
+// Message `number` of the catalogue's MESS section (from 1); empty past the end.
+const std::string& Message(const Messages& messages, size_t number);
+
 // Asks until a number is accepted: right-aligned in 6 characters, or ""
 // for the cash customer without number. nullopt: left with Escape. The
 // number is looked up in the chain of customer record `customerRecord`

@@ -1,11 +1,13 @@
 // HIXE in a real terminal: started by the cash-receipts stand-in from the
 // module menu, it refuses an invoice number on file and chains back on
 // Escape, leaving every data file as it was and no work file; started
-// straight from HALDOREN it refuses to run and ends in MENU.
+// straight from HALDOREN it refuses to run and ends in MENU; a mode "S"
+// entry with one bank is posted and handed back with its code blanked.
 #include <gtest/gtest.h>
 
 #include <filesystem>
 #include <map>
+#include <vector>
 
 #include "lib/records/customers/customer_files_fixture.h"
 #include "tools/datagen/datagen.h"
@@ -37,39 +39,48 @@ class Installation : public e2e::Installation {
   }
 };
 
+// One answer typed at a prompt, the key that ends it ("" for a
+// one-character field, which ends by itself) and the text that follows.
+struct Answer {
+  const char* typed;
+  const char* end;
+  const char* next;
+};
+
+bool Shown(e2e::TmuxSession& s, const std::string& text) {
+  const bool shown = s.WaitFor(text);
+  EXPECT_TRUE(shown) << text << "\n" << s.ScreenText();
+  return shown;
+}
+
+// Types the answers in turn; false at the first text that does not follow.
+bool Give(e2e::TmuxSession& s, const std::vector<Answer>& answers) {
+  for (const Answer& a : answers) {
+    if (*a.typed) s.TypeText(a.typed);
+    if (*a.end) s.SendKeys(a.end);
+    if (!Shown(s, a.next)) return false;
+  }
+  return true;
+}
+
 TEST(HixeEndToEnd, AnInvoiceOnFileIsRefusedAndEscapeChainsBackToKuvo) {
   Installation inst;
   // HALDOREN writes SYSPARAM on its first start: the snapshot is taken in
   // MENU, before the run.
   e2e::TmuxSession s(inst.HaldorenCommand(), inst.path(""), inst.Environment());
-  auto expect = [&](const std::string& text) {
-    const bool shown = s.WaitFor(text);
-    EXPECT_TRUE(shown) << text << "\n" << s.ScreenText();
-    return shown;
-  };
+  auto expect = [&](const std::string& text) { return Shown(s, text); };
   ASSERT_TRUE(expect("Cash receipts (posting entry)"));
   const auto before = inst.Files();
   s.TypeText("F");
   ASSERT_TRUE(expect("Customer (or CASH):"));
-  // Each answer, the key that ends it ("" for a one-character field, which
-  // ends by itself) and the prompt that follows.
-  const struct {
-    const char* typed;
-    const char* end;
-    const char* next;
-  } answers[] = {
+  ASSERT_TRUE(Give(s, {
       {"acme", "Enter", "Amount:"},
       {"250", "Enter", "Entry mode (S, P, C, N):"},
       {"P", "", "Payment reference:"},
       {"CHQ1", "Enter", "Posting date (YYMMDD):"},
       {"", "Enter", "Please enter invoice number?"},  // the accounting date
       {"1001", "Enter", "Invoice is already on file."},
-  };
-  for (const auto& a : answers) {
-    if (*a.typed) s.TypeText(a.typed);
-    if (*a.end) s.SendKeys(a.end);
-    ASSERT_TRUE(expect(a.next));
-  }
+  }));
   s.TypeText(" ");
   ASSERT_TRUE(expect("Please enter invoice number?"));
   s.SendKeys("Escape");
@@ -107,6 +118,49 @@ TEST(HixeEndToEnd, StartedFromHaldorenItRefusesAndEndsInMenu) {
   EXPECT_TRUE(s.WaitForExit());
   EXPECT_EQ(inst.Files(), before);
   for (const auto& [name, bytes] : before) EXPECT_FALSE(name.starts_with("KUVO")) << name;
+}
+
+TEST(HixeEndToEnd, AModeSEntryWithOneBankIsPostedAndHandedBack) {
+  Installation inst;
+  datagen::GeneralLedgerSet oneBank = datagen::SmallGeneralLedger();
+  oneBank.banks = {"100100"};
+  datagen::WriteGeneralLedger(oneBank);
+  e2e::TmuxSession s(inst.HaldorenCommand(), inst.path(""), inst.Environment());
+  auto expect = [&](const std::string& text) { return Shown(s, text); };
+  ASSERT_TRUE(expect("Cash receipts (posting entry)"));
+  const std::string ledgerBefore = inst.Data("ARBKET.RND");
+  s.TypeText("F");
+  ASSERT_TRUE(expect("Customer (or CASH):"));
+  ASSERT_TRUE(Give(s, {
+      {"acme", "Enter", "Amount:"},
+      {"250", "Enter", "Entry mode (S, P, C, N):"},
+      {"S", "", "Payment reference:"},
+      {"CHQ1", "Enter", "Posting date (YYMMDD):"},
+      {"", "Enter", "Please enter invoice number?"},
+      {"2005", "Enter", "Enter comment:"},
+      {"", "Enter", "Post to A/R in division ["},
+      {"01", "Enter", "Post to A/R in division [01], profit center"},
+      {"02", "Enter", "Post to Bank in division ["},
+      {"01", "Enter", "Post to Bank in division [01], profit center"},
+      {"01", "Enter", "Post this entry (y/n)?"},
+      {"Y", "", "G/L posting out of balance by -250."},
+  }));
+  s.TypeText(" ");
+  ASSERT_TRUE(expect("Handed back by HIXE0702:"));
+  EXPECT_TRUE(expect("Customer code  [      ]"));
+  s.SendKeys("Escape");
+  ASSERT_TRUE(expect("Cash receipts (posting entry)"));
+  s.SendKeys("Escape");
+  EXPECT_TRUE(s.WaitForExit());
+
+  const auto after = inst.Files();
+  for (const auto& [name, bytes] : after) EXPECT_FALSE(name.starts_with("KUVO")) << name;
+  // The two entries of invoice 2005 appended behind the ledger's.
+  const std::string& ledger = after.at("ARBKET.RND");
+  ASSERT_EQ(ledger.size(), ledgerBefore.size() + 2 * 103);
+  EXPECT_NE(ledger.find("  2005", ledgerBefore.size()), std::string::npos);
+  EXPECT_TRUE(after.count("GLBKET06.RND"));
+  EXPECT_TRUE(after.count("ARPROF06.RND"));
 }
 
 }  // namespace

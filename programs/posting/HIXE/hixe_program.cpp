@@ -16,6 +16,7 @@
 #include "programs/posting/HIXE/entry_prompts.h"
 #include "programs/posting/HIXE/hand_off_check.h"
 #include "programs/posting/HIXE/hixe_steps.h"
+#include "programs/posting/HIXE/post_entry.h"
 
 namespace hal::hixe {
 namespace {
@@ -79,12 +80,9 @@ void RunHixe(const catalogue::Catalogue& catalogue, const PostingHandOff& handOf
     file.Close();
     return accounts;
   });
-  (void)special;  // the distribution and the posting use them
 
   records::DataFile ledger = records::OpenLedgerFile(steps::kOpenFiles);
   records::DataFile glIndex = records::OpenGlIndexFile(steps::kOpenFiles);
-  const int glIndexCount = errors::Guard(steps::kOpenFiles, [&] { return glIndex.Count(); });
-  (void)glIndexCount;
   records::DataFile glAccounts = records::OpenGlAccountFile(steps::kOpenFiles);
   records::DataFile glBudget = records::OpenGlBudgetFile(steps::kOpenFiles);
   std::unique_ptr<records::PostingWorkFiles> work = errors::Guard(
@@ -92,14 +90,19 @@ void RunHixe(const catalogue::Catalogue& catalogue, const PostingHandOff& handOf
 
   const std::optional<std::string> invoice =
       AskInvoiceNumber(ledger, *customerFile, handOff.PostCustomerRecord, handOff.PostCustomerCode, messages);
+  PostingHandOff back = handOff;
   if (invoice) {
     const std::string comment = AskComment(handOff.PostCustomerCode, *invoice, messages);
-    (void)comment;
-    PressSpace(kHandedBackUnposted, 24, 0);
+    if (handOff.EntryMode == "S") {
+      PostEntry({*customerFile, ledger, glIndex, glAccounts, glBudget, *work, special}, messages,
+                {*invoice, comment, {}}, back);
+    } else {
+      PressSpace(kHandedBackUnposted, 24, 0);
+    }
   }
 
   errors::Guard(steps::kExit, [&] { work->CloseAndDelete(); });
-  Common().Extension = EncodePostingHandOff(handOff);
+  Common().Extension = EncodePostingHandOff(back);
   BackTo("KUVO");
 }
 

@@ -1,7 +1,7 @@
 // HIXE, the posting program: started by the cash-receipts program with a
 // posting hand-off, it checks what it was handed, opens its files and two
-// work files of its own, asks for the invoice number and the comment, and
-// chains back to the cash-receipts program.
+// work files of its own, asks for the invoice number and the comment, posts
+// a mode "S" entry, and chains back to the cash-receipts program.
 #pragma once
 
 #include <string>

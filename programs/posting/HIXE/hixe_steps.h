@@ -10,5 +10,6 @@ inline constexpr int kOpenFiles = 4103;
 inline constexpr int kWorkFiles = 4104;
 inline constexpr int kInvoiceNumber = 4105;
 inline constexpr int kExit = 4106;
+inline constexpr int kPosting = 4107;
 
 }  // namespace hal::hixe::steps

@@ -22,6 +22,11 @@
 #include "platform/transfer/transfer.h"
 #include "programs/posting/HIXE/hand_off_check.h"
 #include "programs/posting/HIXE/hixe_program.h"
+#include "programs/posting/HIXE/post_entry.h"
+#include "lib/records/ledger/ledger_chain.h"
+#include "lib/records/sales_history/sales_history.h"
+#include "lib/records/general_ledger/gl_records.h"
+#include "lib/records/ledger/posting_customer.h"
 #include "tools/datagen/datagen.h"
 
 namespace hal::hixe {
@@ -116,11 +121,34 @@ class HixeTest : public ::testing::Test {
     } catch (const transfer::TransferRequested& t) {
       return t;
     } catch (const keyboard::ScriptExhausted&) {
-      ADD_FAILURE() << "HIXE asked for more keys; row 24: " << screen::RowText(24);
+      ADD_FAILURE() << "HIXE asked for more keys; row 24: " << screen::RowText(24) << "\nrow 25: " << screen::RowText(25);
       return {};
     }
     ADD_FAILURE() << "HIXE did not chain";
     return {};
+  }
+  // No period or year file yet: each posting starts from the same files.
+  void RemovePostedFiles() const {
+    for (const auto& [name, bytes] : Files()) {
+      if (name.starts_with("GLBKET") || name.starts_with("ARPROF") || name.starts_with("ARSALE")) {
+        fs::remove(fs::path(dir.path()) / name);
+      }
+    }
+  }
+  // PostEntry over the files opened as HIXE opens them.
+  static bool PostDirect(const Messages& messages, const PostEntryInput& input, PostingHandOff& h) {
+    records::DataFile customers = records::OpenPostingCustomerFile(1);
+    records::DataFile ledger = records::OpenLedgerFile(1);
+    records::DataFile index = records::OpenGlIndexFile(1);
+    records::DataFile accounts = records::OpenGlAccountFile(1);
+    records::DataFile budget = records::OpenGlBudgetFile(1);
+    records::DataFile specialFile = records::OpenSpecialAccountFile(1);
+    const records::SpecialAccounts specials = records::ReadSpecialAccounts(specialFile);
+    specialFile.Close();
+    auto work = records::PostingWorkFiles::Create(WorkFileSuffixFor(Common().WorkFileSuffix));
+    const bool ran = PostEntry({customers, ledger, index, accounts, budget, *work, specials}, messages, input, h);
+    work->CloseAndDelete();
+    return ran;
   }
   static bool AnyWorkFile(const std::map<std::string, std::string>& files) {
     for (const auto& [name, bytes] : files) {
@@ -334,6 +362,340 @@ TEST(WorkFileSuffix, LettersAndDigitsOnly) {
   } cases[] = {{"12", true}, {"A7", true}, {"x", true}, {"", false}, {"1/", false}, {"..", false}, {"1 ", false},
                {"\\1", false}};
   for (const auto& c : cases) EXPECT_EQ(CheckHandOffValues(h, c.suffix).empty(), c.accepted) << c.suffix;
+}
+
+// A mode "S" entry for ACME with the small general ledger's one bank.
+PostingHandOff SaleHandOff() {
+  PostingHandOff h = GoodHandOff("ACME", kAcme);
+  h.EntryMode = "S";
+  h.BankCount = 1;
+  h.BankList = {"", "100100Bank - chequing account", "", ""};
+  h.ArControlAccount = "110000";
+  h.ExchangeDifferenceAccount = "480000";
+  h.PostCurrencyCode = "U";
+  h.PostExchangeRate = 1;
+  return h;
+}
+
+// The ledger entries of `reference` in ARBKET's bytes, in record order.
+std::vector<records::LedgerEntry> EntriesOf(const std::string& ledger, const std::string& reference) {
+  std::vector<records::LedgerEntry> found;
+  for (size_t at = records::kLedgerRecordLength; at + records::kLedgerRecordLength <= ledger.size();
+       at += records::kLedgerRecordLength) {
+    const records::LedgerEntry e = records::LedgerEntry::Decode(ledger.substr(at, records::kLedgerRecordLength));
+    if (e.Reference == reference) found.push_back(e);
+  }
+  return found;
+}
+
+TEST_F(HixeTest, AModeSEntryIsPostedOnlyWhenConfirmed) {
+  const std::vector<std::string> entry = {"2", "0", "0", "5", "\r", "\r"};
+  const std::vector<std::string> picks = {"0", "1", "\r", "0", "2", "\r", "0", "1", "\r", "0", "1", "\r"};
+  const struct Case {
+    const char* what;
+    std::vector<std::string> keys;
+    bool posted;
+    bool picked = true;  // the four picks come before the keys
+  } cases[] = {
+      {"confirmed", {"Y", " "}, true},
+      {"N to the confirmation", {"N"}, false},
+      {"a wrong key is asked again, then N", {"x", "N"}, false},
+      {"Escape in the A/R division pick", {"\x1B"}, false, false},
+      {"Escape in the bank's profit-centre pick", {"0", "1", "\r", "0", "2", "\r", "0", "1", "\r", "\x1B"}, false, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    WriteCustomersAndLedger({});
+    RemovePostedFiles();
+    const auto before = Files();
+    std::vector<std::string> script = entry;
+    if (c.picked) script.insert(script.end(), picks.begin(), picks.end());
+    script.insert(script.end(), c.keys.begin(), c.keys.end());
+    keys.keys.assign(script.begin(), script.end());
+    keys.rows.clear();
+    const PostingHandOff h = SaleHandOff();
+    const transfer::TransferRequested t = Run(h);
+    EXPECT_TRUE(keys.keys.empty()) << "keys left";
+    EXPECT_EQ(t.program, "KUVO0702");
+    const PostingHandOff back = DecodePostingHandOff(DecodeSharedCommon(t.block).Extension);
+    const auto after = Files();
+    EXPECT_FALSE(AnyWorkFile(after));
+    EXPECT_EQ(Common().WaitSeconds, 0);
+    if (!c.posted) {
+      EXPECT_EQ(after, before);
+      EXPECT_EQ(back, h);
+      continue;
+    }
+    EXPECT_EQ(back.PostCustomerCode, "      ");
+    const std::vector<records::LedgerEntry> posted = EntriesOf(after.at("ARBKET.RND"), "  2005");
+    ASSERT_EQ(posted.size(), 2u);
+    EXPECT_EQ(posted[0].PostingTypeCode, 1);
+    EXPECT_DOUBLE_EQ(posted[0].Amount, 250);
+    EXPECT_EQ(posted[1].PostingTypeCode, 2);
+    EXPECT_DOUBLE_EQ(posted[1].Amount, -250);
+    EXPECT_EQ(posted[0].DivisionCode, "01");
+    EXPECT_EQ(posted[0].ShipToCode, "ACME  ");
+    EXPECT_TRUE(after.count("GLBKET14.RND")) << "no transaction file";
+    EXPECT_TRUE(after.count("ARPROF14.RND")) << "no profit file";
+    // Only the bank line reaches the general ledger in mode "S".
+    EXPECT_TRUE(keys.Saw("G/L posting out of balance by -250.")) << screen::RowText(24);
+    EXPECT_FALSE(keys.Saw("Transaction not posted"));
+  }
+}
+
+TEST_F(HixeTest, AFullLedgerRefusesThePostingBeforeAnyWrite) {
+  WriteCustomersAndLedger({});
+  // ARBKET holding 32766 entries: the two of the entry would pass record 32767.
+  std::string ledger = dir.Contents("ARBKET.RND");
+  ledger.resize(static_cast<size_t>(records::kLedgerRecordLength) * 32767, '\0');
+  ledger[0] = static_cast<char>(32766 & 0xFF);
+  ledger[1] = static_cast<char>(32766 >> 8);
+  dir.Put("ARBKET.RND", ledger);
+  const auto before = Files();
+  keys.keys = {"2", "0", "0", "5", "\r", "\r", "0", "1", "\r", "0", "2", "\r", "0", "1", "\r", "0", "1", "\r", "Y", " "};
+  keys.rows.clear();
+  const PostingHandOff h = SaleHandOff();
+  const transfer::TransferRequested t = Run(h);
+  EXPECT_TRUE(keys.keys.empty()) << "keys left";
+  EXPECT_TRUE(keys.Saw("ARBKET is full")) << screen::RowText(24);
+  EXPECT_TRUE(keys.Saw("PENO's file utilities make room."));
+  const auto after = Files();
+  for (const auto& [name, bytes] : after) EXPECT_TRUE(before.count(name) && before.at(name) == bytes) << name;
+  EXPECT_EQ(after.size(), before.size());
+  EXPECT_EQ(DecodePostingHandOff(DecodeSharedCommon(t.block).Extension), h);
+  EXPECT_EQ(Common().WaitSeconds, 0);
+}
+
+// The transaction lines of GLBKET's bytes as "account key amount".
+std::vector<std::string> GlLinesOf(const std::string& bucket) {
+  std::vector<std::string> lines;
+  for (size_t at = records::kGlBucketLength; at + records::kGlBucketLength <= bucket.size();
+       at += records::kGlBucketLength) {
+    const records::GlBucketRecord r = records::GlBucketRecord::Decode(bucket.substr(at, records::kGlBucketLength));
+    char amount[32];
+    std::snprintf(amount, sizeof amount, "%.2f", r.Amount);
+    lines.push_back(r.AccountKey + " " + amount);
+  }
+  return lines;
+}
+
+TEST_F(HixeTest, EveryModeAndTheCashCustomerPostFromTheirWorkLines) {
+  const std::vector<records::GlWorkLine> grid = {
+      records::GlWorkLine::Make("400100", std::string(30, ' '), "0101", 200, 'C'),
+      records::GlWorkLine::Make("230100", std::string(30, ' '), "0101", 50, 'C')};
+  const struct Case {
+    const char* what;
+    const char* customer;
+    int record;
+    const char* mode;
+    const char* invoice;
+    std::vector<std::pair<int, double>> entries;  // type and amount of the invoice's entries
+    std::vector<std::string> gl;                  // the transaction lines
+    std::vector<std::string> shown;               // the end messages
+  } cases[] = {
+      {"P: invoice and payment, bank debit, the grid's credits", "ACME", kAcme, "P", "2005",
+       {{1, 250}, {2, -250}}, {"1001000101 250.00", "4001000101 -200.00", "2301000101 -50.00"}, {}},
+      {"S: the bank line alone", "ACME", kAcme, "S", "2005", {{1, 250}, {2, -250}}, {"1001000101 -250.00"},
+       {"G/L posting out of balance by -250."}},
+      {"C: control debit and bank credit", "ACME", kAcme, "C", "2005", {{1, 0}, {5, 250}},
+       {"1001000101 -250.00", "1100000101 250.00"}, {}},
+      {"N: control debit and bank credit", "ACME", kAcme, "N", "2005", {{1, 0}, {8, 250}},
+       {"1001000101 -250.00", "1100000101 250.00"}, {}},
+      {"cash customer, P, with an invoice number", "CASH", kCash, "P", "2005", {},
+       {"1001000101 250.00", "4001000101 -200.00", "2301000101 -50.00"}, {}},
+      {"cash customer, P, without an invoice number", "CASH", kCash, "P", "", {},
+       {"1001000101 250.00", "4001000101 -200.00", "2301000101 -50.00"}, {}},
+      {"cash customer, S", "CASH", kCash, "S", "2005", {}, {"1001000101 -250.00"},
+       {"G/L posting out of balance by -250."}},
+  };
+  const Messages messages = Catalogue().Texts("MESS");
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    WriteCustomersAndLedger({});
+    RemovePostedFiles();
+    datagen::WriteGeneralLedger(datagen::SmallGeneralLedger());
+    std::vector<std::string> script = {"0", "1", "\r", "0", "2", "\r", "0", "1", "\r", "0", "1", "\r", "Y"};
+    for (size_t i = 0; i < c.shown.size(); ++i) script.push_back(" ");
+    keys.keys.assign(script.begin(), script.end());
+    keys.rows.clear();
+    PostingHandOff h = SaleHandOff();
+    h.PostCustomerCode = std::string(c.customer) + "  ";
+    h.PostCustomerRecord = c.record;
+    h.EntryMode = c.mode;
+    EXPECT_TRUE(PostDirect(messages, {c.invoice, "Deposit", {std::string(c.mode) == "S" ? std::vector<records::GlWorkLine>{} : grid}}, h));
+    EXPECT_TRUE(keys.keys.empty()) << "keys left";
+    EXPECT_EQ(h.PostCustomerCode, "      ");
+    const auto after = Files();
+    std::vector<std::pair<int, double>> entries;
+    for (const auto& e : EntriesOf(after.at("ARBKET.RND"), records::RightAlignedText(c.invoice, 6))) {
+      if (e.ShipToCode == h.PostCustomerCode || e.ShipToCode == std::string(c.customer) + "  ") {
+        entries.emplace_back(e.PostingTypeCode, e.Amount);
+      }
+    }
+    if (*c.invoice) {
+      EXPECT_EQ(entries, c.entries);
+    }
+    EXPECT_EQ(GlLinesOf(after.at("GLBKET14.RND")), c.gl);
+    std::vector<std::string> shown;
+    for (const std::string& text : {std::string("Transaction not posted to G/L."),
+                                    std::string("Transaction not posted to Receivables."),
+                                    std::string("G/L posting out of balance by -250.")}) {
+      if (keys.Saw(text)) shown.push_back(text);
+    }
+    EXPECT_EQ(shown, c.shown);
+  }
+}
+
+TEST_F(HixeTest, FourStationsPostingAtOnceLoseNothing) {
+  constexpr int kPostings = 200;
+  WriteCustomersAndLedger({});
+  RemovePostedFiles();
+  const std::string ledgerBefore = dir.Contents("ARBKET.RND");
+  const Messages messages = Catalogue().Texts("MESS");
+  const std::vector<records::GlWorkLine> grid = {
+      records::GlWorkLine::Make("400100", std::string(30, ' '), "0101", 200, 'C'),
+      records::GlWorkLine::Make("230100", std::string(30, ' '), "0101", 50, 'C')};
+  struct Station {
+    const char* customer;
+    int record;
+    int firstInvoice;
+    const char* suffix;
+  };
+  const std::vector<Station> stations = {
+      {"ACME", kAcme, 2000, "21"}, {"ACME", kAcme, 3000, "22"}, {"BETA", kBeta, 4000, "23"}, {"CASH", kCash, 5000, "24"}};
+  std::vector<std::unique_ptr<files::testing::Child>> children;
+  for (const Station& st : stations) {
+    children.push_back(std::make_unique<files::testing::Child>([&](files::testing::Child&) {
+      Common().WorkFileSuffix = st.suffix;
+      for (int i = 0; i < kPostings; ++i) {
+        keys.keys = {"0", "1", "\r", "0", "2", "\r", "0", "1", "\r", "0", "1", "\r", "Y"};
+        PostingHandOff h = SaleHandOff();
+        h.PostCustomerCode = std::string(st.customer) + "  ";
+        h.PostCustomerRecord = st.record;
+        h.EntryMode = "P";
+        if (!PostDirect(messages, {std::to_string(st.firstInvoice + i), "Deposit", {grid}}, h) || !keys.keys.empty()) {
+          throw std::runtime_error("posting " + std::to_string(i) + " did not run as scripted");
+        }
+      }
+    }));
+  }
+  for (auto& child : children) EXPECT_EQ(child->Wait(), 0);
+
+  // Every entry once in its customer's chain, in reference order.
+  records::DataFile customers = records::OpenPostingCustomerFile(1);
+  records::DataFile ledger = records::OpenLedgerFile(1);
+  const int count = records::LedgerEntryCount(ledger);
+  int before = 0;
+  for (size_t at = records::kLedgerRecordLength; at + records::kLedgerRecordLength <= ledgerBefore.size();
+       at += records::kLedgerRecordLength) {
+    ++before;
+  }
+  EXPECT_EQ(count, before + 3 * 2 * kPostings);
+  for (const auto& [code, record, posted] : std::vector<std::tuple<std::string, int, int>>{
+           {"ACME", kAcme, 2 * 2 * kPostings}, {"BETA", kBeta, 2 * kPostings}}) {
+    SCOPED_TRACE(code);
+    const customers::CustomerRecord c = records::ReadPostingCustomer(customers, record);
+    std::map<std::string, int> seen;
+    std::string last;
+    bool ordered = true;
+    const records::ChainWalk walk = records::WalkLedgerChain(ledger, c.LedgerChainHead, count,
+                                                             [&](int, const records::LedgerEntry& e) {
+                                                               if (e.Reference < last) ordered = false;
+                                                               last = e.Reference;
+                                                               ++seen[e.Reference];
+                                                               return true;
+                                                             });
+    EXPECT_FALSE(walk.Damaged());
+    EXPECT_TRUE(ordered);
+    int ours = 0;
+    for (const auto& [reference, times] : seen) {
+      if (std::stoi(reference) >= 2000) {
+        EXPECT_EQ(times, 2) << reference;
+        ours += times;
+      }
+    }
+    EXPECT_EQ(ours, posted);
+  }
+
+  // General-ledger entry numbers consecutive, one per posting, none repeated.
+  const std::string bucket = dir.Contents("GLBKET14.RND");
+  std::map<float, int> linesOfEntry;
+  for (size_t at = records::kGlBucketLength; at + records::kGlBucketLength <= bucket.size(); at += records::kGlBucketLength) {
+    ++linesOfEntry[records::GlBucketRecord::Decode(bucket.substr(at, records::kGlBucketLength)).EntryNumber];
+  }
+  ASSERT_EQ(linesOfEntry.size(), static_cast<size_t>(4 * kPostings));
+  float expected = linesOfEntry.begin()->first;
+  for (const auto& [number, lines] : linesOfEntry) {
+    EXPECT_EQ(number, expected);
+    EXPECT_EQ(lines, 3) << number;
+    expected += 1;
+  }
+
+  // One sales-history record per customer and year.
+  for (const char* year : {"ARSALE97.RND", "ARSALE98.RND"}) {
+    const std::string sales = dir.Contents(year);
+    std::map<std::string, int> records;
+    for (size_t at = records::kSalesHistoryLength; at + records::kSalesHistoryLength <= sales.size();
+         at += records::kSalesHistoryLength) {
+      ++records[records::SalesHistoryRecord::Decode(sales.substr(at, records::kSalesHistoryLength)).ShipToCode];
+    }
+    EXPECT_EQ(records, (std::map<std::string, int>{{"ACME  ", 1}, {"BETA  ", 1}})) << year;
+  }
+}
+
+TEST_F(HixeTest, AForeignRateIsAskedAndTheExchangeDifferencePosted) {
+  const struct Case {
+    const char* what;
+    std::vector<std::string> answer;
+    std::vector<std::string> gl;
+    std::vector<std::string> shown;
+    double rate;
+  } cases[] = {
+      {"No: the home-funds amount gives the rate and the difference",
+       {"N", "3", "2", "5", "\r"},
+       {"1001000101 -250.00", "1100000101 250.00", "4800000101 75.00"},
+       {"G/L posting out of balance by  75."}, 1.3},
+      {"Yes: the bank keeps the customer's funds, rate 1",
+       {"Y"}, {"1001000101 -250.00", "1100000101 250.00"}, {}, 1},
+  };
+  const Messages messages = Catalogue().Texts("MESS");
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    WriteCustomersAndLedger({});
+    RemovePostedFiles();
+    std::vector<std::string> script = {"0", "1", "\r", "0", "2", "\r"};
+    script.insert(script.end(), c.answer.begin(), c.answer.end());
+    for (const char* k : {"0", "1", "\r", "0", "1", "\r", "Y"}) script.push_back(k);
+    for (size_t i = 0; i < c.shown.size(); ++i) script.push_back(" ");
+    keys.keys.assign(script.begin(), script.end());
+    keys.rows.clear();
+    PostingHandOff h = SaleHandOff();
+    h.EntryMode = "C";
+    h.PostCurrencyCode = "C";
+    h.PostExchangeRate = 1.25;
+    Common().MarketCode = "U";
+    EXPECT_TRUE(PostDirect(messages, {"2005", "Deposit", {}}, h));
+    EXPECT_TRUE(keys.keys.empty()) << "keys left";
+    EXPECT_NEAR(h.PostExchangeRate, c.rate, 1e-12);
+    const auto after = Files();
+    EXPECT_EQ(GlLinesOf(after.at("GLBKET14.RND")), c.gl);
+    EXPECT_EQ(keys.Saw("G/L posting out of balance by  75."), !c.shown.empty());
+  }
+}
+
+TEST_F(HixeTest, WithSeveralBanksTheQuestionNamesTheChosenOne) {
+  WriteCustomersAndLedger({});
+  RemovePostedFiles();
+  const auto before = Files();
+  keys.keys = {"2", "0", "0", "5", "\r", "\r", "0", "1", "\r", "0", "2", "\r", "2", "0", "1", "\r", "0", "1", "\r", "N"};
+  keys.rows.clear();
+  PostingHandOff h = SaleHandOff();
+  h.BankCount = 3;
+  h.BankList = {"", "100100Bank - chequing account", "100200Bank - US dollar account", "100300Bank - savings account"};
+  Run(h);
+  EXPECT_TRUE(keys.keys.empty()) << "keys left";
+  EXPECT_TRUE(keys.Saw("Post this entry to Bank - US dollar account (y/n)?"));
+  EXPECT_EQ(Files(), before);
 }
 
 }  // namespace
