@@ -8,6 +8,7 @@
 #include "lib/common/texts.h"
 #include "lib/errors/close_all_files.h"
 #include "lib/errors/error_handler.h"
+#include "lib/frame/frame.h"
 #include "lib/input/edit_field.h"
 #include "lib/lookup/customer_code_lookup.h"
 #include "lib/records/customers/customer_files.h"
@@ -173,6 +174,11 @@ void Rewrite() {
 }  // namespace
 
 std::vector<std::string> CatalogueSections() { return {"MESS", "DSPC"}; }
+
+void LeaveVoma(const std::string& leavingMessage) {
+  errors::EnterStep(steps::kExit);
+  frame::Leave("PENO", leavingMessage, "VOMA" + Common().ProgramSuffix);
+}
 
 const TaxRateChange& LastChange() { return State().change; }
 

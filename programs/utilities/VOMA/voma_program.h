@@ -19,6 +19,9 @@ std::vector<std::string> CatalogueSections();
 // message 1 and returns at once.
 std::string RunVoma(const catalogue::Catalogue& catalogue);
 
+// Back to PENO with CallerCode "VOMA" + ProgramSuffix.
+[[noreturn]] void LeaveVoma(const std::string& leavingMessage);
+
 // The parameters as the last run of the screen left them (for tests).
 const TaxRateChange& LastChange();
 
