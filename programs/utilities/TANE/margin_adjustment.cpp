@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "lib/common/rounding.h"
+#include "lib/errors/error_handler.h"
 #include "lib/records/lock_order.h"
 #include "platform/core/bytes.h"
 
@@ -39,13 +40,24 @@ void AdjustSlot(records::SalesHistoryRecord& h, int slot, const MarginFigures& b
 
 std::optional<FoundInvoice> FindInvoice(const records::DataFile& profit, const std::string& billTo,
                                         const std::string& invoiceNumber, const std::string& date) {
+  const records::Layout<records::ProfitRecord>& layout = records::ProfitLayout();
+  const auto& billToField = layout.FieldNamed("BillToCode");
+  const auto& numberField = layout.FieldNamed("InvoiceNumber");
+  const auto& dateField = layout.FieldNamed("InvoiceDate");
+  const auto holds = [](std::string_view record, const auto& field, const std::string& text) {
+    return text.size() == field.width && record.substr(field.offset, field.width) == text;
+  };
   return records::WithLocks({profit.Target()}, [&]() -> std::optional<FoundInvoice> {
     const int64_t onFile = profit.Records().RecordCount();
     const int64_t last = std::min<int64_t>(profit.Count() + 1, onFile);
+    std::string record;
     for (int64_t n = 2; n <= last; ++n) {
-      records::ProfitRecord r = records::ProfitRecord::Decode(profit.Read(n));
-      if (r.BillToCode == billTo && r.InvoiceNumber == invoiceNumber && r.InvoiceDate == date)
-        return FoundInvoice{static_cast<int>(n), std::move(r)};
+      // The three texts are compared in the stored bytes; only the record
+      // found is decoded.
+      errors::Guard(profit.Location(), [&] { profit.Records().ReadInto(n, record); });
+      if (holds(record, billToField, billTo) && holds(record, numberField, invoiceNumber) &&
+          holds(record, dateField, date))
+        return FoundInvoice{static_cast<int>(n), records::ProfitRecord::Decode(record)};
     }
     return std::nullopt;
   });
