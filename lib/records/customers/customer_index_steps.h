@@ -24,5 +24,6 @@ inline constexpr int kMergeCopyBack = 3116;
 inline constexpr int kMergeDeleteNew = 3117;
 inline constexpr int kReadCustomerHeader = 3118;
 inline constexpr int kWriteCustomer = 3119;
+inline constexpr int kWalkIndex = 3120;
 
 }  // namespace hal::customers::steps

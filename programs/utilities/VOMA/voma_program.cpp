@@ -1,0 +1,236 @@
+#include "programs/utilities/VOMA/voma_program.h"
+
+#include <algorithm>
+
+#include "lib/common/number_texts.h"
+#include "lib/common/rounding.h"
+#include "lib/common/shared_common.h"
+#include "lib/common/texts.h"
+#include "lib/errors/close_all_files.h"
+#include "lib/errors/error_handler.h"
+#include "lib/frame/frame.h"
+#include "lib/input/edit_field.h"
+#include "lib/lookup/customer_code_lookup.h"
+#include "lib/records/customers/customer_files.h"
+#include "lib/records/customers/customer_index.h"
+#include "lib/records/customers/customer_walk.h"
+#include "lib/screen_io/messages.h"
+#include "lib/screen_io/parameter_screen.h"
+#include "platform/runtime/conversions.h"
+#include "platform/runtime/string_functions.h"
+#include "platform/screen/screen.h"
+#include "programs/utilities/VOMA/voma_steps.h"
+
+namespace hal::voma {
+
+namespace {
+
+enum Message {
+  kEmptyFile = 1, kTitle, kAreTheAboveCorrect, kLeaving, kFirstHelp, kLastHelp, kShipHeading,
+  kNameHeading, kBillHeading, kCodePrompt, kNotBillTo, kStartWith, kStopWith, kOldRateHelp,
+  kCityFrom, kAllRates, kCityTo, kChanging, kStateFrom, kStateTo,
+};
+
+constexpr int kFields = 6;
+constexpr int kFieldRows[kFields] = {3, 4, 6, 7, 9, 10};
+constexpr int kBracketRow = 23;
+constexpr int kBracketColumn = 25;
+constexpr int kNameColumn = 26;
+constexpr int kChangingCodeColumn = 47;
+constexpr int kRateWidth = 6;
+
+struct Voma {
+  std::vector<std::string> messages;
+  std::vector<std::string> prompts;  // the six, without the empty rows
+  std::vector<int> answerColumns;    // per field
+  TaxRateChange change;
+  // The first code's list positions, less 1: the first the last code's
+  // walks may visit.
+  int mainFirst = 1, overflowFirst = 1;
+  bool firstByWalk = false;
+};
+
+Voma& State() {
+  static Voma v;
+  return v;
+}
+
+const std::string& Text(int n) { return State().messages.at(static_cast<size_t>(n - 1)); }
+
+void PromptLine(int field, const std::string& text, int width) {
+  screen::PrintAt(kFieldRows[field], 5, Fit(text, width));
+}
+
+void BlankRow24() { screen::PrintAt(24, 1, std::string(80, ' ')); }
+
+void HelpAndBracket(int help) {
+  BlankRow24();
+  screen::PrintAt(24, 1, CenterText(Text(help)));
+  screen::PrintAt(kBracketRow, kBracketColumn, "[" + std::string(30, ' ') + "]");
+}
+
+void Refuse(int help) {
+  screen::Beep();
+  screen::PrintAt(23, 1, std::string(80, ' '));
+  BlankRow24();
+  PressSpace(Text(kNotBillTo), 24, Common().ShadowColour);
+  HelpAndBracket(help);
+}
+
+// The first or last bill-to code prompt; returns the key that ended it.
+std::string AskBillTo(int field) {
+  Voma& v = State();
+  const bool first = field == 0;
+  const int help = first ? kFirstHelp : kLastHelp;
+  std::string code = first || v.firstByWalk ? "" : v.change.firstBillTo;
+  HelpAndBracket(help);
+  for (;;) {
+    std::vector<std::string> spare;
+    LookupFieldArgs a = lookup::CustomerCodeLookup(
+        kFieldRows[field], v.answerColumns[static_cast<size_t>(field)], kNameColumn,
+        {Text(kShipHeading), Text(kNameHeading), Text(kBillHeading), Text(kCodePrompt)}, spare);
+    a.descriptionRow = kBracketRow;
+    a.upperCaseInput = true;
+    a.blankAllowed = true;
+    a.contextCode = "AR";
+    a.codeText = Fit(code, customers::kCustomerCodeWidth);
+    if (!first) {
+      a.mainFirst = v.mainFirst;
+      a.overflowFirst = v.overflowFirst;
+      a.mainPosition = static_cast<float>(a.mainLast);
+      a.overflowPosition = static_cast<float>(a.overflowLast);
+    }
+    const customers::CustomerWalkRange range{a.mainFirst, a.overflowFirst,
+                                             {a.overflowLast, a.mainLast}};
+    LookupField(a);
+    screen::PrintAt(kBracketRow, kBracketColumn, std::string(32, ' '));
+    code = Fit(a.codeText, customers::kCustomerCodeWidth);
+    if (a.exitKey == Common().KeyEsc) return a.exitKey;
+    std::optional<customers::WalkedCustomer> taken;
+    if (runtime::IsBlank(code)) {
+      taken = first ? customers::FirstCustomerWhere(range, customers::IsLiveBillTo)
+                    : customers::LastCustomerWhere(range, customers::IsLiveBillTo);
+    } else if ((a.fromMain || a.fromOverflow) && a.recordNumber >= 2) {
+      customers::CustomerRecord c = customers::ReadCustomer(a.recordNumber);
+      if (customers::IsLiveBillTo(c) && (first || c.BillToCode >= v.change.firstBillTo))
+        taken = customers::WalkedCustomer{code, a.recordNumber, static_cast<int>(a.mainPosition),
+                                          static_cast<int>(a.overflowPosition), std::move(c)};
+    }
+    if (!taken) {
+      Refuse(help);
+      code.clear();
+      continue;
+    }
+    const std::string billTo = taken->customer.BillToCode;
+    if (first) {
+      v.change.firstBillTo = billTo;
+      v.firstByWalk = runtime::IsBlank(code);
+      v.mainFirst = std::max(taken->mainPosition - 1, 0);
+      v.overflowFirst = std::max(taken->overflowPosition - 1, 0);
+    } else {
+      v.change.lastBillTo = billTo;
+    }
+    PromptLine(field, std::string(70, ' '), 70);
+    PromptLine(field, Text(first ? kStartWith : kStopWith) + runtime::RTrim(billTo) + "'.", 70);
+    return a.exitKey;
+  }
+}
+
+// The four rate prompts; returns the key that ended it.
+std::string AskRate(int field) {
+  Voma& v = State();
+  const bool city = field < 4;
+  const bool old = field == 2 || field == 4;
+  if (old) screen::PrintAt(24, 1, CenterText(Text(kOldRateHelp)));
+  std::string text = SingleText(city ? Common().DefaultCityTaxRate : Common().DefaultStateTaxRate,
+                                kRateWidth);
+  std::string key;
+  ExitKeys exitKeys = ExitKeys::kEndInput;
+  EditField(kFieldRows[field], v.answerColumns[static_cast<size_t>(field)], kRateWidth, true, false,
+            false, Masking::kShown, exitKeys, kRateWidth, key, text);
+  if (!key.empty()) return key;
+  const std::string answer = FitRight(runtime::RTrim(text), kRateWidth);
+  const float rate = static_cast<float>(RoundDouble(runtime::Val(answer), 3));
+  std::string line;
+  if (old) {
+    (city ? v.change.oldCityRate : v.change.oldStateRate) = rate;
+    line = rate == 0 ? Text(kAllRates) : Text(city ? kCityFrom : kStateFrom) + answer + " %";
+  } else {
+    (city ? v.change.newCityRate : v.change.newStateRate) = rate;
+    line = Text(city ? kCityTo : kStateTo) + answer + " %";
+  }
+  PromptLine(field, line, 73);
+  return key;
+}
+
+void Rewrite() {
+  screen::PrintAt(23, 1, std::string(80, ' '));
+  screen::PrintAt(23, kNameColumn, Text(kChanging) + "   [      ]");
+  ChangeTaxRates(State().change,
+                 [](const std::string& code) { screen::PrintAt(23, kChangingCodeColumn, code); });
+  CloseAllFiles();
+}
+
+}  // namespace
+
+std::vector<std::string> CatalogueSections() { return {"MESS", "DSPC"}; }
+
+void LeaveVoma(const std::string& leavingMessage) {
+  errors::EnterStep(steps::kExit);
+  frame::Leave("PENO", leavingMessage, "VOMA" + Common().ProgramSuffix);
+}
+
+const TaxRateChange& LastChange() { return State().change; }
+
+std::string RunVoma(const catalogue::Catalogue& catalogue) {
+  errors::EnterStep(steps::kStartUp);
+  Voma& v = State();
+  v = Voma{};
+  v.messages = catalogue.Texts("MESS");
+  const std::vector<std::string> screenRows = catalogue.Prompts("DSPC");
+  screen::Cls();
+  int activeCount = 0;
+  errors::Guard(steps::kOpenFiles, [&] {
+    customers::OpenCustomerIndex();
+    customers::OpenCustomerFile();
+    activeCount = customers::ReadCustomerFileHeader().ActiveCount;
+  });
+  if (activeCount == 0) {
+    PressSpace(Text(kEmptyFile), 24, Common().ShadowColour);
+    return Text(kLeaving);
+  }
+  std::vector<int> columns;
+  DrawSpecScreen(Text(kTitle), static_cast<int>(screenRows.size()), screenRows, columns);
+  for (size_t row = 0; row < screenRows.size(); ++row) {
+    if (screenRows[row].empty()) continue;
+    v.prompts.push_back(screenRows[row]);
+    v.answerColumns.push_back(columns[row]);
+  }
+  const SharedCommon& c = Common();
+  int field = 0;
+  for (;;) {
+    if (field == kFields) {
+      std::string answer;
+      int column = 0;
+      YesNoPrompt(Text(kAreTheAboveCorrect), 23, column, true, answer, c.ShadowColour);
+      if (answer == "Y") {
+        Rewrite();
+        break;
+      }
+      field = 0;
+      continue;
+    }
+    PromptLine(field, v.prompts[static_cast<size_t>(field)] + "?", 70);
+    const std::string key = field < 2 ? AskBillTo(field) : AskRate(field);
+    BlankRow24();
+    if (key == c.KeyEsc) break;
+    if (key.empty()) ++field;
+    else if (key == c.KeyUp) field = std::max(field - 1, 0);
+    else if (key == c.KeyDown) field = std::min(field + 1, kFields - 1);
+    else if (key == c.KeyHome) field = 0;
+    else if (key == c.KeyEnd) field = kFields - 1;
+  }
+  return Text(kLeaving);
+}
+
+}  // namespace hal::voma
