@@ -90,15 +90,28 @@ void WriteNewFiles(const files::Rebuild& rebuild, const std::vector<CustomerReco
   files::CloseNumber(kNewIndexFile);
 }
 
-void ShowRelinkLines(const std::vector<CustomerRecord>& list) {
+// The relink and clean-up lines, one customer at a time: each connected
+// ship-to with its bill-to inside the brackets of the relink line, then every
+// customer of the new file on the clean-up line.
+void ShowRelinkLines(const std::vector<CustomerRecord>& list, const std::vector<ShipToConnection>& connected) {
   const std::string blanks(77, ' ');
+  const std::string connecting = Text(kConnectingMessage);
+  const size_t first = connecting.find('[');
+  const size_t second = first == std::string::npos ? first : connecting.find('[', first + 1);
   screen::PrintAt(kProgressRow, 2, blanks);
-  screen::PrintAt(kProgressRow, 17, Text(kConnectingMessage));
+  screen::PrintAt(kProgressRow, 17, connecting);
+  for (const ShipToConnection& c : connected) {
+    if (first != std::string::npos)
+      screen::PrintAt(kProgressRow, 17 + static_cast<int>(first) + 1, list[c.shipTo].ShipToCode);
+    if (second != std::string::npos)
+      screen::PrintAt(kProgressRow, 17 + static_cast<int>(second) + 1, list[c.billTo].BillToCode);
+  }
   screen::PrintAt(kProgressRow, 2, blanks);
   screen::PrintAt(kProgressRow, 12, Text(kCleaningUpMessage) + " [      -                              ]");
-  if (list.empty()) return;
-  screen::PrintAt(kProgressRow, 34, list.back().ShipToCode);
-  screen::PrintAt(kProgressRow, 41, list.back().CustomerName);
+  for (const CustomerRecord& c : list) {
+    screen::PrintAt(kProgressRow, 34, c.ShipToCode);
+    screen::PrintAt(kProgressRow, 41, c.CustomerName);
+  }
 }
 
 }  // namespace
@@ -123,7 +136,7 @@ bool RebuildWithoutDeletedCustomers() {
     PressSpace(list.fault, 24, Common().ShadowColour);
     return false;
   }
-  RelinkShipToChains(list.customers);
+  const std::vector<ShipToConnection> connected = RelinkShipToChains(list.customers);
   errors::Guard(steps::kRemoveDeleted, [&] {
     WriteNewFiles(*rebuild, list.customers);
     rebuild->Commit();
@@ -131,7 +144,7 @@ bool RebuildWithoutDeletedCustomers() {
   rebuild.reset();
   customers::OpenCustomerIndex();
   customers::OpenCustomerFile();
-  ShowRelinkLines(list.customers);
+  ShowRelinkLines(list.customers, connected);
   PenoState& state = Peno();
   state.overflowCount = 0;
   state.sortedCount = static_cast<int>(list.customers.size());
@@ -170,7 +183,8 @@ IndexedCustomers ReadIndexedCustomers(void (*each)(const CustomerRecord&)) {
   }
 }
 
-void RelinkShipToChains(std::vector<CustomerRecord>& list) {
+std::vector<ShipToConnection> RelinkShipToChains(std::vector<CustomerRecord>& list) {
+  std::vector<ShipToConnection> connected;
   std::vector<std::string> codes;
   codes.reserve(list.size());
   for (CustomerRecord& c : list) {
@@ -183,7 +197,9 @@ void RelinkShipToChains(std::vector<CustomerRecord>& list) {
     if (shipTo.ShipToCode == shipTo.BillToCode || shipTo.BillToCode == customers::kDeletedCustomerMarker) continue;
     const auto found = std::lower_bound(codes.begin(), codes.end(), shipTo.BillToCode);
     if (found == codes.end() || *found != shipTo.BillToCode) continue;
-    CustomerRecord& billTo = list[static_cast<size_t>(found - codes.begin())];
+    const size_t billToAt = static_cast<size_t>(found - codes.begin());
+    connected.push_back({i, billToAt});
+    CustomerRecord& billTo = list[billToAt];
     const int record = static_cast<int>(i) + 2;
     if (billTo.ShipToLink == 0) {
       billTo.ShipToLink = record;
@@ -195,6 +211,7 @@ void RelinkShipToChains(std::vector<CustomerRecord>& list) {
     }
   }
   for (CustomerRecord& c : list) c.RelinkTail = 0;
+  return connected;
 }
 
 void RemoveDeletedCustomers() {

@@ -3,6 +3,7 @@
 // as one sorted list, every bill-to's chain of ship-tos rebuilt.
 #pragma once
 
+#include <cstddef>
 #include <string>
 #include <vector>
 
@@ -25,7 +26,13 @@ IndexedCustomers ReadIndexedCustomers(void (*each)(const customers::CustomerReco
 // k + 2 holds element k). Each bill-to's ShipToLink names its first ship-to,
 // each ship-to the next of the same bill-to, in code order; a ship-to whose
 // bill-to is not among them belongs to no chain. RelinkTail ends 0.
-void RelinkShipToChains(std::vector<customers::CustomerRecord>& customers);
+// Returns the ship-tos connected, in the order of the walk, each with the
+// element of its bill-to.
+struct ShipToConnection {
+  size_t shipTo;
+  size_t billTo;
+};
+std::vector<ShipToConnection> RelinkShipToChains(std::vector<customers::CustomerRecord>& customers);
 
 // The work after the question: both files rebuilt and the program's counts
 // set to the new ones; false, with nothing changed and the fault shown, when

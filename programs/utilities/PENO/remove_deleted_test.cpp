@@ -8,6 +8,7 @@
 #include "lib/records/customers/customer_index.h"
 #include "lib/records/customers/customer_record.h"
 #include "platform/keyboard/keycodes.h"
+#include "platform/screen/screen.h"
 #include "programs/utilities/PENO/peno_test_fixture.h"
 #include "programs/utilities/PENO/remove_deleted_customers.h"
 
@@ -138,6 +139,43 @@ TEST_F(RemoveDeletedTest, ALaterUtilityOfTheSameRunFindsCustomersInTheNewFiles) 
   EXPECT_EQ(c.counts.sortedCount, 2);
   EXPECT_EQ(customers::ReadCustomer(3).ShipToCode, "C     ");
   EXPECT_FALSE(customers::FindShipTo("A").Found());
+}
+
+class Row18Recorder : public screen::FrontEnd {
+ public:
+  void Present(const uint8_t*, int, int, bool) override { rows.push_back(screen::RowText(18)); }
+  void Bell() override {}
+  std::vector<std::string> rows;
+};
+
+TEST_F(RemoveDeletedTest, RelinkAndCleanUpLinesNameEachCustomerInTurn) {
+  dir.Put("ARINDEX.RND", customers::testing::IndexBytes({}, {{"P", 2}, {"PA", 4}, {"PB", 5}, {"PC", 3}, {"Z", 6}}));
+  dir.Put("ARCUSTS.RND", customers::testing::CustomerFileBytes(
+                             {Stale("P"), Stale("PC", "P"), Stale("PA", "P"), Stale("PB", "P"), Stale("Z", "Q")}, 9));
+  StartUp();
+  keys.Add("Y");
+  Row18Recorder recorder;
+  screen::SetFrontEnd(&recorder);
+  RemoveDeletedCustomers();
+  screen::SetFrontEnd(nullptr);
+  files::CloseEveryFile();
+  std::vector<std::string> connected, cleaned;
+  for (const std::string& row : recorder.rows) {
+    if (row.substr(16, 20) == "Connecting ship to [") {
+      const std::string pair = row.substr(36, 6) + row.substr(56, 6);
+      if (pair.substr(0, 6) == "      " || pair.substr(6) == "      ") continue;  // drawn, not yet filled
+      if (connected.empty() || connected.back() != pair) connected.push_back(pair);
+      EXPECT_EQ(row.substr(42, 14), "] to bill to [") << row;
+    }
+    if (row.substr(11, 22) == "Cleaning up customer [" && row.substr(33, 6) != "      ") {
+      const std::string code = row.substr(33, 6);
+      if (cleaned.empty() || cleaned.back() != code) cleaned.push_back(code);
+      EXPECT_EQ(row.substr(39, 1), "-") << row;
+    }
+  }
+  // A ship-to of a bill-to that is not in the file is passed over.
+  EXPECT_EQ(connected, (std::vector<std::string>{"PA    P     ", "PB    P     ", "PC    P     "}));
+  EXPECT_EQ(cleaned, (std::vector<std::string>{"P     ", "PA    ", "PB    ", "PC    ", "Z     "}));
 }
 
 struct UnchangedCase {
