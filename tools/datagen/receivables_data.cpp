@@ -14,7 +14,6 @@
 #include "lib/records/field_layout.h"
 #include "lib/sysparam/demo_sysparam.h"
 #include "platform/core/bytes.h"
-#include "platform/files/dos_files.h"
 #include "platform/files/record_file.h"
 #include "tools/datagen/datagen.h"
 
@@ -54,12 +53,6 @@ class Draws {
   uint32_t seed_;
   uint64_t at_;
 };
-
-std::unique_ptr<files::RecordFile> Fresh(const std::string& name, int recordLength) {
-  const std::string dosName = DataFileName(name);
-  if (files::FileExists(dosName)) files::DeleteFile(dosName);
-  return files::RecordFile::Open(dosName, recordLength);
-}
 
 // A counted file: record 1 the count, then the rows.
 void WriteCounted(const std::string& name, int recordLength, const std::vector<std::string>& rows) {

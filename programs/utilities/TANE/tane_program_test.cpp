@@ -1,6 +1,7 @@
 // TANE driven headless: scripted keys over a scratch data directory with
 // the program's own catalogue; the chain back to the caller is caught.
 #include "programs/utilities/TANE/tane_program.h"
+#include "programs/utilities/TANE/tane_test_records.h"
 
 #include <gtest/gtest.h>
 
@@ -34,6 +35,7 @@ using records::SalesHistoryRecord;
 namespace fixture = customers::testing;
 
 using Keys = std::vector<std::string>;
+using testing::Header;
 
 // A typed answer ended with Enter; a figure field is cleared first (Tab).
 Keys Typed(const std::string& text) {
@@ -64,23 +66,7 @@ const Keys kKeepFigures = {keys::kEnter, keys::kEnter, keys::kEnter, keys::kEnte
 
 ProfitRecord Invoice(const std::string& billTo, const std::string& number, const std::string& date,
                      double total, double cost) {
-  ProfitRecord r;
-  r.ShipToCode = r.BillToCode = customers::CustomerCode(billTo);
-  r.InvoiceNumber = number;
-  r.InvoiceDate = date;
-  r.InvoiceTotal = total;
-  r.StateTax = 5;
-  r.CityTax = 2;
-  r.OtherAmount = 3;
-  r.Cost = cost;
-  r.Commission = 4;
-  return r;
-}
-
-std::string Header(int length, int count) {
-  std::string h(static_cast<size_t>(length), ' ');
-  bytes::PutI16(h, 0, count);
-  return h;
+  return testing::Invoice(customers::CustomerCode(billTo), number, date, total, 5, 2, 3, cost);
 }
 
 SalesHistoryRecord History(const std::string& code) {
