@@ -51,6 +51,13 @@ const std::vector<LockPlace>& LockOrder() {
       {LockRank::kPhoneCalls, "ARPHONE"},
       {LockRank::kPhoneNotes, "ARPHMEMO"},
       {LockRank::kInvoiceNumbers, "ARINVNUM"},
+      {LockRank::kContactIndex, "SMINDEX"},
+      {LockRank::kContactOverflow, "SMOVER"},
+      {LockRank::kContacts, "SMPROSP"},
+      {LockRank::kActionHistory, "SMACTHIS"},
+      {LockRank::kProductInterests, "SMPROD"},
+      {LockRank::kMemoLines, "SMMEMO"},
+      {LockRank::kActionCodes, "SMACTCOD"},
   };
   return order;
 }

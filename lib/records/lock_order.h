@@ -46,6 +46,13 @@ enum class LockRank {
   kPhoneCalls,          // ARPHONE
   kPhoneNotes,          // ARPHMEMO
   kInvoiceNumbers,      // ARINVNUM
+  kContactIndex,        // SMINDEX
+  kContactOverflow,     // SMOVER
+  kContacts,            // SMPROSP
+  kActionHistory,       // SMACTHIS
+  kProductInterests,    // SMPROD
+  kMemoLines,           // SMMEMO
+  kActionCodes,         // SMACTCOD
 };
 
 // The file name of each place, in the order (for messages and tests).
