@@ -1,6 +1,13 @@
 #include "programs/utilities/QUIL/remove_deleted_contacts.h"
 
+#include <filesystem>
+#include <functional>
+
 #include "lib/records/customers/customer_record.h"
+#include "platform/clock/clock.h"
+#include "platform/files/fault_seam.h"
+#include "platform/files/files_test_support.h"
+#include "platform/files/record_file.h"
 #include "programs/utilities/QUIL/quil_test_fixture.h"
 
 namespace hal::quil {
@@ -62,6 +69,21 @@ class PurgeTest : public QuilTest {
   std::string File(const std::string& name) {
     files::CloseEveryFile();
     return dir.Contents(name);
+  }
+  // The whole set as it stands once any pending renames are finished (an
+  // open of a member finishes them); SMOVER by its presence too.
+  std::vector<std::string> Set() {
+    files::CloseEveryFile();
+    files::RecordFile::Open("C:SMINDEX.RND", 8)->Close();
+    std::vector<std::string> set;
+    for (const char* name : {"SMINDEX.RND", "SMPROSP.RND", "SMACTHIS.RND", "SMMEMO.RND", "SMPROD.RND", "ARCUSTS.RND"})
+      set.push_back(dir.Contents(name));
+    set.push_back(dir.Has("SMOVER.RND") ? dir.Contents("SMOVER.RND") : "no SMOVER");
+    return set;
+  }
+  void EmptyDirectory() {
+    files::CloseEveryFile();
+    for (const auto& entry : std::filesystem::directory_iterator(dir.path())) std::filesystem::remove_all(entry.path());
   }
 };
 
@@ -184,6 +206,87 @@ TEST_F(PurgeTest, TheExplanationAndAnAnswerOtherThanYesChangeNothing) {
   EXPECT_TRUE(keys.Saw("Are you sure you want to continue", 24));
   EXPECT_EQ(File("SMPROSP.RND"), before);
   EXPECT_TRUE(dir.Has("SMOVER.RND"));
+}
+
+TEST_F(PurgeTest, APurgeStoppedAnywhereLeavesTheOldSetOrTheNewSet) {
+  PutFiles();
+  const std::vector<std::string> oldSet = Set();
+  files::fault::Arm({0, files::fault::Action::kStop, 0});
+  PurgeDeletedContacts();
+  const int calls = files::fault::ChangingCallsSinceArm();
+  files::fault::Disarm();
+  const std::vector<std::string> newSet = Set();
+  ASSERT_NE(newSet, oldSet);
+  ASSERT_GT(calls, 0);
+  int oldOnes = 0, newOnes = 0;
+  for (int nth = 1; nth <= calls; ++nth) {
+    SCOPED_TRACE(nth);
+    EmptyDirectory();
+    PutFiles();
+    files::testing::Child child([&](files::testing::Child&) {
+      files::fault::Arm({nth, files::fault::Action::kStop, 0});
+      PurgeDeletedContacts();
+      files::fault::Disarm();
+    });
+    child.Wait();
+    const std::vector<std::string> after = Set();
+    EXPECT_TRUE(after == oldSet || after == newSet);
+    oldOnes += after == oldSet;
+    newOnes += after == newSet;
+  }
+  EXPECT_GT(oldOnes, 0);
+  EXPECT_GT(newOnes, 0);
+  RecordProperty("stop_points", calls);
+}
+
+// Keys for the purge beside another station: "Y" to the confirmation, then
+// at the wait question `atWait` runs and the answer is "Y".
+class WaitingKeys : public keyboard::KeySource {
+ public:
+  explicit WaitingKeys(std::function<void()> atWait) : atWait_(std::move(atWait)) {}
+  std::optional<std::string> Poll(int) override {
+    rows25.push_back(screen::RowText(25));
+    ++polls;
+    if (polls == 1) return std::string("Y");
+    if (polls == 2) {
+      atWait_();
+      return std::string("Y");
+    }
+    throw keyboard::ScriptExhausted();
+  }
+  std::vector<std::string> rows25;
+  int polls = 0;
+
+ private:
+  std::function<void()> atWait_;
+};
+
+TEST_F(PurgeTest, ACustomerFileOpenElsewhereStopsThePurgeBeforeAnyChange) {
+  PutFiles();
+  const std::vector<std::string> before = Set();
+  Common().WaitSeconds = 1;
+  files::testing::Child other([&](files::testing::Child& me) {
+    files::OpenRecordNumber(4, "C:ARCUSTS.RND", 350);
+    me.Send('O');
+    me.Receive();
+  });
+  ASSERT_EQ(other.Receive(), 'O');
+  std::vector<std::string> atWait;
+  WaitingKeys waiting([&] {
+    atWait = Set();
+    other.Send('Q');
+    other.Wait();
+  });
+  keyboard::SetKeySource(&waiting);
+  clock::FakeClock fake;
+  clock::ScopedFakeClock use(fake);
+  RemoveDeletedContacts();
+  keyboard::SetKeySource(&keys);
+  ASSERT_EQ(waiting.polls, 2);
+  EXPECT_NE(waiting.rows25[1].find("File is in use"), std::string::npos) << waiting.rows25[1];
+  EXPECT_EQ(atWait, before) << "no file changed while the customer file was in use";
+  EXPECT_NE(Set(), before) << "the purge completed after the wait";
+  EXPECT_FALSE(dir.Has("SMOVER.RND"));
 }
 
 }  // namespace
