@@ -38,16 +38,8 @@ void BlankRow24() {
 }
 
 CodeTableGridEditor::CodeTableGridEditor(GridUse gridUse, std::vector<std::string> rows)
-    : use(std::move(gridUse)) {
-  rowCount_ = static_cast<int>(rows.size());
-  rows_.assign(1, "");
-  rows_.insert(rows_.end(), rows.begin(), rows.end());
-  rows_.resize(static_cast<size_t>(std::max(rowCount_, use.limits.maxRows) + 2));
+    : use(std::move(gridUse)), pager_(use.limits, std::move(rows)) {
   cells.assign(static_cast<size_t>(use.layout.FieldCount() + 1), "");
-}
-
-std::vector<std::string> CodeTableGridEditor::Rows() const {
-  return std::vector<std::string>(rows_.begin() + 1, rows_.begin() + 1 + rowCount_);
 }
 
 int CodeTableGridEditor::StoredWidth(int f) const {
@@ -85,11 +77,6 @@ std::string CodeTableGridEditor::JoinCells() const {
     row += cell;
   }
   return row;
-}
-
-std::string CodeTableGridEditor::RowText(int absolute) const {
-  if (absolute < 1 || absolute > rowCount_ || static_cast<size_t>(absolute) >= rows_.size()) return "";
-  return rows_[static_cast<size_t>(absolute)];
 }
 
 double CodeTableGridEditor::CellValue(const std::vector<std::string>& rowCells, int f) const {
@@ -171,33 +158,14 @@ void CodeTableGridEditor::ShowCells(int bodyRow, const std::vector<std::string>&
 }
 
 void CodeTableGridEditor::ShowBodyRow(int bodyRow, int absolute) const {
-  ShowCells(bodyRow, SplitRow(RowText(absolute)));
-}
-
-int CodeTableGridEditor::DataRowsOnPage() const {
-  const int pageRows = use.limits.pageRows;
-  if (lastPage_ > page) return pageRows;
-  const int rows = (page + rowCount_ - 1) % pageRows;
-  return rows == 0 && rowCount_ > 0 ? pageRows : rows;
-}
-
-int CodeTableGridEditor::EndStartRow() const {
-  const int pageRows = use.limits.pageRows;
-  const int rows = (page + rowCount_ - 1) % pageRows;
-  return rows == 0 && rowCount_ > 0 ? pageRows : rows;
-}
-
-int CodeTableGridEditor::LastPageFor() const {
-  const int pageRows = use.limits.pageRows;
-  const int q = rowCount_ / pageRows + 1;
-  return (q + rowCount_ - 1) / pageRows + 1;
+  ShowCells(bodyRow, SplitRow(pager_.Row(absolute)));
 }
 
 void CodeTableGridEditor::ShowPageNumber() const {
   const size_t item = static_cast<size_t>(use.pageItem);
   if (item >= titlePositions.size()) return;
   screen::Color(Common().HighlightFore, Common().HighlightBack);
-  screen::PrintAt(titleRow, titlePositions[item], runtime::Using("##", {page}));
+  screen::PrintAt(titleRow, titlePositions[item], runtime::Using("##", {pager_.Page()}));
   NormalColours();
 }
 
@@ -217,115 +185,17 @@ void CodeTableGridEditor::DrawLayoutGrid() {
                   l.ColumnCount(), titles, l.columnWidths, titlePositions);
 }
 
-void CodeTableGridEditor::LeavePage() {
-  leftRow_ = true;
-  moved_ = true;
-  currentRow = 0;
-}
-
-void CodeTableGridEditor::InsertLine() {
-  const int a = absoluteRow;
-  if (rowCount_ < use.limits.maxRows && a <= rowCount_) {
-    if (static_cast<size_t>(rowCount_ + 2) > rows_.size()) rows_.resize(static_cast<size_t>(rowCount_ + 2));
-    for (int r = rowCount_; r >= a; --r) rows_[static_cast<size_t>(r + 1)] = rows_[static_cast<size_t>(r)];
-    rows_[static_cast<size_t>(a)].clear();
-    ++rowCount_;
-    const int through = std::min(DataRowsOnPage() + 1, use.limits.pageRows);
-    for (int i = currentRow; i <= through; ++i) ShowBodyRow(i, FirstRowOfPage(page) + i);
-    LeavePage();
-  }
-}
-
-void CodeTableGridEditor::DeleteLine() {
-  const int a = absoluteRow;
-  if (a <= rowCount_) {
-    const bool last = a == rowCount_;
-    for (int r = a; r < rowCount_; ++r) rows_[static_cast<size_t>(r)] = rows_[static_cast<size_t>(r + 1)];
-    rows_[static_cast<size_t>(rowCount_)].clear();
-    --rowCount_;
-    if (!last) {
-      const int through = DataRowsOnPage();
-      for (int i = currentRow; i <= through; ++i) ShowBodyRow(i, FirstRowOfPage(page) + i);
-    }
-    lastPage_ = LastPageFor();
-    LeavePage();
-  }
-}
-
-void CodeTableGridEditor::HandleKey(const std::string& k) {
-  const SharedCommon& c = Common();
-  const int pageRows = use.limits.pageRows;
-  const int a = absoluteRow;
-  bool effect = false;
-  if (k == c.KeyUp) {
-    if (currentRow > 2 || (page == 1 && currentRow > 1)) {
-      --currentRow;
-      moved_ = true;
-      effect = true;
-    } else if (page > 1) {
-      --page;
-      startRow_ = pageRows;
-      LeavePage();
-      effect = true;
-    }
-  } else if (k == c.KeyDown) {
-    if (a <= rowCount_ && currentRow < pageRows) {
-      ++currentRow;
-      moved_ = true;
-      effect = true;
-    } else if (a <= rowCount_ && currentRow == pageRows && page < use.limits.maxPages) {
-      ++page;
-      LeavePage();
-      effect = true;
-    }
-  } else if (k == c.KeyPgUp) {
-    if (page > 1) {
-      --page;
-      LeavePage();
-      effect = true;
-    }
-  } else if (k == c.KeyPgDn) {
-    if (page < rowCount_ / pageRows + 1) {
-      ++page;
-      LeavePage();
-      effect = true;
-    }
-  } else if (k == c.KeyHome) {
-    page = 1;
-    LeavePage();
-    effect = true;
-  } else if (k == c.KeyEnd) {
-    page = lastPage_;
-    startRow_ = EndStartRow();
-    LeavePage();
-    effect = true;
-  } else if (k == c.KeyEsc) {
-    page = 0;
-    LeavePage();
-    effect = true;
-  } else if (k == c.KeyInsertLine) {
-    InsertLine();
-    effect = true;
-  } else if (k == c.KeyDeleteLine) {
-    DeleteLine();
-    effect = true;
-  }
-  if (effect) field = 0;
-}
-
 void CodeTableGridEditor::EditRow() {
   const int fieldCount = use.layout.FieldCount();
   field = 1;
-  startRow_ = 0;
-  absoluteRow = FirstRowOfPage(page) + currentRow;
+  absoluteRow = pager_.AbsoluteRow();
   if (use.showRowNumber) ShowRowNumber();
-  cells = SplitRow(RowText(absoluteRow));
-  ShowCells(currentRow, cells);
+  cells = SplitRow(pager_.Row(absoluteRow));
+  const int thisRow = pager_.CurrentRow();
+  ShowCells(thisRow, cells);
   key.clear();
-  const int thisRow = currentRow;
   while (field >= 1 && field <= fieldCount) {
-    leftRow_ = false;
-    moved_ = false;
+    pager_.BeginField();
     const int f = field;
     catalogue::FieldLine& line = use.layout.fields[static_cast<size_t>(f)];
     line.row = BodyScreenRow(thisRow);
@@ -344,54 +214,44 @@ void CodeTableGridEditor::EditRow() {
     const bool skip = use.rules.preEdit && use.rules.preEdit(*this, f, input);
     if (!skip) EditField(line, key, input);
     BlankRow24();
-    if (!key.empty() && line.exitKeys == ExitKeys::kEndInput) HandleKey(key);
+    if (!key.empty() && line.exitKeys == ExitKeys::kEndInput && pager_.HandleKey(key)) field = 0;
     const bool valid = !use.rules.validate || use.rules.validate(*this, f, input);
     if (valid) {
       if (use.rules.store) use.rules.store(*this, f, input);
       else StoreCell(f, input);
       if (key.empty()) field = use.rules.nextField ? use.rules.nextField(*this, f) : f + 1;
-    } else if (absoluteRow <= rowCount_) {
+    } else if (absoluteRow <= pager_.RowCount()) {
       screen::Beep();
     }
   }
   ShowCells(thisRow, cells);
-  const SharedCommon& c = Common();
-  if ((absoluteRow <= rowCount_ || !moved_) && key != c.KeyDeleteLine && key != c.KeyInsertLine) {
-    if (static_cast<size_t>(absoluteRow) >= rows_.size()) rows_.resize(static_cast<size_t>(absoluteRow + 2));
-    rows_[static_cast<size_t>(absoluteRow)] = JoinCells();
-    if (absoluteRow > rowCount_) rowCount_ = absoluteRow;
-    if (key.empty()) ++currentRow;
-  }
+  pager_.EndRow(key, JoinCells());
+}
+
+bool CodeTableGridEditor::Finish() const {
+  std::string answer;
+  int column = 0;
+  YesNoPrompt(Message(kMessageEntriesCorrect), 24, column, true, answer, 0);
+  return answer == "N";
 }
 
 void CodeTableGridEditor::Run() {
-  const int pageRows = use.limits.pageRows;
-  const int maxPages = use.limits.maxPages;
-  page = std::min(LastPageFor(), maxPages);
-  lastPage_ = page;
+  pager_.OpenAt(pager_.OpeningPage());
   if (use.clearAndDraw) {
     NormalColours();
     screen::Cls();
     DrawLayoutGrid();
   }
   if (use.rules.afterDraw) use.rules.afterDraw(*this);
-  while (page >= 1 && page <= maxPages) {
+  grids::PagerHooks hooks;
+  hooks.showPage = [this] {
     ShowPageNumber();
-    for (int i = 1; i <= pageRows; ++i) ShowBodyRow(i, FirstRowOfPage(page) + i);
-    if (startRow_ != 0) currentRow = startRow_;
-    else currentRow = page > 1 ? 2 : 1;
-    leftRow_ = false;
-    while (currentRow >= 1 && currentRow <= pageRows) EditRow();
-    if (!leftRow_) ++page;
-    if (lastPage_ < page) lastPage_ = page;
-    if (page == 0 || page > maxPages || rowCount_ > use.limits.maxRows) {
-      std::string answer;
-      int column = 0;
-      YesNoPrompt(Message(kMessageEntriesCorrect), 24, column, true, answer, 0);
-      if (answer == "N") page = 1;
-      else break;
-    }
-  }
+    for (int i = 1; i <= use.limits.pageRows; ++i) ShowBodyRow(i, pager_.FirstRowOfPage(pager_.Page()) + i);
+  };
+  hooks.editRow = [this] { EditRow(); };
+  hooks.finish = [this] { return Finish(); };
+  hooks.showRow = [this](int bodyRow, int absolute) { ShowBodyRow(bodyRow, absolute); };
+  pager_.Run(std::move(hooks));
   NormalColours();
 }
 

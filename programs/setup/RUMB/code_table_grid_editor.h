@@ -5,8 +5,8 @@
 // the page, row and field loops, the movement and line keys, and the
 // closing "Are the entries correct" question.
 //
-// Pages overlap by one row: page p shows the rows (p-1)*(PageRows-1)+1 to
-// (p-1)*(PageRows-1)+PageRows. A cell holds its field's bytes as stored
+// The paging (pages sharing one row, the movement and line keys) is the
+// shared GridPager's. A cell holds its field's bytes as stored
 // ("S" 4-byte single, "I" 2-byte integer, "D" 8-byte double, text fitted
 // to the input width); a row is its cells joined in field order.
 #pragma once
@@ -15,15 +15,12 @@
 #include <string>
 #include <vector>
 
+#include "lib/grids/grid_pager.h"
 #include "programs/setup/RUMB/grid_layout.h"
 
 namespace hal::rumb {
 
-struct GridLimits {
-  int maxPages = 1;
-  int pageRows = 1;
-  int maxRows = 1;
-};
+using GridLimits = grids::PagerLimits;
 
 class CodeTableGridEditor;
 
@@ -72,8 +69,8 @@ class CodeTableGridEditor {
   void DrawLayoutGrid();
 
   // The rows 1 to RowCount() of the table as edited.
-  std::vector<std::string> Rows() const;
-  int RowCount() const { return rowCount_; }
+  std::vector<std::string> Rows() const { return pager_.Rows(); }
+  int RowCount() const { return pager_.RowCount(); }
 
   // The fields' stored widths and cell conversions.
   int StoredWidth(int field) const;
@@ -87,8 +84,6 @@ class CodeTableGridEditor {
   // The state the rules read and change.
   GridUse use;
   std::vector<std::string> cells;  // the current row's cells, element 0 unused
-  int page = 1;
-  int currentRow = 1;   // on the page
   int field = 1;
   int absoluteRow = 0;  // the table row being edited
   std::string key;      // the key that ended the last input ("" Enter)
@@ -101,28 +96,15 @@ class CodeTableGridEditor {
  private:
   std::vector<std::string> SplitRow(const std::string& row) const;
   std::string JoinCells() const;
-  std::string RowText(int absolute) const;
   void ShowCells(int bodyRow, const std::vector<std::string>& rowCells) const;
   void ShowBodyRow(int bodyRow, int absolute) const;
   int BodyScreenRow(int bodyRow) const { return use.layout.separatorRow + bodyRow; }
-  int FirstRowOfPage(int p) const { return (p - 1) * (use.limits.pageRows - 1); }
-  int DataRowsOnPage() const;
-  int EndStartRow() const;
-  int LastPageFor() const;
   void ShowPageNumber() const;
   void ShowRowNumber() const;
-  void HandleKey(const std::string& k);
-  void LeavePage();
   void EditRow();
-  void InsertLine();
-  void DeleteLine();
+  bool Finish() const;
 
-  std::vector<std::string> rows_;  // element 0 unused
-  int rowCount_ = 0;
-  int lastPage_ = 1;
-  int startRow_ = 0;
-  bool leftRow_ = false;
-  bool moved_ = false;
+  grids::GridPager pager_;
 };
 
 // Blanks row 24 (79 blanks from column 1) in NormalColour on BackColour.
