@@ -25,7 +25,9 @@ namespace hal::quil::testing {
 
 namespace sm = sales_manager;
 
-// Gives the scripted keys one by one and notes the screen at each.
+// Gives the scripted keys one by one and notes the screen at each. A key
+// "" stands for a poll that finds no key waiting; `idle` more such polls
+// are answered after the script has run out.
 class Keys : public keyboard::KeySource {
  public:
   void Add(const std::vector<std::string>& keys) {
@@ -35,12 +37,17 @@ class Keys : public keyboard::KeySource {
     for (char c : text) keys_.push_back(std::string(1, c));
   }
   std::optional<std::string> Poll(int) override {
-    if (keys_.empty()) throw keyboard::ScriptExhausted();
+    if (keys_.empty()) {
+      if (idle-- > 0) return std::nullopt;
+      throw keyboard::ScriptExhausted();
+    }
+    std::string key = keys_.front();
+    keys_.pop_front();
+    if (key.empty()) return std::nullopt;
     std::vector<std::string> rows{""};
     for (int r = 1; r <= 25; ++r) rows.push_back(screen::RowText(r));
     screens.push_back(rows);
-    std::string key = keys_.front();
-    keys_.pop_front();
+    cursors.push_back({screen::CursorRow(), screen::CursorCol()});
     return key;
   }
   // Whether any screen at a key wait showed `text` on `row` (0: any row).
@@ -52,6 +59,8 @@ class Keys : public keyboard::KeySource {
   }
   size_t Left() const { return keys_.size(); }
   std::vector<std::vector<std::string>> screens;  // rows 1-25 at elements 1-25
+  std::vector<std::pair<int, int>> cursors;       // row and column at each key
+  int idle = 0;
 
  private:
   std::deque<std::string> keys_;
