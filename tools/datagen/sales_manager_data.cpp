@@ -7,7 +7,6 @@
 #include "lib/records/customers/customer_files.h"
 #include "lib/records/sales_manager/sales_manager_records.h"
 #include "platform/core/bytes.h"
-#include "platform/files/dos_files.h"
 #include "platform/files/record_file.h"
 #include "tools/datagen/datagen.h"
 
@@ -17,12 +16,6 @@ namespace {
 namespace sm = sales_manager;
 
 constexpr int kLastRecord = 32767;
-
-std::unique_ptr<files::RecordFile> Fresh(const std::string& name, int recordLength) {
-  const std::string dosName = DataFileName(name);
-  if (files::FileExists(dosName)) files::DeleteFile(dosName);
-  return files::RecordFile::Open(dosName, recordLength);
-}
 
 // Seeded bytes for the fields these programs carry without reading them.
 std::string Seeded(uint32_t seed, uint64_t from, size_t length) {

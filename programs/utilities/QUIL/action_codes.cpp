@@ -21,6 +21,7 @@
 #include "programs/utilities/QUIL/action_code_grid.h"
 #include "programs/utilities/QUIL/quil_program.h"
 #include "programs/utilities/QUIL/quil_steps.h"
+#include "programs/utilities/QUIL/report_lines.h"
 
 namespace hal::quil {
 
@@ -31,16 +32,6 @@ namespace sm = sales_manager;
 constexpr int kFileNumber = 9;
 constexpr int kPageColumn = 73;
 constexpr int kReportWidth = 80;
-
-void Print(std::string_view text) {
-  errors::Guard(steps::kPrintLine, [&] { printing::ReportPrint(text); });
-}
-void PrintLine(std::string_view text = {}) {
-  errors::Guard(steps::kPrintLine, [&] { printing::ReportPrintLine(text); });
-}
-void Tab(int column) {
-  errors::Guard(steps::kPrintLine, [&] { printing::ReportTab(column); });
-}
 
 void Heading(int& page, int& line) {
   const SharedCommon& c = Common();

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "bench/scratch_directory.h"
+#include "bench/raw_copy.h"
 #include "lib/common/shared_common.h"
 #include "lib/errors/error_handler.h"
 #include "lib/printing/report_channel.h"
@@ -67,14 +68,7 @@ struct Files {
   }
 };
 
-void RawCopy(const std::string& from, const std::string& to, int length) {
-  files::RecordFile& in = files::OpenRecordNumber(30, from, length);
-  files::RecordFile& out = files::OpenRecordNumber(31, to, length);
-  const int64_t n = in.RecordCount();
-  for (int64_t r = 1; r <= n; ++r) out.Write(r, in.Read(r));
-  files::CloseNumber(31);
-  files::CloseNumber(30);
-}
+using bench::RawCopy;
 
 void BM_RemoveDeletedContacts(benchmark::State& state) {
   const Files f(static_cast<int>(state.range(0)));

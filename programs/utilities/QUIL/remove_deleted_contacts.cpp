@@ -7,7 +7,6 @@
 #include "lib/common/data_file_names.h"
 #include "lib/common/shared_common.h"
 #include "lib/errors/error_handler.h"
-#include "lib/grids/draw_border.h"
 #include "lib/index/index_entry.h"
 #include "lib/index_list/load_index_list.h"
 #include "lib/records/customers/customer_files.h"
@@ -22,6 +21,7 @@
 #include "platform/runtime/string_functions.h"
 #include "platform/screen/screen.h"
 #include "programs/utilities/QUIL/quil_steps.h"
+#include "programs/utilities/QUIL/report_lines.h"
 
 namespace hal::quil {
 
@@ -43,14 +43,7 @@ std::vector<files::RebuildTarget> Targets() {
 }
 
 void ShowExplanation() {
-  const SharedCommon& c = Common();
-  screen::Color(c.NormalColour, c.BackColour);
-  screen::Cls();
-  grids::DrawBorder(1, 20);
-  screen::Color(c.NormalColour, c.BackColour);
-  screen::PrintAt(3, 25, "Remove Deleted Contact Records");
-  const char line = c.SingleHorizontal.empty() ? '-' : c.SingleHorizontal[0];
-  screen::PrintAt(4, 25, std::string(30, line));
+  ShowUtilityTitle("Remove Deleted Contact Records", 25);
   const struct {
     int row;
     const char* text;

@@ -8,7 +8,6 @@
 #include "lib/common/shared_common.h"
 #include "lib/errors/close_all_files.h"
 #include "lib/errors/error_handler.h"
-#include "lib/grids/draw_border.h"
 #include "lib/printing/open_report_printer.h"
 #include "lib/printing/report_channel.h"
 #include "lib/printing/report_page.h"
@@ -24,6 +23,7 @@
 #include "platform/screen/screen.h"
 #include "programs/utilities/QUIL/quil_program.h"
 #include "programs/utilities/QUIL/quil_steps.h"
+#include "programs/utilities/QUIL/report_lines.h"
 
 namespace hal::quil {
 
@@ -102,16 +102,6 @@ const std::vector<FileListing>& Listings() {
   return files;
 }
 
-void Print(std::string_view text) {
-  errors::Guard(steps::kPrintLine, [&] { printing::ReportPrint(text); });
-}
-void PrintLine(std::string_view text = {}) {
-  errors::Guard(steps::kPrintLine, [&] { printing::ReportPrintLine(text); });
-}
-void Tab(int column) {
-  errors::Guard(steps::kPrintLine, [&] { printing::ReportTab(column); });
-}
-
 // A page of one file's listing.
 struct Page {
   const FileListing& file;
@@ -186,14 +176,7 @@ void WriteListing(const FileListing& file) {
 }
 
 void ShowListingScreen() {
-  const SharedCommon& c = Common();
-  screen::Color(c.NormalColour, c.BackColour);
-  screen::Cls();
-  grids::DrawBorder(1, 20);
-  screen::Color(c.NormalColour, c.BackColour);
-  screen::PrintAt(3, 17, "Print Contents of Selected Sales Manager Files");
-  const char line = c.SingleHorizontal.empty() ? '-' : c.SingleHorizontal[0];
-  screen::PrintAt(4, 17, std::string(46, line));
+  ShowUtilityTitle("Print Contents of Selected Sales Manager Files", 17);
   screen::PrintAt(6, 8, "This program prints the contents of selected Sales Manager files");
   screen::PrintAt(7, 8, "for debugging purposes.");
 }
