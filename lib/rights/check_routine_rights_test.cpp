@@ -158,7 +158,8 @@ class RightsEndToEndTest : public RightsTest {
     RightsTest::TearDown();
   }
   // Exit status of the child: 0 when the start-up step returned.
-  int RunStartUp(const std::string& routine, const std::string& level) {
+  int RunStartUp(const std::string& routine, const std::string& level,
+                 void (*require)(const std::string&) = RequireRoutineRights) {
     pid_t pid = fork();
     if (pid == 0) {
       setenv("HAL_PROGRAM_DIR", HAL_PROGRAM_DIR, 1);
@@ -167,7 +168,7 @@ class RightsEndToEndTest : public RightsTest {
       setenv("HALDOREN_SETTINGS", (dir_ + "/missing.ini").c_str(), 1);
       Common().UserLevel = level;
       try {
-        RequireRoutineRights(routine);
+        require(routine);
       } catch (...) {
         _exit(3);
       }
@@ -238,26 +239,11 @@ TEST_F(RightsTest, SalesManagerRoutinesByEveryLevel) {
 TEST_F(RightsEndToEndTest, ARefusedSalesManagerUserLandsInHaldorenStartedWithoutTheBlock) {
   for (const char* level : {"7", "8"}) {
     std::filesystem::remove(RecordPath());
-    pid_t pid = fork();
-    if (pid == 0) {
-      setenv("HAL_PROGRAM_DIR", HAL_PROGRAM_DIR, 1);
-      setenv("HALDOREN_RECORD", RecordPath().c_str(), 1);
-      setenv("HALDOREN_SETTINGS", (dir_ + "/missing.ini").c_str(), 1);
-      Common().UserLevel = level;
-      try {
-        RequireSalesManagerRights("QUIL");
-      } catch (...) {
-        _exit(3);
-      }
-      _exit(files::testing::ChildExitStatus(0));
-    }
-    int status = 0;
-    waitpid(pid, &status, 0);
+    const int status = RunStartUp("QUIL", level, RequireSalesManagerRights);
     if (std::string(level) == "7") {
       EXPECT_EQ(Record(), "Program=HALDOREN\nBlock=none\n\n");
     } else {
-      ASSERT_TRUE(WIFEXITED(status));
-      EXPECT_EQ(WEXITSTATUS(status), 0);
+      EXPECT_EQ(status, 0);
       EXPECT_EQ(Record(), "") << "an allowed user starts nothing";
     }
   }

@@ -61,7 +61,8 @@ class ActionCodeGrid {
       screen::Color(Common().HighlightFore, Common().HighlightBack);
       screen::PrintAt(1, positions_[2], runtime::Using("##", {pager_.Page()}));
       NormalColours();
-      for (int i = 1; i <= kActionPageRows; ++i) ShowLine(i, Cells(pager_.Row(pager_.FirstRowOfPage(pager_.Page()) + i)));
+      const int first = pager_.FirstRowOfPage(pager_.Page());
+      for (int i = 1; i <= kActionPageRows; ++i) ShowLine(i, Cells(pager_.Row(first + i)));
     };
     hooks.editRow = [this] { EditLine(); };
     hooks.finish = [] {

@@ -11,7 +11,13 @@ namespace {
 
 using namespace testing;
 
-std::string Row(const std::string& code, const std::string& text) { return runtime::Fit(code, 3) + runtime::Fit(text, 30); }
+std::string Row(const std::string& code, const std::string& text) {
+  return runtime::Fit(code, 3) + runtime::Fit(text, 30);
+}
+// The printed line of a row.
+std::string Printed(const std::string& code, const std::string& text) {
+  return std::string(14, ' ') + code + std::string(15, ' ') + runtime::Fit(text, 30);
+}
 
 // Rows "C01" "Action 1" to "Cnn" "Action n".
 std::vector<std::string> Numbered(int n) {
@@ -186,7 +192,7 @@ std::string L(const std::string& text = "") { return text + "\r\n"; }
 
 class PrintActionCodesTest : public ActionCodesTest {
  protected:
-  std::string Printed(const std::vector<std::string>& rows) {
+  std::string PrintedTable(const std::vector<std::string>& rows) {
     printer::OpenFileChannel("CODES.REP");
     PrintActionCodes(rows);
     printing::CloseReportChannel();
@@ -208,25 +214,23 @@ class PrintActionCodesTest : public ActionCodesTest {
 
 TEST_F(PrintActionCodesTest, TheTableByteForByte) {
   keys.idle = 100;
-  const std::string printed = Printed({Row("CAL", "Called"), Row("VIS", "Visited")});
-  const std::string want = Heading(1) + L(std::string(14, ' ') + "CAL" + std::string(15, ' ') + runtime::Fit("Called", 30)) +
-                           L(std::string(14, ' ') + "VIS" + std::string(15, ' ') + runtime::Fit("Visited", 30)) +
-                           Feeds(8, 66);
+  const std::string printed = PrintedTable({Row("CAL", "Called"), Row("VIS", "Visited")});
+  const std::string want = Heading(1) + L(Printed("CAL", "Called")) + L(Printed("VIS", "Visited")) + Feeds(8, 66);
   EXPECT_EQ(printed, want);
 }
 
 TEST_F(PrintActionCodesTest, EscapeWaitingStopsThePrinting) {
   keys.Add({"", keys::kEsc});
   keys.idle = 100;
-  const std::string printed = Printed({Row("CAL", "Called"), Row("VIS", "Visited"), Row("MEE", "Meeting")});
-  const std::string want = Heading(1) + L(std::string(14, ' ') + "CAL" + std::string(15, ' ') + runtime::Fit("Called", 30)) +
+  const std::string printed = PrintedTable({Row("CAL", "Called"), Row("VIS", "Visited"), Row("MEE", "Meeting")});
+  const std::string want = Heading(1) + L(Printed("CAL", "Called")) +
                            L(std::string(32, ' ') + "-- Report Printing Cancelled --") + Feeds(7, 66);
   EXPECT_EQ(printed, want);
 }
 
 TEST_F(PrintActionCodesTest, ALongTablePrintsItsHeadingOnEachPage) {
   keys.idle = 1000;
-  const std::string printed = Printed(Numbered(70));
+  const std::string printed = PrintedTable(Numbered(70));
   EXPECT_NE(printed.find("Page   2"), std::string::npos);
   EXPECT_EQ(printed.find("Page   3"), std::string::npos);
 }

@@ -214,7 +214,10 @@ PurgeCounts PurgeDeletedContacts() {
                                        : RecordFile::Open(rebuild->NewDosName(static_cast<size_t>(m)), lengths[m]));
     }
   });
-  auto header = [&](int m) { return f.old[static_cast<size_t>(m)]->RecordCount() > 0 ? f.old[static_cast<size_t>(m)]->Read(1) : std::string(); };
+  auto header = [&](int m) {
+    RecordFile& file = *f.old[static_cast<size_t>(m)];
+    return file.RecordCount() > 0 ? file.Read(1) : std::string();
+  };
   RecordFile& oldIndex = *f.old[kIndex];
   RecordFile& oldContacts = *f.old[kContacts];
   RecordFile& newIndex = *f.fresh[kIndex];
@@ -223,14 +226,17 @@ PurgeCounts PurgeDeletedContacts() {
   // Pass 1: the contacts of the live entries, in key order.
   std::vector<int> contactMap;
   int n = 0;
+  // Each pass starts over when the error handler retries it.
   errors::Guard(steps::kReadContacts, [&] {
+    n = 0;
     const int sortedCount = sm::HeaderCount(header(kIndex));
     int overflowCount = 0;
     std::vector<std::string> overflow(1);
     files::RecordFile& over = files::OpenRecordNumber(kOverflowFileNumber, targets[kOverflow].dosName,
                                                       sm::kContactIndexLength);
     if (over.RecordCount() > 0) overflowCount = sm::HeaderCount(over.Read(1));
-    if (overflowCount > over.RecordCount() - 1) overflowCount = static_cast<int>(std::max<int64_t>(0, over.RecordCount() - 1));
+    const int overflowOnFile = static_cast<int>(std::max<int64_t>(0, over.RecordCount() - 1));
+    overflowCount = std::min(overflowCount, overflowOnFile);
     if (overflowCount > 0) index::LoadIndexList(sm::kContactCodeWidth, 0, kOverflowFileNumber, overflowCount, overflow);
     files::CloseNumber(kOverflowFileNumber);
     const int sortedOnFile = static_cast<int>(std::max<int64_t>(0, oldIndex.RecordCount() - 1));
@@ -262,6 +268,7 @@ PurgeCounts PurgeDeletedContacts() {
   // Pass 2: each kept contact's actions with their memo lines, and its
   // product interests, as runs of consecutive records.
   errors::Guard(steps::kCopyHistory, [&] {
+    counts.cutChains = 0;
     Copy actions = CopyOf(*f.old[kActions], *f.fresh[kActions]);
     Copy products = CopyOf(*f.old[kProducts], *f.fresh[kProducts]);
     Copy memos = CopyOf(*f.old[kMemos], *f.fresh[kMemos]);
@@ -313,6 +320,7 @@ PurgeCounts PurgeDeletedContacts() {
 
   // Pass 3: the customers' contact links, in a copy of the customer file.
   errors::Guard(steps::kCopyCustomers, [&] {
+    counts.customers = 0;
     screen::PrintAt(kProgressRow, 2, std::string(77, ' '));
     screen::PrintAt(kProgressRow, 12, "Linking company [      -" + std::string(30, ' ') + "]");
     RecordFile& oldCustomers = *f.old[kCustomers];

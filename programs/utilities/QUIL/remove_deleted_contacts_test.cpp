@@ -66,6 +66,18 @@ class PurgeTest : public QuilTest {
     // C4 (record 5) has no entry: its link is not the removal's to change.
     dir.Put("ARINDEX.RND", customers::testing::IndexBytes({{"C5", 6}}, {{"C1", 2}, {"C2", 3}, {"C3", 4}}));
   }
+  // Two contacts whose chains leave their files, run in a circle or come
+  // back to records copied already.
+  void PutDamagedFiles() {
+    dir.Put("SMINDEX.RND", Entries({{"A", 2}, {"B", 3}, {"C", 9}}));  // C's record is past the file
+    dir.Put("SMPROSP.RND", FileBytes(sm::kContactLength, {Contact("A", 2, 2, 0), Contact("B", 2, 3, 0)}, 2));
+    // A: a1 -> a2 -> a1 (a circle); a2's memo line points past the file.
+    // B: its first action is A's a2 again, already copied.
+    dir.Put("SMACTHIS.RND", FileBytes(sm::kActionHistoryLength, {Action("A", "a1", 3, 2), Action("A", "a2", 2, 3)}, 2));
+    dir.Put("SMMEMO.RND", FileBytes(sm::kMemoLineLength, {Memo("m1", 0), Memo("m2", 40)}));
+    // A's product chain leads to the header; B's starts on A's product.
+    dir.Put("SMPROD.RND", FileBytes(sm::kProductInterestLength, {Product("A", "P01", 1)}));
+  }
   std::string File(const std::string& name) {
     files::CloseEveryFile();
     return dir.Contents(name);
@@ -171,14 +183,7 @@ TEST_F(PurgeTest, EmptyAndMissingFilesGiveHeadersOnly) {
 }
 
 TEST_F(PurgeTest, DamagedChainsAreCutWithoutALoop) {
-  dir.Put("SMINDEX.RND", Entries({{"A", 2}, {"B", 3}, {"C", 9}}));  // C's record is past the file
-  dir.Put("SMPROSP.RND", FileBytes(sm::kContactLength, {Contact("A", 2, 2, 0), Contact("B", 2, 3, 0)}, 2));
-  // A: a1 -> a2 -> a1 (a circle); a2's memo line points past the file.
-  // B: its first action is A's a2 again, already copied.
-  dir.Put("SMACTHIS.RND", FileBytes(sm::kActionHistoryLength, {Action("A", "a1", 3, 2), Action("A", "a2", 2, 3)}, 2));
-  dir.Put("SMMEMO.RND", FileBytes(sm::kMemoLineLength, {Memo("m1", 0), Memo("m2", 40)}));
-  // A's product chain leads to the header; B's starts on A's product.
-  dir.Put("SMPROD.RND", FileBytes(sm::kProductInterestLength, {Product("A", "P01", 1)}));
+  PutDamagedFiles();
   const PurgeCounts counts = PurgeDeletedContacts();
   EXPECT_EQ(counts.contacts, 2);
   EXPECT_EQ(counts.actions, 2);
@@ -193,6 +198,20 @@ TEST_F(PurgeTest, DamagedChainsAreCutWithoutALoop) {
   const std::string contacts = File("SMPROSP.RND");
   EXPECT_EQ(RecordOf(contacts, sm::kContactLength, 3), Contact("B", 0, 0, 0));
   EXPECT_EQ(File("SMINDEX.RND").size(), 3u * sm::kContactIndexLength);
+}
+
+TEST_F(PurgeTest, TheEndSaysHowManyChainsWereCut) {
+  PutDamagedFiles();
+  keys.Add({"Y", " "});
+  RemoveDeletedContacts();
+  EXPECT_TRUE(keys.Saw("5 broken chain(s) cut at a bad link."));
+  EXPECT_EQ(keys.Left(), 0u);
+  // Sound chains end without the message.
+  keys = Keys{};
+  PutFiles();
+  keys.Add({"Y"});
+  RemoveDeletedContacts();
+  EXPECT_EQ(keys.Left(), 0u);
 }
 
 TEST_F(PurgeTest, TheExplanationAndAnAnswerOtherThanYesChangeNothing) {

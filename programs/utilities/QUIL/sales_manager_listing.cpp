@@ -143,7 +143,8 @@ void WriteListing(const FileListing& file) {
   const SharedCommon& c = Common();
   std::unique_ptr<files::RecordFile> f;
   errors::Guard(steps::kListing, [&] { f = files::RecordFile::Open(DataFileName(file.name), file.recordLength); });
-  const std::string header = errors::Guard(steps::kListing, [&] { return f->RecordCount() > 0 ? f->Read(1) : std::string(); });
+  const std::string header =
+      errors::Guard(steps::kListing, [&] { return f->RecordCount() > 0 ? f->Read(1) : std::string(); });
   Page p{file, std::string(file.name) + ".RND"};
   p.count = records::KeptCount(header, f->RecordCount());
   Heading(p);

@@ -48,12 +48,15 @@ class ListingTest : public QuilTest {
   void PutFiles() {
     dir.Put("SMINDEX.RND", Entries({{"AB", 2}, {"CD", -3}}));
     dir.Put("SMOVER.RND", Entries({{"EF", 4}}));
-    dir.Put("SMPROSP.RND", FileBytes(sm::kContactLength, {Contact("AB", 11, 12, 13, 10), Contact("CD", 0, 0, 0, 0), Contact("EF", 0, 0, 0)}, 2));
+    dir.Put("SMPROSP.RND", FileBytes(sm::kContactLength,
+                                     {Contact("AB", 11, 12, 13, 10), Contact("CD", 0, 0, 0, 0), Contact("EF", 0, 0, 0)},
+                                     2));
     dir.Put("SMACTHIS.RND", FileBytes(sm::kActionHistoryLength,
                                       {Action("AB", "a1", 3, 2), Action("AB", "a2", 0, 0), Action("X", "x", 0, 0),
                                        Action("Y", "y", 0, 0)},
                                       1));
-    dir.Put("SMMEMO.RND", FileBytes(sm::kMemoLineLength, {Memo("one", 3), Memo("two", 0), Memo("x", 0), Memo("y", 0), Memo("z", 0)}));
+    dir.Put("SMMEMO.RND", FileBytes(sm::kMemoLineLength,
+                                    {Memo("one", 3), Memo("two", 0), Memo("x", 0), Memo("y", 0), Memo("z", 0)}));
     std::vector<std::string> products;
     for (int i = 0; i < 6; ++i) products.push_back(Product("AB", "P0" + std::to_string(i), i == 5 ? 0 : i + 3));
     dir.Put("SMPROD.RND", FileBytes(sm::kProductInterestLength, products, 6));
