@@ -19,6 +19,7 @@
 #include "platform/runtime/string_functions.h"
 #include "platform/screen/screen.h"
 #include "programs/utilities/QUIL/action_code_grid.h"
+#include "programs/utilities/QUIL/quil_files.h"
 #include "programs/utilities/QUIL/quil_program.h"
 #include "programs/utilities/QUIL/quil_steps.h"
 #include "programs/utilities/QUIL/report_lines.h"
@@ -29,7 +30,6 @@ namespace {
 
 namespace sm = sales_manager;
 
-constexpr int kFileNumber = 9;
 constexpr int kPageColumn = 73;
 constexpr int kReportWidth = 80;
 
@@ -52,6 +52,11 @@ void Heading(int& page, int& line) {
   line = 6;
 }
 
+// SMACTCOD under its number, each access reported at `location`.
+records::DataFile OpenActionCodes(int location) {
+  return records::DataFile::Open(sm::kActionCodeFile, SpecOf(QuilFile::kActionCodes).number, location);
+}
+
 void BlankRow24() {
   screen::Color(Common().NormalColour, Common().BackColour);
   screen::PrintAt(24, 1, std::string(79, ' '));
@@ -61,7 +66,7 @@ void BlankRow24() {
 
 ActionCodeTable LoadActionCodeRows() {
   ActionCodeTable table;
-  records::DataFile file = records::DataFile::Open(sm::kActionCodeFile, kFileNumber, steps::kActionCodes);
+  records::DataFile file = OpenActionCodes(steps::kActionCodes);
   errors::Guard(steps::kActionCodes, [&] {
     files::RecordFile& f = file.Records();
     f.Lock();
@@ -85,7 +90,7 @@ void SaveActionCodes(std::vector<std::string> rows) {
     r.resize(sm::kActionCodeLength, ' ');
     if (r.compare(0, 3, "   ") != 0) kept.push_back(std::move(r));
   }
-  records::DataFile file = records::DataFile::Open(sm::kActionCodeFile, kFileNumber, steps::kSaveActionCodes);
+  records::DataFile file = OpenActionCodes(steps::kSaveActionCodes);
   errors::Guard(steps::kSaveActionCodes, [&] {
     files::RecordFile& f = file.Records();
     f.Lock();

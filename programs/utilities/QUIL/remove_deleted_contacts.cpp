@@ -4,7 +4,6 @@
 #include <string>
 #include <vector>
 
-#include "lib/common/data_file_names.h"
 #include "lib/common/shared_common.h"
 #include "lib/errors/error_handler.h"
 #include "lib/index/index_entry.h"
@@ -20,6 +19,7 @@
 #include "platform/files/record_file.h"
 #include "platform/runtime/string_functions.h"
 #include "platform/screen/screen.h"
+#include "programs/utilities/QUIL/quil_files.h"
 #include "programs/utilities/QUIL/quil_steps.h"
 #include "programs/utilities/QUIL/report_lines.h"
 
@@ -31,15 +31,15 @@ namespace sm = sales_manager;
 using files::RecordFile;
 
 constexpr int kProgressRow = 18;
-constexpr int kOverflowFileNumber = 3;
 
 // The members of the rebuilt set, in the order of `Targets`.
 enum Member { kIndex, kOverflow, kContacts, kActions, kProducts, kMemos, kCustomers, kMembers };
 
 std::vector<files::RebuildTarget> Targets() {
-  return {{DataFileName("SMINDEX")},  {DataFileName("SMOVER"), true}, {DataFileName("SMPROSP")},
-          {DataFileName("SMACTHIS")}, {DataFileName("SMPROD")},       {DataFileName("SMMEMO")},
-          {customers::CustomerFileName()}};
+  return {{DosNameOf(QuilFile::kContactIndex)},    {DosNameOf(QuilFile::kContactOverflow), true},
+          {DosNameOf(QuilFile::kContacts)},        {DosNameOf(QuilFile::kActionHistory)},
+          {DosNameOf(QuilFile::kProductInterests)}, {DosNameOf(QuilFile::kMemoLines)},
+          {DosNameOf(QuilFile::kCustomers)}};
 }
 
 void ShowExplanation() {
@@ -195,7 +195,7 @@ struct Files {
 PurgeCounts PurgeDeletedContacts() {
   PurgeCounts counts;
   // Our own opens of the set go first: every member is taken here.
-  files::CloseNumber(kOverflowFileNumber);
+  CloseQuilFile(QuilFile::kContactOverflow);
   files::CloseNumber(customers::kCustomerFile);
   files::CloseNumber(customers::kCustomerIndexFile);
   std::unique_ptr<files::Rebuild> rebuild;
@@ -232,13 +232,14 @@ PurgeCounts PurgeDeletedContacts() {
     const int sortedCount = sm::HeaderCount(header(kIndex));
     int overflowCount = 0;
     std::vector<std::string> overflow(1);
-    files::RecordFile& over = files::OpenRecordNumber(kOverflowFileNumber, targets[kOverflow].dosName,
-                                                      sm::kContactIndexLength);
+    files::RecordFile& over = OpenQuilFile(QuilFile::kContactOverflow);
     if (over.RecordCount() > 0) overflowCount = sm::HeaderCount(over.Read(1));
     const int overflowOnFile = static_cast<int>(std::max<int64_t>(0, over.RecordCount() - 1));
     overflowCount = std::min(overflowCount, overflowOnFile);
-    if (overflowCount > 0) index::LoadIndexList(sm::kContactCodeWidth, 0, kOverflowFileNumber, overflowCount, overflow);
-    files::CloseNumber(kOverflowFileNumber);
+    if (overflowCount > 0)
+      index::LoadIndexList(sm::kContactCodeWidth, 0, SpecOf(QuilFile::kContactOverflow).number, overflowCount,
+                           overflow);
+    CloseQuilFile(QuilFile::kContactOverflow);
     const int sortedOnFile = static_cast<int>(std::max<int64_t>(0, oldIndex.RecordCount() - 1));
     const std::vector<LiveEntry> live =
         LiveEntries(oldIndex, std::min(sortedCount, sortedOnFile), overflow, overflowCount);

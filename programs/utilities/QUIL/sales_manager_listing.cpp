@@ -2,7 +2,6 @@
 
 #include <functional>
 
-#include "lib/common/data_file_names.h"
 #include "lib/common/dates_times.h"
 #include "lib/common/flags.h"
 #include "lib/common/shared_common.h"
@@ -21,6 +20,7 @@
 #include "platform/runtime/number_form.h"
 #include "platform/runtime/print_using.h"
 #include "platform/screen/screen.h"
+#include "programs/utilities/QUIL/quil_files.h"
 #include "programs/utilities/QUIL/quil_program.h"
 #include "programs/utilities/QUIL/quil_steps.h"
 #include "programs/utilities/QUIL/report_lines.h"
@@ -44,8 +44,7 @@ struct Column {
 };
 
 struct FileListing {
-  const char* name;   // the data file
-  int recordLength;
+  QuilFile file;
   bool active;        // the closing line gives bytes 3-4 of record 1 as well
   std::vector<int> tabs;
   std::vector<Column> columns;
@@ -66,33 +65,33 @@ std::vector<Column> IndexColumns(const char* keyTitle) {
 
 const std::vector<FileListing>& Listings() {
   static const std::vector<FileListing> files = {
-      {"SMINDEX", sm::kContactIndexLength, false, {40, 60, 80}, IndexColumns("Contact Code")},
-      {"SMOVER", sm::kContactIndexLength, false, {40, 60, 80}, IndexColumns("Contact Code")},
-      {"SMPROSP", sm::kContactLength, true, {10, 30, 50, 70, 90, 110},
+      {QuilFile::kContactIndex, false, {40, 60, 80}, IndexColumns("Contact Code")},
+      {QuilFile::kContactOverflow, false, {40, 60, 80}, IndexColumns("Contact Code")},
+      {QuilFile::kContacts, true, {10, 30, 50, 70, 90, 110},
        {RecordNumber(),
         {"Contact Code", [](int, const std::string& b) { return Text(b, 0, 6); }},
         {"Company Link", [](int, const std::string& b) { return Link(b, 176); }},
         {"Product Link", [](int, const std::string& b) { return Link(b, 178); }},
         {"Action Link", [](int, const std::string& b) { return Link(b, 180); }},
         {"Contact Link", [](int, const std::string& b) { return Link(b, 182); }}}},
-      {"SMACTHIS", sm::kActionHistoryLength, true, {10, 30, 50, 70, 90, 110},
+      {QuilFile::kActionHistory, true, {10, 30, 50, 70, 90, 110},
        {RecordNumber(),
         {"Contact Code", [](int, const std::string& b) { return Text(b, 0, 6); }},
         {"Action Code", [](int, const std::string& b) { return Text(b, 6, 3); }},
         {"To Do Date", [](int, const std::string& b) { return ShowDate(Text(b, 39, 6)); }},
         {"Action Link", [](int, const std::string& b) { return Link(b, 55); }},
         {"Memo Link", [](int, const std::string& b) { return Link(b, 57); }}}},
-      {"SMMEMO", sm::kMemoLineLength, false, {20, 30, 100},
+      {QuilFile::kMemoLines, false, {20, 30, 100},
        {RecordNumber(),
         {"Memo Line", [](int, const std::string& b) { return Text(b, 0, 60); }},
         {"Memo Link", [](int, const std::string& b) { return Link(b, 60); }}}},
-      {"SMPROD", sm::kProductInterestLength, true, {30, 50, 70, 90},
+      {QuilFile::kProductInterests, true, {30, 50, 70, 90},
        {RecordNumber(),
         {"Contact Code", [](int, const std::string& b) { return Text(b, 0, 6); }},
         {"Product Line", [](int, const std::string& b) { return Text(b, 6, 3); }},
         {"Product Link", [](int, const std::string& b) { return Link(b, 64); }}}},
-      {"ARINDEX", 8, false, {40, 60, 80}, IndexColumns("Company Code")},
-      {"ARCUSTS", customers::kCustomerRecordLength, true, {20, 35, 55, 90, 110},
+      {QuilFile::kCustomerIndex, false, {40, 60, 80}, IndexColumns("Company Code")},
+      {QuilFile::kCustomers, true, {20, 35, 55, 90, 110},
        {RecordNumber(),
         {"Company Code", [](int, const std::string& b) { return customers::CustomerLayout().Text(b, "ShipToCode"); }},
         {"Company Name", [](int, const std::string& b) { return customers::CustomerLayout().Text(b, "CustomerName"); }},
@@ -141,11 +140,11 @@ void Heading(Page& p) {
 
 void WriteListing(const FileListing& file) {
   const SharedCommon& c = Common();
-  std::unique_ptr<files::RecordFile> f;
-  errors::Guard(steps::kListing, [&] { f = files::RecordFile::Open(DataFileName(file.name), file.recordLength); });
+  files::RecordFile* f = nullptr;
+  errors::Guard(steps::kListing, [&] { f = &OpenQuilFile(file.file); });
   const std::string header =
       errors::Guard(steps::kListing, [&] { return f->RecordCount() > 0 ? f->Read(1) : std::string(); });
-  Page p{file, std::string(file.name) + ".RND"};
+  Page p{file, std::string(SpecOf(file.file).name) + ".RND"};
   p.count = records::KeptCount(header, f->RecordCount());
   Heading(p);
   const int len = static_cast<int>(p.title.size());
@@ -173,7 +172,7 @@ void WriteListing(const FileListing& file) {
   p.line += 2;
   int noPage = 0;
   errors::Guard(steps::kPrintLine, [&] { printing::TopOfForm(noPage, p.line); });
-  errors::Guard(steps::kListing, [&] { f->Close(); });
+  errors::Guard(steps::kListing, [&] { CloseQuilFile(file.file); });
 }
 
 void ShowListingScreen() {
