@@ -54,6 +54,13 @@ const std::vector<LockPlace>& LockOrder() {
       {LockRank::kInventoryIndex, "INDEX"},
       {LockRank::kInventoryItems, "INVENT"},
       {LockRank::kInventoryLines, "INBKET"},
+      {LockRank::kContactIndex, "SMINDEX"},
+      {LockRank::kContactOverflow, "SMOVER"},
+      {LockRank::kContacts, "SMPROSP"},
+      {LockRank::kActionHistory, "SMACTHIS"},
+      {LockRank::kProductInterests, "SMPROD"},
+      {LockRank::kMemoLines, "SMMEMO"},
+      {LockRank::kActionCodes, "SMACTCOD"},
   };
   return order;
 }

@@ -49,6 +49,13 @@ enum class LockRank {
   kInventoryIndex,      // INDEX of a division (the inventory module's)
   kInventoryItems,      // INVENT of a division
   kInventoryLines,      // INBKET
+  kContactIndex,        // SMINDEX
+  kContactOverflow,     // SMOVER
+  kContacts,            // SMPROSP
+  kActionHistory,       // SMACTHIS
+  kProductInterests,    // SMPROD
+  kMemoLines,           // SMMEMO
+  kActionCodes,         // SMACTCOD
 };
 
 // The file name of each place, in the order (for messages and tests).

@@ -9,8 +9,12 @@
 namespace hal::rights {
 
 void CheckRoutineRights(const std::string& routine, std::string& rights) {
+  CheckRightsIn(RightsTable(), routine, rights);
+}
+
+void CheckRightsIn(std::span<const RightsRow> table, const std::string& routine, std::string& rights) {
   rights = std::string(kRefused);
-  for (const RightsRow& row : RightsTable()) {
+  for (const RightsRow& row : table) {
     if (row.routine == kRefused) break;  // the sentinel: not in the table
     if (routine != row.routine) continue;
     const std::string& level = Common().UserLevel;
@@ -26,9 +30,11 @@ void CheckRoutineRights(const std::string& routine, std::string& rights) {
   }
 }
 
-void RequireRoutineRights(const std::string& routine) {
+void RequireRoutineRights(const std::string& routine) { RequireRightsIn(RightsTable(), routine); }
+
+void RequireRightsIn(std::span<const RightsRow> table, const std::string& routine) {
   std::string rights;
-  CheckRoutineRights(routine, rights);
+  CheckRightsIn(table, routine, rights);
   if (rights != kRefused) return;
   frame::StartHaldorenAnew();  // closes every file first
 }

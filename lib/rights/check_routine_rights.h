@@ -3,7 +3,10 @@
 // against the built-in rights table.
 #pragma once
 
+#include <span>
 #include <string>
+
+#include "lib/rights/rights_table.h"
 
 namespace hal::rights {
 
@@ -15,9 +18,15 @@ namespace hal::rights {
 // without a message.
 void CheckRoutineRights(const std::string& routine, std::string& rights);
 
+// The same check over another table of the same form (its sentinel row
+// last): the sales-manager routines have a table of their own.
+void CheckRightsIn(std::span<const RightsRow> table, const std::string& routine, std::string& rights);
+
 // A program's start-up step, right after installing the error handler:
 // returns when the user may run `routine`; otherwise closes every file and
 // starts HALDOREN anew without the shared block (does not return).
 void RequireRoutineRights(const std::string& routine);
+// The start-up step over another table.
+void RequireRightsIn(std::span<const RightsRow> table, const std::string& routine);
 
 }  // namespace hal::rights

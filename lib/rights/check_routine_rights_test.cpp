@@ -12,6 +12,7 @@
 #include <sstream>
 
 #include "lib/common/shared_common.h"
+#include "lib/rights/sales_manager_rights.h"
 #include "platform/files/files_test_support.h"
 #include "platform/keyboard/keyboard.h"
 #include "platform/screen/screen.h"
@@ -157,7 +158,8 @@ class RightsEndToEndTest : public RightsTest {
     RightsTest::TearDown();
   }
   // Exit status of the child: 0 when the start-up step returned.
-  int RunStartUp(const std::string& routine, const std::string& level) {
+  int RunStartUp(const std::string& routine, const std::string& level,
+                 void (*require)(const std::string&) = RequireRoutineRights) {
     pid_t pid = fork();
     if (pid == 0) {
       setenv("HAL_PROGRAM_DIR", HAL_PROGRAM_DIR, 1);
@@ -166,7 +168,7 @@ class RightsEndToEndTest : public RightsTest {
       setenv("HALDOREN_SETTINGS", (dir_ + "/missing.ini").c_str(), 1);
       Common().UserLevel = level;
       try {
-        RequireRoutineRights(routine);
+        require(routine);
       } catch (...) {
         _exit(3);
       }
@@ -194,6 +196,57 @@ TEST_F(RightsEndToEndTest, RefusedUserLandsInHaldorenStartedWithoutTheBlock) {
 TEST_F(RightsEndToEndTest, AllowedUserStartsNothing) {
   EXPECT_EQ(RunStartUp("TIVA", "5"), 0);
   EXPECT_EQ(Record(), "");
+}
+
+// The sales-manager routines: the same check over their own table.
+TEST_F(RightsTest, SalesManagerRoutinesByEveryLevel) {
+  struct Row {
+    const char* routine;
+    const char* levels;  // "" for a routine that is not in the table
+  } rows[] = {
+      {"VUKE", "98"},        {"DAJO", "987654321"}, {"NEKI", "98"},        {"BOLI", "987654321"},
+      {"GUVE", "987654321"}, {"LAVO", "987654321"}, {"WEDI", "987654321"}, {"RIKA", "987654321"},
+      {"QUIL", "98"},
+      // Receivables routines are not sales-manager routines.
+      {"RUMB", ""},          {"PENO", ""},          {"@@@@", ""},          {"quil", ""},
+  };
+  for (const Row& row : rows) {
+    const std::string levels = row.levels;
+    for (char level = '1'; level <= '9'; ++level) {
+      SCOPED_TRACE(std::string(row.routine) + " at level " + level);
+      Common().UserLevel = std::string(1, level);
+      screen::PrintAt(3, 1, "left over");
+      const int beeps = screen::BeepCount(), waits = keys_.waits;
+      std::string rights = "junk";
+      CheckSalesManagerRights(row.routine, rights);
+      const bool inTable = !levels.empty();
+      const bool mayRun = inTable && levels.find(level) != std::string::npos;
+      EXPECT_EQ(rights, mayRun ? levels : "@@@@");
+      const int refusedWithMessage = inTable && !mayRun ? 1 : 0;
+      EXPECT_EQ(screen::BeepCount() - beeps, refusedWithMessage);
+      EXPECT_EQ(keys_.waits - waits, refusedWithMessage);
+      if (refusedWithMessage) {
+        EXPECT_NE(keys_.row12.find(kMessage), std::string::npos) << keys_.row12;
+        EXPECT_EQ(screen::RowText(3), std::string(80, ' ')) << "the screen is cleared";
+      }
+    }
+  }
+  // Nor is QUIL a receivables routine.
+  Common().UserLevel = "9";
+  EXPECT_EQ(Check("QUIL", "9"), "@@@@");
+}
+
+TEST_F(RightsEndToEndTest, ARefusedSalesManagerUserLandsInHaldorenStartedWithoutTheBlock) {
+  for (const char* level : {"7", "8"}) {
+    std::filesystem::remove(RecordPath());
+    const int status = RunStartUp("QUIL", level, RequireSalesManagerRights);
+    if (std::string(level) == "7") {
+      EXPECT_EQ(Record(), "Program=HALDOREN\nBlock=none\n\n");
+    } else {
+      EXPECT_EQ(status, 0);
+      EXPECT_EQ(Record(), "") << "an allowed user starts nothing";
+    }
+  }
 }
 
 }  // namespace

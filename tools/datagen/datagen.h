@@ -71,7 +71,8 @@ WrittenGeneralLedger WriteGeneralLedger(const GeneralLedgerSet& set);
 void WriteGlBucket(const GeneralLedgerSet& set, const WrittenGeneralLedger& written, const std::string& periodSuffix,
                    int period, int lines);
 
-// A fresh file of `name` in the data directory, replacing what is there.
+// A fresh, empty file of `name` in the data directory (what was there is
+// deleted first).
 std::unique_ptr<files::RecordFile> Fresh(const std::string& name, int recordLength);
 
 // The byte a seeded fill puts at `index` (for the kept bytes).

@@ -17,6 +17,7 @@
 #include "lib/records/customers/customer_locks.h"
 #include "lib/records/lock_order.h"
 #include "tools/datagen/datagen.h"
+#include "tools/datagen/sales_manager_data.h"
 
 namespace hal::demo {
 
@@ -233,6 +234,17 @@ std::vector<DemoFile> MakeDemoData(const std::string& directory) {
   for (const std::string& name : ledgerFiles) ledgerMissing = ledgerMissing && !HasContent(DataFileName(name));
   if (ledgerMissing) datagen::WriteGeneralLedger(datagen::SmallGeneralLedger());
   for (const std::string& name : ledgerFiles) report.push_back({name + ".RND", ledgerMissing});
+
+  // The sales-manager files: the action codes, and the contacts with their
+  // index and history, written together or not at all.
+  const bool codesMissing = !HasContent(DataFileName("SMACTCOD"));
+  if (codesMissing) datagen::WriteActionCodes(datagen::DemoActionCodes());
+  report.push_back({"SMACTCOD.RND", codesMissing});
+  const std::vector<std::string> contactFiles = {"SMINDEX", "SMOVER", "SMPROSP", "SMACTHIS", "SMPROD", "SMMEMO"};
+  bool contactsMissing = true;
+  for (const std::string& name : contactFiles) contactsMissing = contactsMissing && !HasContent(DataFileName(name));
+  if (contactsMissing) datagen::WriteSalesManagerFiles(datagen::SalesManagerSet{});
+  for (const std::string& name : contactFiles) report.push_back({name + ".RND", contactsMissing});
   return report;
 }
 

@@ -3,7 +3,8 @@
 // written through the same record and index code that RUMB and DASK use,
 // so that a newcomer can look customers up and print the code tables at
 // once; and the data generator's small general ledger (GLSPACCT, GLINDEX,
-// GLACCTS, GLBUDGET) that the posting works on. A file that is there
+// GLACCTS, GLBUDGET) that the posting works on, and its sales-manager
+// files (action codes, contacts with their history). A file that is there
 // already (not empty) is never written; the customer file and its index,
 // and the four general-ledger files, are written together or not at all.
 #pragma once

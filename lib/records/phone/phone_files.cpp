@@ -27,15 +27,15 @@ files::RecordFile& Must(const std::unique_ptr<files::RecordFile>& f) {
 
 std::string PhoneCallFileName() { return DataFileName("ARPHONE"); }
 std::string PhoneNoteFileName() { return DataFileName("ARPHMEMO"); }
-std::string ActionCodeFileName() { return DataFileName("SMACTCOD"); }
+std::string ActionCodeFileName() { return DataFileName(std::string(sales_manager::kActionCodeFile.name)); }
 
 std::vector<std::string> LoadActionCodes() {
   return Guard(steps::kLoadActionCodes, [] {
     std::vector<std::string> table{""};
     auto file = files::RecordFile::Open(ActionCodeFileName(), kActionCodeLength);
     for (const std::string& row : records::CountedRows(*file)) {
-      const ActionCodeRow action = ActionCodeLayout().Decode(row);
-      table.push_back(action.Code + action.Text);
+      const sales_manager::ActionCodeRecord action = sales_manager::ActionCodeRecord::Decode(row);
+      table.push_back(action.ActionCode + action.ActionText);
     }
     return table;
   });

@@ -36,15 +36,6 @@ const records::Layout<PhoneNoteLine>& PhoneNoteLayout() {
   return layout;
 }
 
-const records::Layout<ActionCodeRow>& ActionCodeLayout() {
-  using R = ActionCodeRow;
-  static const records::Layout<R> layout(kActionCodeLength, {
-      {"Code", 0, 3, K::kText, &R::Code},
-      {"Text", 3, 30, K::kText, &R::Text},
-  });
-  return layout;
-}
-
 PhoneCallRecord PhoneCallRecord::Decode(std::string_view b) { return PhoneCallLayout().Decode(b); }
 std::string PhoneCallRecord::Encode() const { return PhoneCallLayout().Encode(*this); }
 

@@ -1,7 +1,7 @@
 // The records of the customer phone-call log: the calls of ARPHONE (77
 // bytes), their note lines in ARPHMEMO (90 bytes), the phone log's work
-// records (a call and its ARPHONE record number, 79 bytes) and the action
-// codes of SMACTCOD (33 bytes). Record 1 of ARPHONE holds the call count in
+// records (a call and its ARPHONE record number, 79 bytes); the action
+// codes of SMACTCOD are the sales-manager files' own record. Record 1 of ARPHONE holds the call count in
 // bytes 1-2, record 1 of ARPHMEMO the note-line count in bytes 1-4; the
 // other header bytes are kept on every rewrite.
 #pragma once
@@ -12,13 +12,14 @@
 
 #include "lib/records/data_file.h"
 #include "lib/records/field_layout.h"
+#include "lib/records/sales_manager/sales_manager_records.h"
 
 namespace hal::popups {
 
 inline constexpr int kPhoneCallLength = 77;
 inline constexpr int kPhoneNoteLength = 90;
 inline constexpr int kPhoneWorkLength = 79;
-inline constexpr int kActionCodeLength = 33;
+inline constexpr int kActionCodeLength = sales_manager::kActionCodeLength;
 
 inline constexpr int kNoteTextWidth = 72;
 // Calls and note lines are linked through 2-byte record numbers.
@@ -33,11 +34,9 @@ inline constexpr std::string_view kDroppedNoteMark = "*@*@*@";
 
 struct PhoneCallRecord;
 struct PhoneNoteLine;
-struct ActionCodeRow;
-// The field tables of a call, a note line and an action code row.
+// The field tables of a call and a note line.
 const records::Layout<PhoneCallRecord>& PhoneCallLayout();
 const records::Layout<PhoneNoteLine>& PhoneNoteLayout();
-const records::Layout<ActionCodeRow>& ActionCodeLayout();
 
 struct PhoneCallRecord {
   std::string CustomerCode;
@@ -66,12 +65,6 @@ struct PhoneNoteLine {
   bool IsDropped() const { return CustomerCode == kDroppedNoteMark; }
   static PhoneNoteLine Decode(std::string_view bytes);
   std::string Encode() const;
-};
-
-// A row of SMACTCOD: the action code and its text.
-struct ActionCodeRow {
-  std::string Code;
-  std::string Text;
 };
 
 struct PhoneWorkRecord {

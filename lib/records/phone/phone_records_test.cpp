@@ -61,11 +61,5 @@ TEST(PhoneRecords, HeaderCountsTwoBytesForCallsFourForNoteLines) {
   EXPECT_EQ(WithPhoneNoteCount("", 5), bytes::MkL(5) + std::string(86, ' '));
 }
 
-TEST(PhoneRecords, ActionCodeRowSplitsCodeAndText) {
-  const ActionCodeRow row = ActionCodeLayout().Decode("CB Call back" + std::string(21, ' '));
-  EXPECT_EQ(row.Code, "CB ");
-  EXPECT_EQ(row.Text, "Call back" + std::string(21, ' '));
-}
-
 }  // namespace
 }  // namespace hal::popups

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "programs/utilities/PENO/bench_data_drive.h"
+#include "bench/raw_copy.h"
 #include "lib/common/shared_common.h"
 #include "lib/records/customers/customer_files.h"
 #include "lib/records/customers/customer_files_fixture.h"
@@ -69,15 +70,7 @@ struct Files {
   }
 };
 
-// Reads every record of `from` and writes it to `to`.
-void RawCopy(const std::string& from, const std::string& to, int length) {
-  files::RecordFile& in = files::OpenRecordNumber(30, from, length);
-  files::RecordFile& out = files::OpenRecordNumber(31, to, length);
-  const int64_t n = in.RecordCount();
-  for (int64_t r = 1; r <= n; ++r) out.Write(r, in.Read(r));
-  files::CloseNumber(31);
-  files::CloseNumber(30);
-}
+using bench::RawCopy;
 
 void BM_RemoveDeletedCustomers(benchmark::State& state) {
   const int count = static_cast<int>(state.range(0));

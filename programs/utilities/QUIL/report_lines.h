@@ -1,0 +1,18 @@
+// QUIL's printed lines on the report channel, each inside the error
+// handler so that a printer fault can be waited for; and the framed title
+// of its utility screens.
+#pragma once
+
+#include <string_view>
+
+namespace hal::quil {
+
+void Print(std::string_view text);          // no line end
+void PrintLine(std::string_view text = {});  // the text and CR LF
+void Tab(int column);                        // blanks up to the column
+
+// Clears the screen, frames rows 1 to 22 and shows `title` at row 3 from
+// `column`, underlined on row 4.
+void ShowUtilityTitle(std::string_view title, int column);
+
+}  // namespace hal::quil
