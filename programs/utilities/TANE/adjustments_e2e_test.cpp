@@ -7,9 +7,9 @@
 #include <string>
 #include <vector>
 
-#include "lib/dates/date_test_years.h"
 #include "lib/records/customers/customer_files_fixture.h"
 #include "lib/records/sales_history/sales_history.h"
+#include "lib/sysparam/sysparam_writer.h"
 #include "programs/utilities/TANE/tane_test_records.h"
 #include "tools/e2e/installation.h"
 #include "tools/e2e/tmux_session.h"
@@ -22,9 +22,10 @@ using e2e::TmuxSession;
 
 // Fiscal year 1 is 1997 by calendar months: 970615 lies in period 6.
 std::string Sysparam() {
-  std::string file(73, ' ');
-  bytes::PutI16(file, 0, 0);
-  file += std::string(73, ' ') + dates::testing::MonthEndYear(97, 1) + std::string(3 * 73, ' ');
+  sysparam::SysparamSetup setup = sysparam::StandaloneSetup();
+  setup.FiscalYears[0] = sysparam::CalendarFiscalYear(1997);
+  std::string file;
+  for (const std::string& record : sysparam::EncodeSysparam(setup)) file += record;
   return file;
 }
 
