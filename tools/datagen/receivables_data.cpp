@@ -294,75 +294,118 @@ std::string IndexEntry(const std::string& code, int recordNumber) {
 
 }  // namespace
 
+namespace {
+
+// The customers in code order, each with its record in ARCUSTS and the
+// ship-tos of each bill-to in code order.
+struct CustomersByCode {
+  std::vector<CustomerRecord> byCode;
+  std::vector<int> recordOf;
+  std::vector<std::vector<size_t>> shipTosOf;
+
+  void FindShipTos() {
+    shipTosOf.assign(byCode.size(), {});
+    std::map<std::string, size_t> billToAt;
+    for (size_t i = 0; i < byCode.size(); ++i)
+      if (byCode[i].IsBillTo()) billToAt[byCode[i].ShipToCode] = i;
+    for (size_t i = 0; i < byCode.size(); ++i) {
+      if (byCode[i].IsBillTo() || byCode[i].IsDeleted()) continue;
+      const auto at = billToAt.find(byCode[i].BillToCode);
+      if (at != billToAt.end()) shipTosOf[at->second].push_back(i);
+    }
+  }
+  // The customers in record order.
+  std::vector<CustomerRecord> InRecordOrder() const {
+    std::vector<CustomerRecord> all(byCode.size());
+    for (size_t i = 0; i < byCode.size(); ++i) all[static_cast<size_t>(recordOf[i] - 2)] = byCode[i];
+    return all;
+  }
+};
+
+// Writes ARBKET and the three ARSALE files for the customers, setting their
+// LedgerChainHead, Balance and SalesHistoryRec1 to 3.
+void WriteLedgerAndHistory(const ReceivablesSpec& spec, CustomersByCode& c, ReceivablesSet& set) {
+  // The ledger, its entries interleaved over the file.
+  std::vector<Planned> ledger = PlanLedger(spec, c.byCode, c.shipTosOf);
+  std::vector<int> entryRecord(ledger.size());
+  for (size_t i = 0; i < ledger.size(); ++i) entryRecord[i] = static_cast<int>(i) + 2;
+  Draws spread(spec.seed, 4);
+  spread.Shuffle(entryRecord);
+  for (CustomerRecord& customer : c.byCode) {
+    customer.LedgerChainHead = 0;
+    customer.Balance = 0;
+  }
+  set.ledger.assign(ledger.size(), {});
+  for (size_t i = 0; i < ledger.size(); ++i) {
+    CustomerRecord& customer = c.byCode[ledger[i].customer];
+    const bool last = i + 1 == ledger.size() || ledger[i + 1].customer != ledger[i].customer;
+    ledger[i].entry.NextPosting = last ? 0 : entryRecord[i + 1];
+    if (i == 0 || ledger[i - 1].customer != ledger[i].customer) customer.LedgerChainHead = entryRecord[i];
+    if (ledger[i].entry.PostingTypeCode != records::kRemovedPosting) customer.Balance += ledger[i].entry.Amount;
+    set.ledger[static_cast<size_t>(entryRecord[i] - 2)] = ledger[i].entry;
+  }
+  for (CustomerRecord& customer : c.byCode) customer.Balance = RoundDouble(customer.Balance, 2);
+  std::vector<std::string> rows;
+  for (const LedgerEntry& e : set.ledger) rows.push_back(e.Encode());
+  WriteCounted("ARBKET", records::kLedgerRecordLength, rows);
+
+  // The sales history of each year, in record order of the customers; a
+  // customer added in a later year has none in the years before.
+  std::vector<size_t> inRecordOrder(c.byCode.size());
+  for (size_t i = 0; i < c.byCode.size(); ++i) inRecordOrder[static_cast<size_t>(c.recordOf[i] - 2)] = i;
+  Draws sales(spec.seed, 5);
+  set.history.assign(3, {});
+  for (int year = 0; year < 3; ++year) {
+    auto& history = set.history[static_cast<size_t>(year)];
+    for (size_t i : inRecordOrder) {
+      CustomerRecord& customer = c.byCode[i];
+      int& rec = year == 0 ? customer.SalesHistoryRec1 : year == 1 ? customer.SalesHistoryRec2 : customer.SalesHistoryRec3;
+      rec = 0;
+      if (customer.IsDeleted() || (year < 2 && sales.Percent(10 - 5 * year))) continue;
+      SalesHistoryRecord h;
+      h.ShipToCode = customer.ShipToCode;
+      h.BillToCode = customer.BillToCode;
+      for (size_t s = 0; s < h.SlotSales.size(); ++s) {
+        h.SlotSales[s] = sales.Amount(0, 9000);
+        h.SlotCost[s] = static_cast<double>(static_cast<int64_t>(h.SlotSales[s] * 60)) / 100.0;
+      }
+      history.push_back(h);
+      rec = static_cast<int>(history.size()) + 1;
+    }
+    rows.clear();
+    for (const SalesHistoryRecord& h : history) rows.push_back(h.Encode());
+    WriteCounted(std::string("ARSALE") + kReceivablesYears[year], records::kSalesHistoryLength, rows);
+  }
+}
+
+}  // namespace
+
 ReceivablesSet WriteReceivablesSet(const ReceivablesSpec& spec) {
   Check(spec);
   sysparam::WriteDemoSysparam(DataFileName("SYSPARAM"), true);
   WriteCodeTables();
 
-  std::vector<CustomerRecord> byCode = PlanCustomers(spec);
-  const size_t n = byCode.size();
-  // The record of each customer (in code order), in a seeded order.
-  std::vector<int> recordOf(n);
-  for (size_t i = 0; i < n; ++i) recordOf[i] = static_cast<int>(i) + 2;
+  CustomersByCode c;
+  c.byCode = PlanCustomers(spec);
+  const size_t n = c.byCode.size();
+  // The record of each customer, in a seeded order.
+  c.recordOf.resize(n);
+  for (size_t i = 0; i < n; ++i) c.recordOf[i] = static_cast<int>(i) + 2;
   Draws order(spec.seed, 3);
-  order.Shuffle(recordOf);
+  order.Shuffle(c.recordOf);
 
   // Ship-to chains in code order.
-  std::vector<std::vector<size_t>> shipTosOf(n);
-  std::map<std::string, size_t> billToAt;
-  for (size_t i = 0; i < n; ++i)
-    if (byCode[i].IsBillTo()) billToAt[byCode[i].ShipToCode] = i;
-  for (size_t i = 0; i < n; ++i)
-    if (!byCode[i].IsBillTo() && !byCode[i].IsDeleted()) shipTosOf[billToAt.at(byCode[i].BillToCode)].push_back(i);
+  c.FindShipTos();
   for (size_t b = 0; b < n; ++b) {
-    int* link = &byCode[b].ShipToLink;
-    for (size_t s : shipTosOf[b]) {
-      *link = recordOf[s];
-      link = &byCode[s].ShipToLink;
+    int* link = &c.byCode[b].ShipToLink;
+    for (size_t s : c.shipTosOf[b]) {
+      *link = c.recordOf[s];
+      link = &c.byCode[s].ShipToLink;
     }
   }
-
-  // The ledger, its entries interleaved over the file.
-  std::vector<Planned> ledger = PlanLedger(spec, byCode, shipTosOf);
-  std::vector<int> entryRecord(ledger.size());
-  for (size_t i = 0; i < ledger.size(); ++i) entryRecord[i] = static_cast<int>(i) + 2;
-  Draws spread(spec.seed, 4);
-  spread.Shuffle(entryRecord);
   ReceivablesSet set;
-  set.ledger.resize(ledger.size());
-  for (size_t i = 0; i < ledger.size(); ++i) {
-    CustomerRecord& c = byCode[ledger[i].customer];
-    const bool last = i + 1 == ledger.size() || ledger[i + 1].customer != ledger[i].customer;
-    ledger[i].entry.NextPosting = last ? 0 : entryRecord[i + 1];
-    if (i == 0 || ledger[i - 1].customer != ledger[i].customer) c.LedgerChainHead = entryRecord[i];
-    if (ledger[i].entry.PostingTypeCode != records::kRemovedPosting) c.Balance += ledger[i].entry.Amount;
-    set.ledger[static_cast<size_t>(entryRecord[i] - 2)] = ledger[i].entry;
-  }
-  for (CustomerRecord& c : byCode) c.Balance = RoundDouble(c.Balance, 2);
-
-  // The sales history of each year, in record order of the customers; a
-  // customer added in a later year has none in the years before.
-  set.customers.resize(n);
-  for (size_t i = 0; i < n; ++i) set.customers[static_cast<size_t>(recordOf[i] - 2)] = byCode[i];
-  Draws sales(spec.seed, 5);
-  set.history.resize(3);
-  for (int year = 0; year < 3; ++year) {
-    for (CustomerRecord& c : set.customers) {
-      int& rec = year == 0 ? c.SalesHistoryRec1 : year == 1 ? c.SalesHistoryRec2 : c.SalesHistoryRec3;
-      rec = 0;
-      if (c.IsDeleted() || (year < 2 && sales.Percent(10 - 5 * year))) continue;
-      SalesHistoryRecord h;
-      h.ShipToCode = c.ShipToCode;
-      h.BillToCode = c.BillToCode;
-      for (size_t s = 0; s < h.SlotSales.size(); ++s) {
-        h.SlotSales[s] = sales.Amount(0, 9000);
-        h.SlotCost[s] = static_cast<double>(static_cast<int64_t>(h.SlotSales[s] * 60)) / 100.0;
-      }
-      set.history[static_cast<size_t>(year)].push_back(h);
-      rec = static_cast<int>(set.history[static_cast<size_t>(year)].size()) + 1;
-    }
-  }
-  for (size_t i = 0; i < n; ++i) byCode[i] = set.customers[static_cast<size_t>(recordOf[i] - 2)];
+  WriteLedgerAndHistory(spec, c, set);
+  set.customers = c.InRecordOrder();
 
   // ARINDEX: a seeded choice of codes in the overflow list, the rest in the
   // main list, both in code order; deleted customers' entries negated.
@@ -374,8 +417,8 @@ ReceivablesSet WriteReceivablesSet(const ReceivablesSpec& spec) {
   for (int k = 0; k < spec.overflowEntries; ++k) inOverflow[codes[static_cast<size_t>(k)]] = true;
   std::vector<std::string> overflow, main;
   for (size_t i = 0; i < n; ++i) {
-    const int record = byCode[i].IsDeleted() ? -recordOf[i] : recordOf[i];
-    (inOverflow[i] ? overflow : main).push_back(IndexEntry(byCode[i].ShipToCode, record));
+    const int record = c.byCode[i].IsDeleted() ? -c.recordOf[i] : c.recordOf[i];
+    (inOverflow[i] ? overflow : main).push_back(IndexEntry(c.byCode[i].ShipToCode, record));
   }
   set.overflowCount = static_cast<int>(overflow.size());
   set.sortedCount = static_cast<int>(main.size());
@@ -392,24 +435,54 @@ ReceivablesSet WriteReceivablesSet(const ReceivablesSpec& spec) {
     index->Close();
   }
 
-  std::vector<std::string> rows;
-  for (const CustomerRecord& c : set.customers) rows.push_back(c.Encode());
   int live = 0;
-  for (const CustomerRecord& c : set.customers) live += c.IsDeleted() ? 0 : 1;
-  {
-    auto customerFile = Fresh("ARCUSTS", customers::kCustomerRecordLength);
-    customerFile->Write(1, customers::CustomerFileHeader::Fresh(static_cast<int>(n), live, "").Encode());
-    for (size_t i = 0; i < rows.size(); ++i) customerFile->Write(static_cast<int64_t>(i) + 2, rows[i]);
-    customerFile->Close();
+  for (const CustomerRecord& customer : set.customers) live += customer.IsDeleted() ? 0 : 1;
+  auto customerFile = Fresh("ARCUSTS", customers::kCustomerRecordLength);
+  customerFile->Write(1, customers::CustomerFileHeader::Fresh(static_cast<int>(n), live, "").Encode());
+  for (size_t i = 0; i < n; ++i) customerFile->Write(static_cast<int64_t>(i) + 2, set.customers[i].Encode());
+  customerFile->Close();
+  return set;
+}
+
+ReceivablesSet WriteLedgerForCustomersOnFile(const ReceivablesSpec& spec) {
+  Check({spec.seed, 0, spec.postings, 0, spec.today});
+  auto customerFile = files::RecordFile::Open(DataFileName("ARCUSTS"), customers::kCustomerRecordLength);
+  const int64_t onFile = customerFile->RecordCount();
+  std::vector<std::string> stored;
+  CustomersByCode c;
+  for (int64_t r = 2; r <= onFile; ++r) {
+    stored.push_back(customerFile->Read(r));
+    c.byCode.push_back(CustomerRecord::Decode(stored.back()));
+    c.recordOf.push_back(static_cast<int>(r));
   }
-  rows.clear();
-  for (const LedgerEntry& e : set.ledger) rows.push_back(e.Encode());
-  WriteCounted("ARBKET", records::kLedgerRecordLength, rows);
-  for (int year = 0; year < 3; ++year) {
-    rows.clear();
-    for (const SalesHistoryRecord& h : set.history[static_cast<size_t>(year)]) rows.push_back(h.Encode());
-    WriteCounted(std::string("ARSALE") + kReceivablesYears[year], records::kSalesHistoryLength, rows);
+  // Into code order, each with its record.
+  std::vector<size_t> order(c.byCode.size());
+  for (size_t i = 0; i < order.size(); ++i) order[i] = i;
+  std::stable_sort(order.begin(), order.end(),
+                   [&](size_t a, size_t b) { return c.byCode[a].ShipToCode < c.byCode[b].ShipToCode; });
+  CustomersByCode sorted;
+  for (size_t i : order) {
+    sorted.byCode.push_back(c.byCode[i]);
+    sorted.recordOf.push_back(c.recordOf[i]);
   }
+  sorted.FindShipTos();
+  ReceivablesSet set;
+  WriteLedgerAndHistory(spec, sorted, set);
+  // Only the fields the ledger and the history set are written back; every
+  // other byte stays as it was.
+  const auto& layout = customers::CustomerLayout();
+  for (size_t i = 0; i < sorted.byCode.size(); ++i) {
+    const CustomerRecord& customer = sorted.byCode[i];
+    std::string& bytes = stored[static_cast<size_t>(sorted.recordOf[i] - 2)];
+    layout.SetNumber(bytes, "LedgerChainHead", customer.LedgerChainHead);
+    layout.SetNumber(bytes, "Balance", customer.Balance);
+    layout.SetNumber(bytes, "SalesHistoryRec1", customer.SalesHistoryRec1);
+    layout.SetNumber(bytes, "SalesHistoryRec2", customer.SalesHistoryRec2);
+    layout.SetNumber(bytes, "SalesHistoryRec3", customer.SalesHistoryRec3);
+    customerFile->Write(sorted.recordOf[i], bytes);
+  }
+  customerFile->Close();
+  for (const std::string& bytes : stored) set.customers.push_back(CustomerRecord::Decode(bytes));
   return set;
 }
 

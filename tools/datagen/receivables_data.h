@@ -54,4 +54,12 @@ struct ReceivablesSet {
 // overflow entries than 200 or than customers: std::invalid_argument.
 ReceivablesSet WriteReceivablesSet(const ReceivablesSpec& spec);
 
+// The ledger and the sales history of the set, `spec.postings` entries,
+// for the customers already in ARCUSTS (spec.customers and
+// spec.overflowEntries are not read): writes ARBKET and the ARSALE files
+// and, in each customer record, only LedgerChainHead, Balance and
+// SalesHistoryRec1 to 3. ARINDEX, SYSPARAM and the code tables are left
+// alone.
+ReceivablesSet WriteLedgerForCustomersOnFile(const ReceivablesSpec& spec);
+
 }  // namespace hal::datagen

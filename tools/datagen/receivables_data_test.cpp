@@ -42,6 +42,73 @@ class ReceivablesDataTest : public ::testing::Test {
     return file.substr(static_cast<size_t>(n - 1) * static_cast<size_t>(length), static_cast<size_t>(length));
   }
   int Count(const std::string& file) const { return bytes::GetI16(file, 0); }
+  // The ledger's chains and the sales history against the customers.
+  void ExpectLedgerAndHistory(const std::vector<CustomerRecord>& customers, int postings, const std::string& today) {
+    // ARBKET: every entry in exactly one chain, each chain in reference
+    // order, the customer's balance the sum of its entries.
+    const std::string ledger = File("ARBKET.RND");
+    ASSERT_EQ(Count(ledger), postings);
+    ASSERT_EQ(ledger.size(), static_cast<size_t>(postings + 1) * 103);
+    std::vector<int> visits(static_cast<size_t>(postings + 2), 0);
+    std::set<int> types;
+    std::set<std::string> divisions, years;
+    int afterToday = 0, creditDeposits = 0, entriesOfShipTos = 0;
+    bool interleaved = false;
+    for (const CustomerRecord& c : customers) {
+      if (c.LedgerChainHead == 0) continue;
+      EXPECT_TRUE(c.IsBillTo() && !c.IsDeleted()) << c.ShipToCode;
+      std::string previous;
+      double balance = 0;
+      int last = 0;
+      for (int at = c.LedgerChainHead; at != 0;) {
+        ASSERT_GE(at, 2);
+        ASSERT_LE(at, postings + 1);
+        ASSERT_EQ(++visits[static_cast<size_t>(at)], 1) << "record " << at << " in two chains";
+        if (last != 0 && at != last + 1) interleaved = true;
+        last = at;
+        const LedgerEntry e = LedgerEntry::Decode(Record(ledger, 103, at));
+        EXPECT_EQ(e.BillToCode, c.ShipToCode);
+        EXPECT_LE(previous, e.Reference);
+        previous = e.Reference;
+        if (e.PostingTypeCode != records::kRemovedPosting) balance += e.Amount;
+        types.insert(e.PostingTypeCode);
+        divisions.insert(e.DivisionCode);
+        years.insert(e.PostingDate.substr(0, 2));
+        afterToday += e.PostingDate > today ? 1 : 0;
+        creditDeposits += e.PostingTypeCode == records::kDepositPosting && e.Reference == "CREDIT" ? 1 : 0;
+        entriesOfShipTos += e.ShipToCode != e.BillToCode ? 1 : 0;
+        at = e.NextPosting;
+      }
+      EXPECT_NEAR(c.Balance, balance, 0.005) << c.ShipToCode;
+    }
+    for (int r = 2; r <= postings + 1; ++r) EXPECT_EQ(visits[static_cast<size_t>(r)], 1) << r;
+    EXPECT_EQ(types, (std::set<int>{1, 2, 4, 6, 7, 8, 9}));
+    EXPECT_EQ(divisions, (std::set<std::string>{"01", "02"}));
+    EXPECT_EQ(years, (std::set<std::string>{"96", "97", "98"}));
+    EXPECT_GT(afterToday, 0);
+    EXPECT_GT(creditDeposits, 0);
+    EXPECT_GT(entriesOfShipTos, 0);
+    EXPECT_TRUE(interleaved);
+
+    // ARSALE of each year: each customer's record names it.
+    const char* files[] = {"ARSALE96.RND", "ARSALE97.RND", "ARSALE98.RND"};
+    for (int year = 0; year < 3; ++year) {
+      SCOPED_TRACE(files[year]);
+      const std::string history = File(files[year]);
+      const int count = Count(history);
+      ASSERT_EQ(history.size(), static_cast<size_t>(count + 1) * 220);
+      int named = 0;
+      for (const CustomerRecord& c : customers) {
+        const int rec = year == 0 ? c.SalesHistoryRec1 : year == 1 ? c.SalesHistoryRec2 : c.SalesHistoryRec3;
+        if (rec == 0) continue;
+        ++named;
+        ASSERT_LE(rec, count + 1);
+        EXPECT_EQ(records::SalesHistoryRecord::Decode(Record(history, 220, rec)).ShipToCode, c.ShipToCode);
+      }
+      EXPECT_EQ(named, count);
+      EXPECT_GT(count, 0);
+    }
+  }
   fs::path dir_;
 };
 
@@ -129,70 +196,7 @@ TEST_F(ReceivablesDataTest, CustomersIndexLedgerAndHistoryHoldTogether) {
   }
   EXPECT_EQ(chained, expectedShipTos);
 
-  // ARBKET: every entry in exactly one chain, each chain in reference
-  // order, the customer's balance the sum of its entries.
-  const std::string ledger = File("ARBKET.RND");
-  ASSERT_EQ(Count(ledger), 2500);
-  ASSERT_EQ(ledger.size(), 2501u * 103);
-  std::vector<int> visits(2502, 0);
-  std::set<int> types;
-  std::set<std::string> divisions, years;
-  int afterToday = 0, creditDeposits = 0, entriesOfShipTos = 0;
-  bool interleaved = false;
-  for (const CustomerRecord& c : customers) {
-    if (c.LedgerChainHead == 0) continue;
-    EXPECT_TRUE(c.IsBillTo() && !c.IsDeleted()) << c.ShipToCode;
-    std::string previous;
-    double balance = 0;
-    int last = 0;
-    for (int at = c.LedgerChainHead; at != 0;) {
-      ASSERT_GE(at, 2);
-      ASSERT_LE(at, 2501);
-      ASSERT_EQ(++visits[static_cast<size_t>(at)], 1) << "record " << at << " in two chains";
-      if (last != 0 && at != last + 1) interleaved = true;
-      last = at;
-      const LedgerEntry e = LedgerEntry::Decode(Record(ledger, 103, at));
-      EXPECT_EQ(e.BillToCode, c.ShipToCode);
-      EXPECT_LE(previous, e.Reference);
-      previous = e.Reference;
-      if (e.PostingTypeCode != records::kRemovedPosting) balance += e.Amount;
-      types.insert(e.PostingTypeCode);
-      divisions.insert(e.DivisionCode);
-      years.insert(e.PostingDate.substr(0, 2));
-      afterToday += e.PostingDate > spec.today ? 1 : 0;
-      creditDeposits += e.PostingTypeCode == records::kDepositPosting && e.Reference == "CREDIT" ? 1 : 0;
-      entriesOfShipTos += e.ShipToCode != e.BillToCode ? 1 : 0;
-      at = e.NextPosting;
-    }
-    EXPECT_NEAR(c.Balance, balance, 0.005) << c.ShipToCode;
-  }
-  for (int r = 2; r <= 2501; ++r) EXPECT_EQ(visits[static_cast<size_t>(r)], 1) << r;
-  EXPECT_EQ(types, (std::set<int>{1, 2, 4, 6, 7, 8, 9}));
-  EXPECT_EQ(divisions, (std::set<std::string>{"01", "02"}));
-  EXPECT_EQ(years, (std::set<std::string>{"96", "97", "98"}));
-  EXPECT_GT(afterToday, 0);
-  EXPECT_GT(creditDeposits, 0);
-  EXPECT_GT(entriesOfShipTos, 0);
-  EXPECT_TRUE(interleaved);
-
-  // ARSALE of each year: each customer's record names it.
-  const char* files[] = {"ARSALE96.RND", "ARSALE97.RND", "ARSALE98.RND"};
-  for (int year = 0; year < 3; ++year) {
-    SCOPED_TRACE(files[year]);
-    const std::string history = File(files[year]);
-    const int count = Count(history);
-    ASSERT_EQ(history.size(), static_cast<size_t>(count + 1) * 220);
-    int named = 0;
-    for (const CustomerRecord& c : customers) {
-      const int rec = year == 0 ? c.SalesHistoryRec1 : year == 1 ? c.SalesHistoryRec2 : c.SalesHistoryRec3;
-      if (rec == 0) continue;
-      ++named;
-      ASSERT_LE(rec, count + 1);
-      EXPECT_EQ(records::SalesHistoryRecord::Decode(Record(history, 220, rec)).ShipToCode, c.ShipToCode);
-    }
-    EXPECT_EQ(named, count);
-    EXPECT_GT(count, 0);
-  }
+  ExpectLedgerAndHistory(customers, 2500, spec.today);
 
   // SYSPARAM and the code tables read as the programs read them.
   const sysparam::SystemParameters p = sysparam::ReadSystemParameters();
@@ -248,6 +252,32 @@ TEST_F(ReceivablesDataTest, TheCommandWritesTheSameSet) {
   for (const char* bad : {" 5 --receivables 60", " 5 --receivables x 300", " 5 --receivables 60 32767",
                           " 5 --receivables -1 300", " 5 --customers 60 300"})
     EXPECT_NE(std::system((tool + bad + " > /dev/null 2>&1").c_str()), 0) << bad;
+}
+
+TEST_F(ReceivablesDataTest, ALedgerForTheCustomersOnFileChangesOnlyTheirLedgerAndHistoryFields) {
+  WriteReceivablesSet({11, 80, 0, 10, "970615"});
+  const std::string before = File("ARCUSTS.RND");
+  const std::string index = File("ARINDEX.RND");
+  const ReceivablesSet set = WriteLedgerForCustomersOnFile({12, 0, 600, 0, "970615"});
+  const std::string after = File("ARCUSTS.RND");
+  ASSERT_EQ(after.size(), before.size());
+  EXPECT_EQ(after.substr(0, 350), before.substr(0, 350));
+  EXPECT_EQ(File("ARINDEX.RND"), index);
+  std::vector<CustomerRecord> customers;
+  for (int r = 2; r <= 81; ++r) {
+    CustomerRecord now = CustomerRecord::Decode(Record(after, 350, r));
+    CustomerRecord was = CustomerRecord::Decode(Record(before, 350, r));
+    EXPECT_EQ(was.LedgerChainHead, 0);
+    was.LedgerChainHead = now.LedgerChainHead;
+    was.Balance = now.Balance;
+    was.SalesHistoryRec1 = now.SalesHistoryRec1;
+    was.SalesHistoryRec2 = now.SalesHistoryRec2;
+    was.SalesHistoryRec3 = now.SalesHistoryRec3;
+    EXPECT_EQ(was.Encode(), Record(after, 350, r)) << r;
+    customers.push_back(now);
+  }
+  ASSERT_EQ(set.customers.size(), customers.size());
+  ExpectLedgerAndHistory(customers, 600, "970615");
 }
 
 }  // namespace

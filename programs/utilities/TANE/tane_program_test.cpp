@@ -198,6 +198,11 @@ TEST_F(TaneTest, EndsFindsAdjustsAndAsksAgainAsTheAnswersSay) {
        Join({Typed("ACME"), Typed("123"), Date("240115"), Figure("60"), Figure("1"), Figure("1"), Figure("1"),
              Figure("1"), {"N"}, Typed("END")}),
        {}, ""},
+      {"the arrow keys leave no figure field: each takes its value at Enter, the question after the fifth",
+       Join({Typed("ACME"), Typed("123"), Date("240115"), {keys::kTab, "6", "0", keys::kUp, keys::kEnter},
+             {keys::kDown, keys::kEnter, keys::kUp, keys::kEnter, keys::kEnter},
+             {keys::kTab, "9", "0", keys::kDown, keys::kEnter}, {"Y"}, {keys::kEsc}}),
+       Written{"ARPROF13.RND", 2, 100, 60, "ARSALE24.RND", 990, 510, 2}, ""},
       {"an invoice not on file: the message, then the invoice prompt",
        Join({Typed("ACME"), Typed("999"), Date("240115"), {" "}, {keys::kEsc}}), {}, "Invoice is not on file."},
   };
