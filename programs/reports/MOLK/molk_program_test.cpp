@@ -99,10 +99,7 @@ TEST_F(MolkTest, TheKindsTitlesAndTheStepsTheyTakeInput) {
        Join({Enters(6), {"X", "C", "x", "Q"}, Enters(5)}), "C", "Q", "S"},
   };
   for (const auto& c : cases) {
-    TearDown();
-    SetUp();
-    session_ = {};
-    screens_.clear();
+    Fresh();
     Common().CallerCode = c.caller;
     Keys(Join({c.keys, {"N"}, {k::kEsc}}));
     ASSERT_TRUE(Run()) << c.caller;
@@ -126,10 +123,7 @@ TEST_F(MolkTest, MatrixModeGivesTheMatrixStepToTheDetailKindsOnly) {
       {"MEN50702", Join({Enters(6), Enters(2), Enters(5)}), 14, "N"},
   };
   for (const auto& c : cases) {
-    TearDown();
-    SetUp();
-    session_ = {};
-    screens_.clear();
+    Fresh();
     sysparam_.InventoryOptions = {true, std::string(12, ' ') + "S"};  // character 13: the matrix mode
     WriteSysparam();
     Common().CallerCode = c.caller;
@@ -138,12 +132,13 @@ TEST_F(MolkTest, MatrixModeGivesTheMatrixStepToTheDetailKindsOnly) {
     EXPECT_EQ(session_.stepCount, c.steps) << c.caller;
     EXPECT_EQ(Answers().MatrixDetail, c.matrixDetail) << c.caller;
     const std::string row21 = RowAt(c.keys.size(), kMatrixRow);
-    if (c.steps == 14)
+    if (c.steps == 14) {
       EXPECT_EQ(row21.substr(4, 70), std::string(70, ' '));
-    else
+    } else {
       EXPECT_NE(row21.find(c.matrixDetail[0] == 'Y' ? "Report will include size/color matrix detail."
                                                     : "Report will not include size/color matrix detail."),
                 std::string::npos);
+    }
   }
 }
 

@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <optional>
 #include <string>
 #include <vector>
@@ -38,7 +39,7 @@ struct Item {
 };
 
 class MolkFixture : public ::testing::Test {
- protected:
+ public:
   void SetUp() override {
     errors::ResetForTests();
     screen::Reset();
@@ -70,6 +71,16 @@ class MolkFixture : public ::testing::Test {
     keyboard::SetKeySource(nullptr);
     transfer::InterceptForTests(false);
     files::CloseEveryFile();
+  }
+
+  // The next case of a table: a data directory set up afresh.
+  void Fresh() {
+    TearDown();
+    for (const auto& f : std::filesystem::directory_iterator(dir_.path())) std::filesystem::remove(f.path());
+    session_ = {};
+    screens_.clear();
+    keys_ = keyboard::ObservedKeys{};
+    SetUp();
   }
 
   void Divisions(const std::vector<std::string>& codes) {
@@ -153,6 +164,8 @@ class MolkFixture : public ::testing::Test {
       LeaveMolk(session_);
     } catch (const transfer::TransferRequested& t) {
       return t;
+    } catch (const keyboard::ScriptExhausted& e) {
+      ADD_FAILURE() << e.what();
     }
     return std::nullopt;
   }
