@@ -23,12 +23,10 @@ constexpr int kLocation = 9002;
 
 std::vector<int> Chain(const DataFile& lines, int head, bool byItem) {
   std::vector<int> chain;
-  for (int r = head; r > 0 && chain.size() < 1000000;) {
-    const auto line = ReadInventoryLine(lines, r);
-    if (!line) break;
-    chain.push_back(r);
-    r = byItem ? line->NextItemLine : line->NextCustomerLine;
-  }
+  WalkLineChain(lines, head, byItem ? LineChain::kItem : LineChain::kCustomer, [&](int record, const auto&) {
+    chain.push_back(record);
+    return true;
+  });
   return chain;
 }
 
