@@ -215,5 +215,24 @@ TEST_F(MolkStepsTest, ExitPaths) {
   }
 }
 
+TEST_F(MolkStepsTest, AReportToTheScreenLeavesForTheViewerWithTheSameMessage) {
+  // The selection as the print routine will end it: not quit, the report
+  // on the screen file.
+  Keys({k::kEsc});
+  RunMolk(catalogue::OpenProgramCatalogue(std::string(HAL_PROGRAM_DIR) + "/MOLK0702", CatalogueSections(), 76),
+          session_);
+  session_.outcome = {};
+  Common().ReportToScreen = -1;
+  std::string chainedTo;
+  try {
+    LeaveMolk(session_);
+  } catch (const transfer::TransferRequested& t) {
+    chainedTo = t.program;
+  }
+  EXPECT_EQ(chainedTo, "QUEB0702");
+  EXPECT_EQ(Common().CallerCode, "MOLK0702");
+  EXPECT_NE(screen::RowText(24).find("Loading program. Please wait ..."), std::string::npos);
+}
+
 }  // namespace
 }  // namespace hal::molk
