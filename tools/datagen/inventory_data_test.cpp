@@ -126,7 +126,7 @@ TEST(InventoryData, TheLargestFilesFitTheirRecordNumbers) {
   set.divisions = {"01"};
   set.itemsPerDivision = 40000;  // more than a 2-byte record number names
   set.overflowEntries = 500;
-  set.lines = 3000;
+  set.lines = 250000;
   const WrittenInventory w = WriteInventory(set);
   ASSERT_EQ(w.divisions.size(), 1u);
   EXPECT_EQ(w.divisions[0].items.size(), 32766u);
@@ -135,6 +135,8 @@ TEST(InventoryData, TheLargestFilesFitTheirRecordNumbers) {
   EXPECT_EQ(h.OverflowCount, 200);
   EXPECT_LE(h.SortedCount, 32767);
   EXPECT_NE(ReadInventoryIndexEntry(index, false, 200).RecordNumber, 0);  // the list is full
+  EXPECT_EQ(w.lines, 250000);
+  EXPECT_EQ(OpenInventoryBucketFile(7, kLocation).Count(), 250000);
 }
 
 }  // namespace
