@@ -3,6 +3,7 @@
 // MOLK left.
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <string>
 
 #include "lib/records/customers/customer_files_fixture.h"
@@ -63,6 +64,22 @@ TEST(MolkEndToEnd, FromTheMenuThroughTheStepsAndBack) {
   const size_t back = record.find("Program=MENU0702", first + 1);
   ASSERT_NE(back, std::string::npos) << record;
   EXPECT_NE(record.find("CallerCode=MOLK0702", back), std::string::npos) << record;
+}
+
+TEST(MolkEndToEnd, StartedByHaldorenWithoutAReportItSaysSoAndGoesToTheMenu) {
+  e2e::Installation inst({"HALDOREN", "MENU0702", "MOLK0702"});
+  inst.Put("SYSPARAM.RND", Sysparam());
+  {
+    TmuxSession s(inst.HaldorenCommand() + " MOLK", inst.path(""), inst.Environment());
+    ASSERT_TRUE(s.WaitFor("No sales analysis report was chosen.")) << s.ScreenText();
+    s.SendKeys("Space");
+    ASSERT_TRUE(s.WaitFor("Sales analysis reports")) << s.ScreenText();
+  }
+  EXPECT_FALSE(std::filesystem::exists(inst.data() / "INBKET.RND"));
+  const std::string record = e2e::Installation::ReadFile(inst.dir() / "record.txt");
+  const size_t menu = record.find("Program=MENU0702");
+  ASSERT_NE(menu, std::string::npos) << record;
+  EXPECT_NE(record.find("CallerCode=MOLK0702", menu), std::string::npos) << record;
 }
 
 }  // namespace
