@@ -211,7 +211,11 @@ std::optional<std::string> Steps::Item(bool start) {
   a.contextCode = "MOLK";
   a.mainEntries = c_.itemCounts.SortedCount;
   a.overflowEntries = c_.itemCounts.OverflowCount;
-  a.layout.filterOffset = records::kInventoryItemCodeWidth;
+  const auto& entryDivision = records::InventoryIndexEntryLayout().FieldNamed("Division");
+  const auto& itemDivision = records::InventoryItemLayout().FieldNamed("Division");
+  a.layout.filterOffset = static_cast<int>(entryDivision.offset);
+  a.layout.column2 = {kItemFile, static_cast<int>(itemDivision.offset), static_cast<int>(itemDivision.width), "",
+                      static_cast<int>(itemDivision.width), ""};
   a.layout.keyHeading = c_.Message(17);
   a.layout.column1Heading = c_.Message(18);
   a.layout.column2Heading = c_.Message(19);

@@ -56,6 +56,8 @@ class MolkStepsTest : public MolkFixture {
   int beepsBefore_ = 0;
 };
 
+bool IsBlankText(const std::string& s) { return s.find_first_not_of(' ') == std::string::npos; }
+
 const std::set<std::string> kFixtureInventoryFiles = {"INDEX01.RND", "INDEX02.RND", "INVENT01.RND", "INVENT02.RND"};
 // Past the confirmation back to step 1, and out.
 const std::vector<std::string> kToTheEnd = {"N", k::kEsc};
@@ -69,6 +71,18 @@ TEST_F(MolkStepsTest, AnswersOfTheSteps) {
          EXPECT_EQ(a.StartItem, "NUT         ");
          EXPECT_EQ(a.EndItem, "NUT         ");
          EXPECT_NE(t.RowAt(5, 5).find("Print report for all product lines matching 'A?C'."), std::string::npos);
+       }},
+      {"the item browse window lists the division's items with their descriptions",
+       [](MolkStepsTest& t) {
+         t.Items("01", {{"AXLE", 5}},
+                 {{"BOLT", 2}, {"CAP", 6}, {"DOWEL", 7}, {"NUT", 3}, {"PIN", 8}, {"RIVET", 9}, {"WASHER", 4}});
+       },
+       Join({Enters(2), {k::kF2, k::kEnter}, Enters(8), kToTheEnd}),
+       [](const MolkStepsTest& t, const ReportSelection& a) {
+         EXPECT_TRUE(t.ScreenShowed("D e s c r i p t i o n")) << t.Screen(3);
+         EXPECT_TRUE(t.ScreenShowed("BOLT         Item BOLT                           01")) << t.Screen(3);
+         EXPECT_FALSE(t.ScreenShowed("GEAR")) << t.Screen(3);
+         EXPECT_FALSE(IsBlankText(a.StartItem));
        }},
       {"a product line without wild cards", nullptr, Join({{k::kEnter}, Typed("hwd"), Enters(9), kToTheEnd}),
        [](const MolkStepsTest& t, const ReportSelection& a) {

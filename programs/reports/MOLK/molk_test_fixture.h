@@ -120,6 +120,8 @@ class MolkFixture : public ::testing::Test {
     for (const std::vector<Item>* list : {&overflow, &sorted})
       for (const Item& i : *list) {
         if (i.record < 1) continue;
+        if (static_cast<size_t>(i.record) > records.size())
+          records.resize(static_cast<size_t>(i.record), std::string(records::kInventoryItemLength, ' '));
         records::InventoryItemRecord item;
         item.ItemCode = i.code;
         item.Division = division;
@@ -173,6 +175,13 @@ class MolkFixture : public ::testing::Test {
   // Screen row `row` when key `key` (from 0) was read.
   std::string RowAt(size_t key, int row) const {
     return key < screens_.size() ? screens_[key][static_cast<size_t>(row - 1)] : "";
+  }
+  // The whole screen when key `key` was read, for failure messages.
+  std::string Screen(size_t key) const {
+    std::string all;
+    if (key < screens_.size())
+      for (const std::string& r : screens_[key]) all += r + "\n";
+    return all;
   }
   bool ScreenShowed(const std::string& text) const {
     for (const auto& s : screens_)
