@@ -89,14 +89,20 @@ TEST_F(MolkTest, TheKindsTitlesAndTheStepsTheyTakeInput) {
     const char* comparison;
     const char* percent;
     const char* salesOrAll;
+    std::vector<const char*> shown;  // somewhere on the screen during the run
   } cases[] = {
-      {"MEN10702", "Sales Analysis Summaried by Territory", Enters(11), "N", "N", "S"},
-      {"MEN30702", "Detail Sales Analysis by Inventory", Join({Enters(11), {"A"}}), "N", "N", "A"},
-      {"MEN40702", "Inventory Transaction", Enters(11), "N", "N", "A"},
+      {"MEN10702", "Sales Analysis Summaried by Territory", Enters(11), "N", "N", "S",
+       {"No comparison.", "Print sales only."}},
+      {"MEN30702", "Detail Sales Analysis by Inventory", Join({Enters(11), {"A"}}), "N", "N", "A",
+       {"Print all entries."}},
+      {"MEN40702", "Inventory Transaction", Enters(11), "N", "N", "A", {"No comparison.", "Print all entries."}},
       {"MEN50702", "Sales Analysis with Comparisions by Customer",
-       Join({Enters(6), {k::kEnter, k::kEnter}, Enters(5)}), "F", "A", "S"},
+       Join({Enters(6), {k::kEnter, k::kEnter}, Enters(5)}), "F", "A", "S",
+       {"Compare by 'F'iscal, 'P'ast 12 months, or 'C'alender.", "Compare by fiscal periods.",
+        "Calculate percentages based on 'A'mount or 'Q'uantity.", "Calculate percentages based on amount."}},
       {"MEN50702", "Sales Analysis with Comparisions by Customer",
-       Join({Enters(6), {"X", "C", "x", "Q"}, Enters(5)}), "C", "Q", "S"},
+       Join({Enters(6), {"X", "C", "x", "Q"}, Enters(5)}), "C", "Q", "S",
+       {"Compare by calander year.", "Calculate percentages based on quantity."}},
   };
   for (const auto& c : cases) {
     Fresh();
@@ -107,6 +113,7 @@ TEST_F(MolkTest, TheKindsTitlesAndTheStepsTheyTakeInput) {
     EXPECT_EQ(Answers().ComparisonBasis, c.comparison) << c.caller;
     EXPECT_EQ(Answers().PercentBasis, c.percent) << c.caller;
     EXPECT_EQ(Answers().SalesOrAll, c.salesOrAll) << c.caller;
+    for (const char* text : c.shown) EXPECT_TRUE(ScreenShowed(text)) << c.caller << ": " << text;
     EXPECT_EQ(session_.stepCount, 14) << c.caller;
   }
 }

@@ -146,8 +146,8 @@ TEST_F(MolkStepsTest, AnswersOfTheSteps) {
 
 TEST_F(MolkStepsTest, TheDivisionStep) {
   RunCases({
-      {"one division takes no input, and moving up onto it passes forward",
-       [](MolkStepsTest& t) { t.Divisions({"01"}); },
+      {"one division (two profit centres) takes no input, and moving up onto it passes forward",
+       [](MolkStepsTest& t) { t.Divisions({"01", "01"}); },
        Join({{k::kUp, k::kEnter, k::kEnter, k::kHome}, Enters(10), kToTheEnd}),
        [](const MolkStepsTest& t, const ReportSelection& a) {
          EXPECT_EQ(a.SelectedDivision, "01");
