@@ -12,6 +12,7 @@
 #include <cstdlib>
 #include <string>
 
+#include "bench/raw_locked_read.h"
 #include "bench/scratch_directory.h"
 #include "lib/common/shared_common.h"
 #include "lib/records/inventory/inventory_files.h"
@@ -89,16 +90,7 @@ void RawChainPreadWithLockPair(benchmark::State& state) {
     double quantity = 0;
     int walked = 0;
     for (int r = byItem ? kFirst : kLast; r > 0; ++walked) {
-      const off_t at = static_cast<off_t>(r - 1) * kLength;
-      struct flock fl {};
-      fl.l_type = F_RDLCK;
-      fl.l_whence = SEEK_SET;
-      fl.l_start = at;
-      fl.l_len = kLength;
-      if (fcntl(fd, F_OFD_SETLK, &fl) != 0) abort();
-      if (pread(fd, record, kLength, at) != kLength) abort();
-      fl.l_type = F_UNLCK;
-      fcntl(fd, F_OFD_SETLK, &fl);
+      hal::bench::PreadWithLockPair(fd, record, kLength, static_cast<off_t>(r - 1) * kLength);
       const std::string_view bytes(record, kLength);
       quantity += hal::bytes::GetF32(bytes, 60);
       r = hal::bytes::GetI32(bytes, byItem ? kNextItem : kNextCustomer);

@@ -1,5 +1,6 @@
 #include "programs/reports/MOLK/molk_program.h"
 
+#include <algorithm>
 #include <cstdio>
 
 #include "lib/common/data_file_names.h"
