@@ -17,10 +17,14 @@
 #include "lib/records/customers/customer_locks.h"
 #include "lib/records/lock_order.h"
 #include "tools/datagen/datagen.h"
+#include "tools/datagen/receivables_data.h"
 
 namespace hal::demo {
 
 namespace {
+
+// The ledger entries of the demo customers.
+constexpr int kDemoPostings = 120;
 
 using customers::CustomerRecord;
 
@@ -225,6 +229,17 @@ std::vector<DemoFile> MakeDemoData(const std::string& directory) {
   if (customersMissing) WriteCustomers();
   report.push_back({"ARCUSTS.RND", customersMissing});
   report.push_back({"ARINDEX.RND", customersMissing});
+
+  // The demo customers' ledger and sales history from the generator, written
+  // with the customers, whose chain heads and history records name them.
+  const std::vector<std::string> historyFiles = {"ARBKET", "ARSALE96", "ARSALE97", "ARSALE98"};
+  bool historyMissing = customersMissing;
+  for (const std::string& name : historyFiles) historyMissing = historyMissing && !HasContent(DataFileName(name));
+  if (historyMissing) {
+    files::CloseEveryFile();
+    datagen::WriteLedgerForCustomersOnFile({.postings = kDemoPostings});
+  }
+  for (const std::string& name : historyFiles) report.push_back({name + ".RND", historyMissing});
 
   // The general ledger the posting reads and writes: its four files name
   // one another's records, so they are written together or not at all.

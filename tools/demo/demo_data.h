@@ -2,10 +2,13 @@
 // customer types and salesreps, and a dozen customers with some ship-tos,
 // written through the same record and index code that RUMB and DASK use,
 // so that a newcomer can look customers up and print the code tables at
-// once; and the data generator's small general ledger (GLSPACCT, GLINDEX,
-// GLACCTS, GLBUDGET) that the posting works on. A file that is there
-// already (not empty) is never written; the customer file and its index,
-// and the four general-ledger files, are written together or not at all.
+// once; the generator's ledger ARBKET and sales history ARSALE96 to
+// ARSALE98 of those customers; and the data generator's small general
+// ledger (GLSPACCT, GLINDEX, GLACCTS, GLBUDGET) that the posting works on.
+// A file that is there already (not empty) is never written; the customer
+// file and its index (with the ledger and the history when those are
+// missing too), and the four general-ledger files, are written together or
+// not at all.
 #pragma once
 
 #include <string>

@@ -14,6 +14,7 @@
 #include "programs/customers/DASK/first_use.h"
 #include "lib/records/customers/customer_files.h"
 #include "lib/records/customers/customer_index.h"
+#include "lib/records/ledger/ledger_entry.h"
 #include "tools/datagen/datagen.h"
 
 namespace hal::demo {
@@ -120,8 +121,11 @@ TEST_F(DemoDataTest, FilesThatAreThereAreNeverOverwritten) {
       {"ARTERM.RND", {"ARTERM.RND"}},
       {"ARSALREP.RND", {"ARSALREP.RND"}},
       // The customer file and its index go together.
-      {"ARINDEX.RND", {"ARINDEX.RND", "ARCUSTS.RND"}},
-      {"ARCUSTS.RND", {"ARINDEX.RND", "ARCUSTS.RND"}},
+      {"ARINDEX.RND", {"ARINDEX.RND", "ARCUSTS.RND", "ARBKET.RND", "ARSALE97.RND"}},
+      {"ARCUSTS.RND", {"ARINDEX.RND", "ARCUSTS.RND", "ARBKET.RND", "ARSALE97.RND"}},
+      // The ledger and the history go with the customers, and together.
+      {"ARBKET.RND", {"ARBKET.RND", "ARSALE96.RND", "ARSALE97.RND", "ARSALE98.RND"}},
+      {"ARSALE98.RND", {"ARBKET.RND", "ARSALE96.RND", "ARSALE97.RND", "ARSALE98.RND"}},
       // So do the four general-ledger files.
       {"GLBUDGET.RND", {"GLSPACCT.RND", "GLINDEX.RND", "GLACCTS.RND", "GLBUDGET.RND"}},
       {"GLSPACCT.RND", {"GLSPACCT.RND", "GLINDEX.RND", "GLACCTS.RND", "GLBUDGET.RND"}},
@@ -151,6 +155,29 @@ TEST_F(DemoDataTest, TheGeneralLedgerIsTheGenerators) {
     ASSERT_TRUE(demo.count(name)) << name;
     EXPECT_EQ(demo.at(name), bytes) << name;
   }
+}
+
+TEST_F(DemoDataTest, EachCustomersLedgerChainHoldsItsOwnEntries) {
+  MakeDemoData(dir_);
+  const auto demo = Files();
+  const std::string& ledger = demo.at("ARBKET.RND");
+  const int entries = static_cast<int>(ledger.size() / records::kLedgerRecordLength) - 1;
+  EXPECT_GT(entries, 0);
+  customers::OpenCustomerFile();
+  int chained = 0;
+  for (int r = 2; r <= customers::ReadCustomerFileHeader().RecordCount + 1; ++r) {
+    const customers::CustomerRecord c = customers::ReadCustomer(r);
+    for (int at = c.LedgerChainHead; at != 0 && chained <= entries; ++chained) {
+      ASSERT_GE(at, 2);
+      ASSERT_LE(at, entries + 1);
+      const records::LedgerEntry e = records::LedgerEntry::Decode(
+          std::string_view(ledger).substr(static_cast<size_t>(at - 1) * records::kLedgerRecordLength,
+                                          records::kLedgerRecordLength));
+      EXPECT_EQ(e.BillToCode, c.ShipToCode);
+      at = e.NextPosting;
+    }
+  }
+  EXPECT_EQ(chained, entries);
 }
 
 TEST_F(DemoDataTest, ToolWritesIntoTheGivenDirectory) {

@@ -21,6 +21,7 @@ void WorkOnCustomerOnFile(CustomerForm& form, const CustomerRecord& customer, in
   form.shipToCode = CustomerCode(customer.ShipToCode);
   form.recordNumber = recordNumber;
   LoadCustomerFields(customer, form.w);
+  form.loaded = form.w;
   ShowCustomerForm(form);
 
   int top = 0, left = 0, count = 3, choice = 1;

@@ -85,6 +85,16 @@ void TakeFieldsKeptByOthers(const CustomerRecord& onDisk, WorkingValues& w) {
   for (std::string_view field : kKeptByOthers) w[field] = disk[field];
 }
 
+void TakeFieldsChangedElsewhere(const CustomerRecord& onDisk, const WorkingValues& loaded, WorkingValues& w) {
+  WorkingValues disk{};
+  LoadCustomerFields(onDisk, disk);
+  const auto keep = [&](std::string_view field) {
+    if (w[field] == loaded[field]) w[field] = disk[field];
+  };
+  for (std::string_view field : kFormFields) keep(field);
+  keep(kFaxValue);
+}
+
 void NewCustomerValues(const CustomerForm& form, const std::string& shipTo,
                        const std::string& billTo, WorkingValues& w) {
   const SharedCommon& c = Common();

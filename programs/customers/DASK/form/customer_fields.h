@@ -22,6 +22,11 @@ CustomerRecord StoreCustomerFields(const WorkingValues& w);
 // (postings, the phone log, the utilities) keep them.
 void TakeFieldsKeptByOthers(const CustomerRecord& onDisk, WorkingValues& w);
 
+// Takes into `w`, from `onDisk`, each form field (and the fax number) that
+// still holds its value in `loaded`: what another station changed there
+// since the form was loaded is kept, what the user changed is written.
+void TakeFieldsChangedElsewhere(const CustomerRecord& onDisk, const WorkingValues& loaded, WorkingValues& w);
+
 // The working values of a new customer `shipTo` billed to `billTo`: the
 // first representative, type and term 1, no credit limit, the default tax
 // rates of the shared block, statement "2", the market's currency,

@@ -14,6 +14,7 @@
 #pragma once
 
 #include <array>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -101,6 +102,10 @@ struct CustomerForm {
   std::string billToCode;     // 6 characters
   std::string shipToCode;     // 6 characters; equal to billToCode for a bill-to
   int recordNumber = 0;       // the record the working values were loaded from
+  // The working values as they were loaded for an update: a field the user
+  // leaves as it was takes at the save what another station wrote there
+  // meanwhile (a tax-rate change, say). Empty: every field is written.
+  std::optional<WorkingValues> loaded;
   BillToValues billTo;
 
   // Message i of MESS and of DFMS ("" when the catalogue has fewer).

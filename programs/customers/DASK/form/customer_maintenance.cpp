@@ -222,6 +222,7 @@ bool WriteUpdateLocked(CustomerForm& form) {
     form.w["ShipToCode"] = CustomerCode(form.shipToCode);
     form.w["BillToCode"] = CustomerCode(form.billToCode);
     TakeFieldsKeptByOthers(onDisk, form.w);
+    if (form.loaded) TakeFieldsChangedElsewhere(onDisk, *form.loaded, form.w);
     WriteCustomer(found.recordNumber, StoreCustomerFields(form.w));
   }
   return gone;
