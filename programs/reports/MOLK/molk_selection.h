@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "lib/dates/fiscal_date.h"
+#include "programs/reports/shared/fiscal_date.h"
 #include "lib/index/index_entry.h"
 #include "lib/records/data_file.h"
 #include "lib/records/inventory/inventory_records.h"
@@ -56,7 +56,7 @@ struct SelectionContext {
   std::string saleDivision;             // "" when none is set up
   std::vector<std::string> divisions;   // DivisionList, element 0 unused
   std::vector<std::string> types;       // TypeTable, element 0 unused
-  dates::FiscalYearTables fiscalYears;  // "" for a year not set up
+  reports::FiscalYearTables fiscalYears;  // "" for a year not set up
   ReportSelection answers;
 
   // The chosen division's files, opened by step 1.

@@ -246,8 +246,8 @@ std::optional<std::string> Steps::Date(bool start) {
   const int step = start ? 5 : 6;
   std::string date = start ? a_.StartDate : a_.EndDate;
   if (date.empty())
-    date = start ? dates::FiscalDate(dates::FiscalDateCode::kFirstDay, c_.fiscalYears, Common().Today, Common().Today)
-                 : dates::FiscalDate(dates::FiscalDateCode::kLastDay, c_.fiscalYears, a_.StartDate, a_.StartDate);
+    date = start ? reports::FiscalDate(reports::FiscalDateCode::kFirstDay, c_.fiscalYears, Common().Today, Common().Today)
+                 : reports::FiscalDate(reports::FiscalDateCode::kLastDay, c_.fiscalYears, a_.StartDate, a_.StartDate);
   for (;;) {
     std::string key;
     EditDateField(Row(step), Column(step), true, dates::DateMode::kAnyDate, key, date);
