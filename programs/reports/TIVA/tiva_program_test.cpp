@@ -117,6 +117,9 @@ std::string WorkFilesIn(const std::string& dir) {
   return names;
 }
 
+// TIVA only reads these.
+const char* const kDataFiles[] = {"ARTERM.RND", "ARTYPE.RND", "ARSALREP.RND", "ARCUSTS.RND", "ARINDEX.RND"};
+
 class TivaTest : public ::testing::Test {
  public:
   void SetUp() override {
@@ -443,10 +446,14 @@ TEST_F(TivaTest, TheFifteenFieldsFillTheSelectionAndShowTheirTexts) {
     SetUp();
     WriteFiles();
     if (c.prepare) c.prepare(*this);
+    std::vector<std::string> before;
+    for (const char* name : kDataFiles) before.push_back(dir.Contents(name));
     keys->Add(c.keys);
     keys->Add({keys::kEsc});
     const auto t = Run();
     ASSERT_TRUE(t);
+    files::CloseEveryFile();
+    for (size_t i = 0; i < std::size(kDataFiles); ++i) EXPECT_EQ(dir.Contents(kDataFiles[i]), before[i]) << kDataFiles[i];
     EXPECT_EQ(t->program, "MENU0702");
     EXPECT_EQ(keys->source.Left(), 0u);
     c.check(LastRun().selection);
