@@ -12,12 +12,14 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "lib/records/general_ledger/gl_records.h"
 #include "lib/records/ledger/ledger_entry.h"
 #include "lib/records/customers/customer_record.h"
+#include "platform/files/record_file.h"
 
 namespace hal::datagen {
 
@@ -68,6 +70,9 @@ WrittenGeneralLedger WriteGeneralLedger(const GeneralLedgerSet& set);
 // the header's counters from the seed.
 void WriteGlBucket(const GeneralLedgerSet& set, const WrittenGeneralLedger& written, const std::string& periodSuffix,
                    int period, int lines);
+
+// A fresh file of `name` in the data directory, replacing what is there.
+std::unique_ptr<files::RecordFile> Fresh(const std::string& name, int recordLength);
 
 // The byte a seeded fill puts at `index` (for the kept bytes).
 uint8_t SeededByte(uint32_t seed, uint64_t index);

@@ -1,6 +1,7 @@
 // The margin figures of a profit record, the search for an invoice and the
 // written adjustment, on files written from their byte layouts.
 #include "programs/utilities/TANE/margin_adjustment.h"
+#include "programs/utilities/TANE/tane_test_records.h"
 
 #include <gtest/gtest.h>
 
@@ -14,28 +15,8 @@ namespace {
 
 using records::ProfitRecord;
 using records::SalesHistoryRecord;
-
-ProfitRecord Invoice(const std::string& billTo, const std::string& number, const std::string& date,
-                     double total, float state, float city, double other, double cost) {
-  ProfitRecord r;
-  r.ShipToCode = billTo;
-  r.BillToCode = billTo;
-  r.InvoiceNumber = number;
-  r.InvoiceDate = date;
-  r.InvoiceTotal = total;
-  r.StateTax = state;
-  r.CityTax = city;
-  r.OtherAmount = other;
-  r.Cost = cost;
-  r.Commission = 4;
-  return r;
-}
-
-std::string Header(int length, int count) {
-  std::string h(static_cast<size_t>(length), ' ');
-  bytes::PutI16(h, 0, count);
-  return h;
-}
+using testing::Header;
+using testing::Invoice;
 
 TEST(MarginFigures, SalesAreTheTotalLessTaxesAndOtherAndTheChangeMovesTheSlot) {
   const struct {

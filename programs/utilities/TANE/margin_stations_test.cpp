@@ -9,18 +9,14 @@
 #include "platform/files/file_numbers.h"
 #include "platform/files/files_test_support.h"
 #include "programs/utilities/TANE/margin_adjustment.h"
+#include "programs/utilities/TANE/tane_test_records.h"
 
 namespace hal::tane {
 namespace {
 
 using records::ProfitRecord;
 using records::SalesHistoryRecord;
-
-std::string Header(int length, int count) {
-  std::string h(static_cast<size_t>(length), ' ');
-  bytes::PutI16(h, 0, count);
-  return h;
-}
+using testing::Header;
 
 class MarginStationsTest : public ::testing::Test {
  protected:
