@@ -2,8 +2,8 @@
 // overflow entries and 32,566 in the main list, whose first and last 2,000
 // codes are ship-tos or deleted customers. Beside them the index walker
 // alone stepping over the same entries. Each reports the index entries read
-// per entry stepped over; the answers should stay within 1.2 times the
-// walker's figure.
+// per index entry between the end and the answer (deleted entries included);
+// the answers should stay within 1.2 times the walker's figure.
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
@@ -41,7 +41,8 @@ struct FullIndex {
   int deadEntries = 0;  // entries the walks pass over at one end
   FullIndex() {
     const std::string dir = bench::ScratchDirectory();
-    std::string index, data(350, ' ');
+    std::string index;
+    std::string data = customers::CustomerFileHeader::Fresh(kMainCount + kOverflowCount, kMainCount, "").Encode();
     std::string header(8, ' ');
     index::EncodeTwoListCounts({kOverflowCount, kMainCount}, header);
     index += header;
@@ -107,15 +108,18 @@ void BM_BlankLastBillTo(benchmark::State& state) {
     auto found = customers::LastCustomerWhere(kWhole, customers::IsLiveBillTo);
     reads += index::ReadCount();
     benchmark::DoNotOptimize(found);
-    if (!found || found->code != Code(2 * (kMainCount - kDeadEnds - 1))) state.SkipWithError("wrong last bill-to");
+    if (!found || found->code != Code(2 * (kMainCount - kDeadEnds - 1)))
+      state.SkipWithError(("wrong last bill-to " + (found ? found->code : std::string("none"))).c_str());
   }
   Report(state, reads, stepped);
 }
 BENCHMARK(BM_BlankLastBillTo)->Unit(benchmark::kMillisecond);
 
-// The index walker alone over the same entries, forward and backward.
+// The index walker alone from the same end to the same answer, forward and
+// backward.
 void Walker(benchmark::State& state, bool forward) {
   const int stepped = Index().deadEntries + 1;
+  const std::string answer = forward ? Code(2 * kDeadEnds) : Code(2 * (kMainCount - kDeadEnds - 1));
   uint64_t reads = 0;
   for (auto _ : state) {
     index::ResetReadCount();
@@ -123,13 +127,14 @@ void Walker(benchmark::State& state, bool forward) {
     float mainPosition = forward ? 0 : kMainCount + 1, overflowPosition = forward ? 0 : kOverflowCount + 1;
     int recordNumber = 0;
     std::string key;
-    for (int n = 0; n < stepped; ++n) {
+    while (key != answer) {
       if (forward)
         IndexNextKey(6, 0, -customers::kCustomerIndexFile, 1, 1, kMainCount, kOverflowCount, fromMain, fromOverflow,
                      mainPosition, overflowPosition, recordNumber, key);
       else
         IndexPrevKey(6, 0, -customers::kCustomerIndexFile, 1, 1, kMainCount, kOverflowCount, fromMain, fromOverflow,
                      mainPosition, overflowPosition, recordNumber, key);
+      if (recordNumber == 0) break;
     }
     reads += index::ReadCount();
     benchmark::DoNotOptimize(key);
