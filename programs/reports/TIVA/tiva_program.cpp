@@ -10,6 +10,7 @@
 #include "lib/screen_io/messages.h"
 #include "lib/sysparam/system_parameters.h"
 #include "platform/screen/screen.h"
+#include "programs/reports/TIVA/aging_report.h"
 #include "programs/reports/TIVA/tiva_fields.h"
 #include "programs/reports/TIVA/tiva_steps.h"
 #include "programs/reports/frame/field_loop.h"
@@ -86,10 +87,12 @@ void RunTiva(const catalogue::Catalogue& catalogue) {
     Run().selection = f.selection;
   };
   loop.confirm = [&tables, &values] { return reports::AskAreTheAboveCorrect(tables.Message(values.confirmationMessage)); };
-  loop.print = [&state] {
-    // The print routine is not installed yet: the run leaves as after Esc.
-    PressSpace("The aged receivables report is not installed yet.", 24, Common().ShadowColour);
-    state.quit = true;
+  loop.print = [&] {
+    errors::EnterStep(steps::kPrint);
+    const records::DataFile& ledger = *Ledger();
+    run.report = PrintAgingReport({&tables, &f.selection, &f.lists.termsData,
+                                   {&ledger, records::LedgerEntryCount(ledger), run.exchangeRate, Common().MarketCode},
+                                   &reports::LockedWorkFile()});
   };
   errors::EnterStep(steps::kFields);
   reports::LoopOutcome outcome = reports::RunFieldLoop(values, state, loop);

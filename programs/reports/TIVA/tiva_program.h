@@ -1,13 +1,15 @@
 // TIVA0702, the aged receivables report, on the report frame: after the
 // rights check and the catalogue, the exchange rate and the code tables,
 // the customer files, the ledger and the locked work file; then the
-// parameter screen of fifteen fields, the confirmation and the exit.
+// parameter screen of fifteen fields, the confirmation, the report and the
+// exit.
 #pragma once
 
 #include <string>
 #include <vector>
 
 #include "lib/catalogue/catalogue.h"
+#include "programs/reports/TIVA/aging_report.h"
 #include "programs/reports/TIVA/aging_selection.h"
 
 namespace hal::tiva {
@@ -26,6 +28,7 @@ struct TivaRun {
   double exchangeRate = 1.0;
   AgingSelection selection;
   std::string workFileName;  // the DOS name of the work file it made
+  AgingReportCounts report;  // of the report printed, if any
 };
 const TivaRun& LastRun();
 

@@ -24,8 +24,11 @@
 #include "platform/keyboard/keyboard.h"
 #include "platform/keyboard/keycodes.h"
 #include "platform/keyboard/observed_keys.h"
+#include "platform/printer/port_targets.h"
+#include "platform/printer/print_channel.h"
 #include "platform/screen/screen.h"
 #include "platform/transfer/transfer.h"
+#include "programs/reports/TIVA/tiva_test_ledger.h"
 
 namespace hal::tiva {
 namespace {
@@ -74,7 +77,21 @@ struct Keys {
     return std::any_of(shown.begin(), shown.end(),
                        [&](const std::string& rows) { return rows.find(text) != std::string::npos; });
   }
-  keyboard::ObservedKeys source;
+  // The script, and no key waiting for a look that does not wait once it
+  // has run out (the report's Escape check).
+  struct Source : keyboard::KeySource {
+    std::optional<std::string> Poll(int waitMs) override {
+      if (script.Left() == 0 && waitMs == keyboard::kPollKeyWaitMs) return std::nullopt;
+      return script.Poll(waitMs);
+    }
+    size_t Left() const { return script.Left(); }
+    Source& Key(const std::string& key, std::function<void()> before = {}) {
+      script.Key(key, std::move(before));
+      return *this;
+    }
+    keyboard::ObservedKeys script;
+  };
+  Source source;
   std::vector<std::string> shown;
 };
 
@@ -118,7 +135,8 @@ std::string WorkFilesIn(const std::string& dir) {
 }
 
 // TIVA only reads these.
-const char* const kDataFiles[] = {"ARTERM.RND", "ARTYPE.RND", "ARSALREP.RND", "ARCUSTS.RND", "ARINDEX.RND"};
+const char* const kDataFiles[] = {"ARTERM.RND", "ARTYPE.RND", "ARSALREP.RND", "ARCUSTS.RND", "ARINDEX.RND",
+                                  "ARBKET.RND"};
 
 class TivaTest : public ::testing::Test {
  public:
@@ -140,6 +158,8 @@ class TivaTest : public ::testing::Test {
     c.DivisionTable[2] = DivisionRow("02", "Branch");
   }
   void TearDown() override {
+    printer::AbandonChannel();
+    printer::ClearPortTargets();
     keyboard::SetKeySource(nullptr);
     transfer::InterceptForTests(false);
     work_files::DeleteAllWorkFiles();
@@ -482,16 +502,60 @@ TEST_F(TivaTest, AnIndexWithoutALiveBillToRefusesTheBlankCodesAndEscStillLeaves)
   EXPECT_EQ(keys->source.Left(), 0u);
 }
 
-TEST_F(TivaTest, YesSaysThePrintIsNotInstalledAndLeavesAsAfterEsc) {
-  WriteFiles();
-  Common().ReportToScreen = -1;
-  keys->Add(Join({Enters(15), {"Y", " "}}));
-  const auto t = Run();
-  ASSERT_TRUE(t);
-  EXPECT_EQ(t->program, "MENU0702");
-  EXPECT_TRUE(keys->Saw("The aged receivables report is not installed yet."));
-  EXPECT_EQ(DecodeSharedCommon(t->block).CallerCode, "TIVA0702");
-  EXPECT_EQ(WorkFilesIn(dir.path()), "");
+// The form's printer model and port in FormPrinters.
+void StoreForm(int form, int model, int port) {
+  std::string& fp = Common().FormPrinters;
+  const size_t at = static_cast<size_t>(form - 1) * 4;
+  fp[at] = static_cast<char>(model);
+  fp[at + 1] = 0;
+  fp[at + 2] = static_cast<char>(port);
+  fp[at + 3] = 0;
+}
+
+TEST_F(TivaTest, YesPrintsTheReportThenLeavesForTheViewerOrTheMenu) {
+  const struct {
+    const char* what;
+    int model;
+    const char* file;     // where the report went
+    const char* program;  // left for
+    const char* message;
+  } cases[] = {
+      {"to a printer", 5, "LPT1", "MENU0702", "Returning to accounts receivable reports menu. Please wait ..."},
+      {"to the screen", 15, "SCREEN.REP", "QUEB0702", "Loading screen report program. Please wait ..."},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    SetUp();
+    WriteFiles();
+    printer::ClearPortTargets();
+    printer::SetPortTarget("LPT1", *printer::ParsePortTarget("file " + dir.path() + "/LPT1"));
+    StoreForm(1, c.model, 1);
+    Common().CompanyName = "End-to-end Trading";
+    // BBB owes one invoice.
+    std::vector<CustomerRecord> customers = kCustomers;
+    customers[1].LedgerChainHead = 2;
+    dir.Put("ARCUSTS.RND", fixture::CustomerFileBytes(customers, 4));
+    dir.Put("ARBKET.RND", testing_ledger::LedgerBytes({testing_ledger::Posting(1, "1001", 125, "920401")}));
+    std::vector<std::string> before;
+    for (const char* name : kDataFiles) before.push_back(dir.Contents(name));
+    keys->Add(Join({Enters(15), {"Y", " "}}));
+    const auto t = Run();
+    ASSERT_TRUE(t);
+    EXPECT_EQ(t->program, c.program);
+    EXPECT_NE(screen::RowText(24).find(c.message), std::string::npos) << screen::RowText(24);
+    const SharedCommon block = DecodeSharedCommon(t->block);
+    EXPECT_EQ(block.CallerCode, "TIVA0702");
+    EXPECT_EQ(block.ReportToScreen, c.model == 15 ? -1 : 0);
+    files::CloseEveryFile();
+    printer::AbandonChannel();
+    const std::string report = dir.Contents(c.file);
+    EXPECT_NE(report.find("End-to-end Trading"), std::string::npos);
+    EXPECT_NE(report.find("BBB    Customer BBB"), std::string::npos);
+    EXPECT_EQ(LastRun().report.linesPrinted, 1);
+    for (size_t i = 0; i < std::size(kDataFiles); ++i) EXPECT_EQ(dir.Contents(kDataFiles[i]), before[i]);
+    EXPECT_EQ(WorkFilesIn(dir.path()), "");
+    fs::remove(dir.Host(c.file));
+  }
 }
 
 // Two stations starting TIVA in the same second: each makes a work file of
