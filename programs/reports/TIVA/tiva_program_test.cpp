@@ -14,6 +14,10 @@
 #include "lib/common/shared_common_codec.h"
 #include "lib/errors/error_handler.h"
 #include "lib/records/customers/customer_files_fixture.h"
+#include "lib/records/customers/customer_files.h"
+#include "lib/records/customers/customer_index.h"
+#include "lib/records/customers/index_merge.h"
+#include "platform/runtime/string_functions.h"
 #include "lib/rights/check_routine_rights.h"
 #include "lib/work_files/work_files.h"
 #include "platform/clock/clock.h"
@@ -556,6 +560,57 @@ TEST_F(TivaTest, YesPrintsTheReportThenLeavesForTheViewerOrTheMenu) {
     EXPECT_EQ(WorkFilesIn(dir.path()), "");
     fs::remove(dir.Host(c.file));
   }
+}
+
+// Another station merges the customer index (DASK does at its exit) after
+// the range was chosen and before the report starts: the list places move,
+// and every bill-to of the range is still on the report.
+TEST_F(TivaTest, TheRangeIsFoundAgainInAnIndexMergedSinceTheFields) {
+  files::CloseEveryFile();
+  WriteFiles();
+  printer::ClearPortTargets();
+  printer::SetPortTarget("LPT1", *printer::ParsePortTarget("file " + dir.path() + "/LPT1"));
+  StoreForm(1, 5, 1);
+  // Bill-tos AAB and EEE in the overflow list, BBB, CCC and DDD in the
+  // main list, each owing one invoice.
+  std::vector<CustomerRecord> customers = {fixture::Customer("AAB"), fixture::Customer("BBB"),
+                                           fixture::Customer("CCC"), fixture::Customer("DDD"),
+                                           fixture::Customer("EEE")};
+  std::vector<records::LedgerEntry> ledger;
+  for (size_t i = 0; i < customers.size(); ++i) {
+    customers[i].LedgerChainHead = static_cast<int>(i) + 2;
+    records::LedgerEntry e = testing_ledger::Posting(1, "1001", 10, "920401", "", "01", "U",
+                                                     runtime::RTrim(customers[i].ShipToCode));
+    ledger.push_back(e);
+  }
+  dir.Put("ARCUSTS.RND", fixture::CustomerFileBytes(customers, 5));
+  dir.Put("ARINDEX.RND", fixture::IndexBytes({{"AAB", 2}, {"EEE", 6}}, {{"BBB", 3}, {"CCC", 4}, {"DDD", 5}}));
+  dir.Put("ARBKET.RND", testing_ledger::LedgerBytes(ledger, true));
+  keys->Add(Join({Enters(15)}));
+  keys->source.Key("Y", [] {
+    files::testing::Child merge([](files::testing::Child&) {
+      files::CloseEveryFile();
+      customers::OpenCustomerIndex();
+      customers::OpenCustomerFile();
+      const customers::MergeResult merged = customers::ShuffleIndices("");
+      std::exit(merged.liveEntries == 5 ? 0 : 5);
+    });
+    EXPECT_EQ(merge.Wait(), 0);
+  });
+  keys->Add({" "});
+  const auto t = Run();
+  ASSERT_TRUE(t);
+  EXPECT_EQ(LastRun().selection.firstBillTo, "AAB   ");
+  EXPECT_EQ(LastRun().selection.lastBillTo, "EEE   ");
+  EXPECT_EQ(LastRun().report.linesPrinted, 5);
+  files::CloseEveryFile();
+  printer::AbandonChannel();
+  customers::OpenCustomerIndex();
+  EXPECT_EQ(customers::ReadIndexCounts().overflowCount, 0);  // merged
+  files::CloseEveryFile();
+  const std::string report = dir.Contents("LPT1");
+  for (const char* code : {"AAB   ", "BBB   ", "CCC   ", "DDD   ", "EEE   "})
+    EXPECT_NE(report.find(std::string(code) + " Customer"), std::string::npos) << code;
 }
 
 // Two stations starting TIVA in the same second: each makes a work file of
