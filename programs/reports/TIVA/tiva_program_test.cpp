@@ -523,9 +523,12 @@ TEST_F(TivaTest, YesPrintsTheReportThenLeavesForTheViewerOrTheMenu) {
     const char* file;     // where the report went
     const char* program;  // left for
     const char* message;
+    bool condensed;
   } cases[] = {
-      {"to a printer", 5, "LPT1", "MENU0702", "Returning to accounts receivable reports menu. Please wait ..."},
-      {"to the screen", 15, "SCREEN.REP", "QUEB0702", "Loading screen report program. Please wait ..."},
+      {"to a printer", 5, "LPT1", "MENU0702", "Returning to accounts receivable reports menu. Please wait ...", false},
+      {"to a printer, condensed", 5, "LPT1", "MENU0702",
+       "Returning to accounts receivable reports menu. Please wait ...", true},
+      {"to the screen", 15, "SCREEN.REP", "QUEB0702", "Loading screen report program. Please wait ...", false},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
@@ -535,6 +538,7 @@ TEST_F(TivaTest, YesPrintsTheReportThenLeavesForTheViewerOrTheMenu) {
     printer::SetPortTarget("LPT1", *printer::ParsePortTarget("file " + dir.path() + "/LPT1"));
     StoreForm(1, c.model, 1);
     Common().CompanyName = "End-to-end Trading";
+    Common().CondensedReports = c.condensed ? -1 : 0;
     // BBB owes one invoice.
     std::vector<CustomerRecord> customers = kCustomers;
     customers[1].LedgerChainHead = 2;
@@ -555,6 +559,14 @@ TEST_F(TivaTest, YesPrintsTheReportThenLeavesForTheViewerOrTheMenu) {
     const std::string report = dir.Contents(c.file);
     EXPECT_NE(report.find("End-to-end Trading"), std::string::npos);
     EXPECT_NE(report.find("BBB    Customer BBB"), std::string::npos);
+    if (c.condensed) {
+      // The model's condensed codes around the report.
+      ASSERT_FALSE(block.CondensedOn.empty());
+      EXPECT_LT(report.find(block.CondensedOn), report.find("End-to-end Trading"));
+      EXPECT_TRUE(report.ends_with(block.CondensedOff)) << report.substr(report.size() - 8);
+    } else {
+      EXPECT_EQ(report.find(block.CondensedOn.empty() ? "\x0F" : block.CondensedOn), std::string::npos);
+    }
     EXPECT_EQ(LastRun().report.linesPrinted, 1);
     for (size_t i = 0; i < std::size(kDataFiles); ++i) EXPECT_EQ(dir.Contents(kDataFiles[i]), before[i]);
     EXPECT_EQ(WorkFilesIn(dir.path()), "");
