@@ -245,6 +245,20 @@ TEST_F(AgingReportTest, OneLinePerBillToWithCreditsMarkedAndSignedTotals) {
   EXPECT_EQ(counts_.linesPrinted, 2);
 }
 
+// An index entry naming a record beyond ARCUSTS, and a ledger header that
+// counts more entries than the file holds: the same report.
+TEST_F(AgingReportTest, EntriesBeyondTheFilesArePassedOver) {
+  WriteSmallSet();
+  const std::string expected = Print();
+  dir_.Put("ARINDEX.RND", fixture::IndexBytes({{"CCC01", 5}, {"CCC02", 99}},
+                                              {{"BBB", 2}, {"BBC", 40}, {"CASH", 3}, {"CCC", 4}, {"DDD", 6}}));
+  std::string ledger = dir_.Contents("ARBKET.RND");
+  bytes::PutI16(ledger, 0, 500);
+  dir_.Put("ARBKET.RND", ledger);
+  EXPECT_EQ(Print(), expected);
+  EXPECT_EQ(counts_.linesPrinted, 2);
+}
+
 TEST_F(AgingReportTest, HeadingVariantsByMethodAndDate) {
   const std::string monthsFirst = kHead1 + "Telephone   " + "    April" + "     " + "    March" + "       " +
                                   " February" + "     " + "  January" + kBalanceHead;
