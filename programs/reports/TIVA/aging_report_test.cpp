@@ -26,6 +26,7 @@
 #include "programs/reports/TIVA/tiva_test_ledger.h"
 #include "programs/reports/frame/catalogue_tables.h"
 #include "programs/reports/frame/code_table_lists.h"
+#include "programs/reports/frame/code_table_test_files.h"
 #include "programs/reports/shared/extra_spacing.h"
 
 namespace hal::tiva {
@@ -67,13 +68,7 @@ class EscapeAfter : public keyboard::KeySource {
   int quiet_;
 };
 
-std::string TermsRow(const std::string& description, int netDays, int dueDay) {
-  std::string row = description;
-  row.resize(18, ' ');
-  bytes::PutI16(row, 18, netDays);
-  bytes::PutI16(row, 20, dueDay);
-  return row;
-}
+using reports::testing::TermsRow;
 
 CustomerRecord Customer(const std::string& code, const std::string& billTo, int head, int term,
                         const std::string& phone = "") {

@@ -6,18 +6,14 @@
 
 #include "programs/reports/TIVA/tiva_test_ledger.h"
 #include "programs/reports/frame/code_table_lists.h"
+#include "programs/reports/frame/code_table_test_files.h"
 
 namespace hal::tiva {
 namespace {
 
 using testing_ledger::Posting;
 
-std::string Terms(int netDays, int dueDay) {
-  std::string row(18, ' ');
-  bytes::PutI16(row, 18, netDays);
-  bytes::PutI16(row, 20, dueDay);
-  return row;
-}
+std::string Terms(int netDays, int dueDay) { return reports::testing::TermsRow("", netDays, dueDay); }
 
 // Terms 1 "Net 30", 2 "due on the 10th", 3 cash on delivery, 4 "Net 29".
 const std::vector<std::string> kTermsData = reports::TermsDataTable(

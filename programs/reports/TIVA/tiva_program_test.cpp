@@ -33,6 +33,7 @@
 #include "platform/screen/screen.h"
 #include "platform/transfer/transfer.h"
 #include "programs/reports/TIVA/tiva_test_ledger.h"
+#include "programs/reports/frame/code_table_test_files.h"
 
 namespace hal::tiva {
 namespace {
@@ -41,28 +42,12 @@ namespace fs = std::filesystem;
 using customers::CustomerRecord;
 namespace fixture = customers::testing;
 
-std::string Padded(std::string text, size_t width) {
-  text.resize(width, ' ');
-  return text;
-}
-
-// A counted table's bytes: the header counting `count`, then the rows.
-std::string TableBytes(int count, const std::vector<std::string>& rows, size_t length) {
-  std::string file;
-  bytes::PutI16(file, 0, count);
-  file.resize(length, ' ');
-  for (const std::string& row : rows) file += Padded(row, length);
-  return file;
-}
-std::string Table(const std::vector<std::string>& rows, size_t length) {
-  return TableBytes(static_cast<int>(rows.size()), rows, length);
-}
+using reports::testing::Padded;
+using reports::testing::Table;
+using reports::testing::TableBytes;
 
 std::string Terms(const std::string& description, int netDays, int dueDay) {
-  std::string row = Padded(description, 18);
-  bytes::PutI16(row, 18, netDays);
-  bytes::PutI16(row, 20, dueDay);
-  return row;
+  return reports::testing::TermsRow(description, netDays, dueDay);
 }
 
 std::string DivisionRow(const std::string& code, const std::string& name) {
