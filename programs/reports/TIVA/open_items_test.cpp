@@ -61,6 +61,8 @@ TEST(OpenItemsTest, ChainsGiveTheirItems) {
        {{0, 2}, {-30, 3}}, -30},
       {"market C converts a U posting by the rate",
        {Posting(1, "1001", 100), Posting(2, "1001", -20.01)}, "C", 1.25, "><", "B", {{99.99, 2}}, 99.99},
+      {"market F converts every posting", {Posting(1, "1001", 100, "920101", "", "01", "U")}, "F", 1.25, "><", "B",
+       {{125, 2}}, 125},
       {"pounds stored as P count as B",
        {Posting(1, "1001", 100, "920101", "", "01", "P")}, "B", 1.25, "><", "B", {{100, 2}}, 100},
       {"removed postings and other bill-tos are passed over",

@@ -442,6 +442,13 @@ TEST_F(TivaTest, TheFifteenFieldsFillTheSelectionAndShowTheirTexts) {
          EXPECT_EQ(s.agingLimit3, 90);
        },
        {{21, ""}}, {"Are the above correct"}},
+      {"by due date, KeyEnd onto field 15 passes on to the confirmation instead of coming back",
+       nullptr, Join({Enters(11), {"D", k.KeyEnd, "N"}}),
+       [](const AgingSelection& s) {
+         EXPECT_EQ(s.ageByDate, "D");
+         EXPECT_EQ(s.agingLimit2, 60);
+       },
+       {{21, ""}}, {"Are the above correct"}},
       {"KeyEnd jumps to the last field, \"N\" goes back to field 1 with the answers shown",
        nullptr, Join({{keys::kEnter, k.KeyEnd}, Enters(1), {"N"}}),
        [](const AgingSelection& s) {
