@@ -70,10 +70,10 @@ TEST_F(ModuleMenuTest, ChoosingAnInstalledProgram) {
 }
 
 TEST_F(ModuleMenuTest, ProgramNotInstalledIsAnsweredAndTheMenuStays) {
-  keyboard::ScriptKeys({"2", "1"});  // TIVA is not installed
+  keyboard::ScriptKeys({"9", "1"});  // NAZE is not installed
   MenuChoice choice = RunModuleMenu();
   EXPECT_EQ(choice.program, "DASK0702");
-  EXPECT_NE(screen::RowText(24).find("TIVA0702 is not installed."), std::string::npos);
+  EXPECT_NE(screen::RowText(24).find("NAZE0702 is not installed."), std::string::npos);
   EXPECT_EQ(screen::BeepCount(), 1);
 }
 

@@ -8,16 +8,15 @@
 #include <filesystem>
 
 #include "lib/records/customers/customer_files_fixture.h"
+#include "programs/reports/frame/code_table_test_files.h"
 #include "platform/core/bytes.h"
 #include "platform/files/file_numbers.h"
 
 namespace hal::reports {
 namespace {
 
-std::string Padded(std::string text, size_t width) {
-  text.resize(width, ' ');
-  return text;
-}
+using testing::Padded;
+using testing::TableBytes;
 
 std::string DivisionRow(const std::string& code, const std::string& name, const std::string& centre) {
   return Padded(Padded(code + name, 39) + centre + "Centre " + centre, 73);
@@ -83,15 +82,6 @@ TEST(ReportCodeListsTest, SalesrepTableHasEachCodeOnceWithoutDeletedRows) {
   const std::string zed = Padded("ZEDZed Last", 28), abe = Padded("ABEAbe First", 28), mid = Padded("MIDMid Dle", 28);
   EXPECT_EQ(SalesrepTable(rows, SalesrepOrder::kFileOrder), (std::vector<std::string>{"", zed, abe, mid}));
   EXPECT_EQ(SalesrepTable(rows, SalesrepOrder::kByCode), (std::vector<std::string>{"", abe, mid, zed}));
-}
-
-// A counted table's bytes: the header counting `count`, then the rows.
-std::string TableBytes(int count, const std::vector<std::string>& rows, size_t length) {
-  std::string file;
-  bytes::PutI16(file, 0, count);
-  file.resize(length, ' ');
-  for (const std::string& row : rows) file += Padded(row, length);
-  return file;
 }
 
 class ReportCodeFilesTest : public ::testing::Test {
