@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <deque>
 #include <filesystem>
+#include <functional>
 #include <map>
 #include <memory>
 #include <string>
@@ -49,6 +50,7 @@ struct Poll {
 class GridKeys : public keyboard::KeySource {
  public:
   std::optional<std::string> Poll(int) override {
+    if (onPoll) onPoll(polls.size());
     testing::Poll p;
     const std::string indicator = screen::TextAt(6, 70, 9);
     if (indicator.find("Page") != std::string::npos) p.page = std::atoi(indicator.substr(6).c_str());
@@ -80,6 +82,7 @@ class GridKeys : public keyboard::KeySource {
   }
   std::deque<std::string> keys;
   std::vector<testing::Poll> polls;
+  std::function<void(size_t)> onPoll;  // before key n (from 0) is read
 };
 
 // Each character of `text` as a key.
@@ -183,9 +186,10 @@ inline PostingHandOff GridHandOff(const std::string& mode, const std::string& cu
   return h;
 }
 
-// The deposit-bank dialog's four picks (A/R 01/02, bank 01/01) and "Y".
+// The deposit-bank dialog's four picks (A/R 01/02, bank 01/01; each
+// division replacing the current division offered) and "Y".
 inline std::vector<std::string> ConfirmedPosting() {
-  return {"0", "1", "\r", "0", "2", "\r", "0", "1", "\r", "0", "1", "\r", "Y"};
+  return {"\t", "0", "1", "\r", "0", "2", "\r", "\t", "0", "1", "\r", "0", "1", "\r", "Y"};
 }
 
 class GridTest : public ::testing::Test {
@@ -249,8 +253,9 @@ class GridTest : public ::testing::Test {
       ADD_FAILURE() << "the grid asked for more keys; row 24: " << screen::RowText(24);
     }
     for (int k = 1; k <= work->GlLines(); ++k) out.workLines.push_back(work->ReadGlLine(k));
-    const std::string& dosName = work->GlFileName();
-    out.workBytes = dir.Contents(dosName.substr(dosName.find_last_of("\\:") + 1));
+    for (const auto& [name, bytes] : Files()) {
+      if (name.starts_with("KUVOGL")) out.workBytes = bytes;
+    }
     work->CloseAndDelete();
     return out;
   }
