@@ -4,7 +4,6 @@
 // back through the cash-receipts program to the menu; then the files.
 #include <gtest/gtest.h>
 
-#include <cstdio>
 #include <filesystem>
 #include <map>
 
@@ -16,6 +15,7 @@
 #include "platform/runtime/string_functions.h"
 #include "tools/datagen/datagen.h"
 #include "tools/e2e/installation.h"
+#include "programs/posting/HIXE/grid/posted_files_test_support.h"
 #include "tools/e2e/tmux_session.h"
 
 namespace hal::hixe::grid {
@@ -45,18 +45,9 @@ class Installation : public e2e::Installation {
   }
 };
 
-std::string Money(double x) {
-  char text[32];
-  std::snprintf(text, sizeof text, "%.2f", x);
-  return text;
-}
-
-std::vector<std::string> RecordsOf(const std::string& file, int length) {
-  std::vector<std::string> out;
-  const size_t n = static_cast<size_t>(length);
-  for (size_t at = n; at + n <= file.size(); at += n) out.push_back(file.substr(at, n));
-  return out;
-}
+using testing::GlLinesOf;
+using testing::Money;
+using testing::RecordsOf;
 
 TEST(GridEndToEnd, AModePEntryIsDistributedPostedAndHandedBack) {
   Installation inst;
@@ -161,11 +152,7 @@ TEST(GridEndToEnd, AModePEntryIsDistributedPostedAndHandedBack) {
   EXPECT_EQ(entries, (std::vector<std::string>{"ACME    2005 1 250.00", "ACME    2005 2 -250.00"}));
   // The general ledger: the bank line, then the two lines kept, in order.
   ASSERT_TRUE(after.count("GLBKET06.RND"));
-  std::vector<std::string> gl;
-  for (const std::string& r : RecordsOf(after.at("GLBKET06.RND"), records::kGlBucketLength)) {
-    const records::GlBucketRecord b = records::GlBucketRecord::Decode(r);
-    gl.push_back(b.AccountKey + " " + Money(b.Amount) + " " + runtime::RTrim(b.Description));
-  }
+  const std::vector<std::string> gl = GlLinesOf(after.at("GLBKET06.RND"));
   EXPECT_EQ(gl, (std::vector<std::string>{"1001000101 250.00 ACME   inv   2005",
                                           "2302000101 -50.00 ACME   inv 2005", "4001000201 -200.00 ACME   inv 2005"}));
   // The profit record and the sale in the history.

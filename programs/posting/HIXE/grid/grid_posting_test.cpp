@@ -2,8 +2,6 @@
 // distribution grid and posted: the ledger entries, the general-ledger
 // lines in their order, the profit record and the sales-history slots; and
 // two stations distributing and posting at once.
-#include <cstdio>
-
 #include "lib/common/shared_common_codec.h"
 #include "lib/records/ledger/ledger_entry.h"
 #include "lib/records/profit/profit_record.h"
@@ -11,33 +9,14 @@
 #include "lib/work_files/work_files.h"
 #include "platform/files/files_test_support.h"
 #include "programs/posting/HIXE/grid/grid_test_fixture.h"
+#include "programs/posting/HIXE/grid/posted_files_test_support.h"
 
 namespace hal::hixe::grid::testing {
 namespace {
 
-std::string Money(double x) {
-  char text[32];
-  std::snprintf(text, sizeof text, "%.2f", x);
-  return text;
-}
-
-// Records 2 onward of a file's bytes.
-std::vector<std::string> RecordsOf(const std::string& file, int length) {
-  std::vector<std::string> out;
-  const size_t n = static_cast<size_t>(length);
-  for (size_t at = n; at + n <= file.size(); at += n) out.push_back(file.substr(at, n));
-  return out;
-}
-
-// The transaction lines as "key amount description".
+// The transaction lines of period 14.
 std::vector<std::string> GlLines(const std::map<std::string, std::string>& files) {
-  std::vector<std::string> out;
-  if (!files.count("GLBKET14.RND")) return out;
-  for (const std::string& r : RecordsOf(files.at("GLBKET14.RND"), records::kGlBucketLength)) {
-    const records::GlBucketRecord b = records::GlBucketRecord::Decode(r);
-    out.push_back(b.AccountKey + " " + Money(b.Amount) + " " + runtime::RTrim(b.Description));
-  }
-  return out;
+  return files.count("GLBKET14.RND") ? GlLinesOf(files.at("GLBKET14.RND")) : std::vector<std::string>{};
 }
 
 // The ledger entries of `customer` and reference `reference` as "type amount".

@@ -4,16 +4,8 @@
 
 #include <thread>
 
-#include "lib/catalogue/program_catalogue.h"
-#include "lib/errors/error_handler.h"
 #include "lib/input/recording_terminal_test_support.h"
-#include "lib/records/customers/customer_files_fixture.h"
-#include "lib/records/general_ledger/gl_records.h"
-#include "lib/records/ledger/posting_customer.h"
-#include "lib/records/posting_work/posting_work_files.h"
-#include "programs/posting/HIXE/grid/distribution_grid.h"
-#include "programs/posting/HIXE/hixe_program.h"
-#include "tools/datagen/datagen.h"
+#include "programs/posting/HIXE/grid/grid_test_fixture.h"
 
 namespace hal::hixe::grid {
 namespace {
@@ -43,15 +35,7 @@ TEST_F(GridTerminal, OneCharacterTypedIntoAnAmountSendsOnlyAFewBytes) {
   if (!started_) GTEST_SKIP() << "curses cannot drive a pseudo-terminal here";
   bool posted = true;
   std::thread grid([&] {
-    records::DataFile customers = records::OpenPostingCustomerFile(1);
-    records::DataFile ledger = records::OpenLedgerFile(1);
-    records::DataFile index = records::OpenGlIndexFile(1);
-    records::DataFile accounts = records::OpenGlAccountFile(1);
-    records::DataFile budget = records::OpenGlBudgetFile(1);
-    records::DataFile special = records::OpenSpecialAccountFile(1);
-    const records::SpecialAccounts specials = records::ReadSpecialAccounts(special);
-    special.Close();
-    auto work = records::PostingWorkFiles::Create("0003");
+    testing::HixeFiles opened("0003");
     const catalogue::Catalogue& cat =
         catalogue::OpenProgramCatalogue(std::string(HAL_PROGRAM_DIR) + "/HIXE0702", CatalogueSections());
     const Messages messages = cat.Texts("MESS");
@@ -61,10 +45,8 @@ TEST_F(GridTerminal, OneCharacterTypedIntoAnAmountSendsOnlyAFewBytes) {
     h.EntryMode = "P";
     h.PostAmount = 250;
     h.ArControlAccount = "110000";
-    posted = DistributionGrid({cat, {customers, ledger, index, accounts, budget, *work, specials}, messages, "  2005",
-                               "Deposit"},
-                              h);
-    work->CloseAndDelete();
+    posted = DistributionGrid({cat, opened.Files(), messages, "  2005", "Deposit"}, h);
+    opened.work->CloseAndDelete();
   });
   Drain();  // the grid drawn
   Type("400100\r\r");

@@ -17,6 +17,7 @@
 
 #include "lib/catalogue/program_catalogue.h"
 #include "lib/errors/error_handler.h"
+#include "lib/hand_over/posting_hand_off_test_support.h"
 #include "lib/records/customers/customer_files_fixture.h"
 #include "lib/records/general_ledger/gl_records.h"
 #include "lib/records/ledger/posting_customer.h"
@@ -160,31 +161,36 @@ inline int AccountRecordOf(const std::string& account) {
   return found;
 }
 
-// A hand-off of ACME in `mode` for 250.00 with the small ledger's one bank.
+// A hand-off of `customer` in `mode` for 250.00 (period 14 of fiscal year
+// 2) with the small ledger's one bank and its control accounts.
 inline PostingHandOff GridHandOff(const std::string& mode, const std::string& customer = "ACME", int record = kAcme) {
-  PostingHandOff h;
-  h.PostCustomerCode = customer;
-  h.PostCustomerCode.resize(6, ' ');
-  h.PostCustomerName = "Customer " + customer;
-  h.PostCustomerRecord = record;
-  h.PostCurrencyCode = "U";
-  h.PostExchangeRate = 1;
+  PostingHandOff h = hal::testing::SamplePostingHandOff(customer, record);
   h.BankCount = 1;
   h.BankList = {"", "100100Bank - chequing account", "", ""};
   h.ArControlAccount = "110000";
   h.ExchangeDifferenceAccount = "480000";
   h.EntryMode = mode;
-  h.PaymentReference = "CHQ1";
-  h.PostPeriod = 14;
-  h.PostPeriodSuffix = "14";
-  h.PostDate = "970215";
-  h.PostPeriodInYear = 2;
-  h.SalesYearSuffix = "97";
-  h.NextSalesYearSuffix = "98";
-  h.SalesHistoryField = 31;
-  h.PostAmount = 250;
   return h;
 }
+
+// HIXE's data files opened as the program opens them, with work files
+// under `suffix`.
+struct HixeFiles {
+  records::DataFile customers = records::OpenPostingCustomerFile(1);
+  records::DataFile ledger = records::OpenLedgerFile(1);
+  records::DataFile index = records::OpenGlIndexFile(1);
+  records::DataFile accounts = records::OpenGlAccountFile(1);
+  records::DataFile budget = records::OpenGlBudgetFile(1);
+  records::SpecialAccounts specials = [] {
+    records::DataFile file = records::OpenSpecialAccountFile(1);
+    records::SpecialAccounts s = records::ReadSpecialAccounts(file);
+    file.Close();
+    return s;
+  }();
+  std::unique_ptr<records::PostingWorkFiles> work;
+  explicit HixeFiles(const std::string& suffix) : work(records::PostingWorkFiles::Create(suffix)) {}
+  PostEntryFiles Files() const { return {customers, ledger, index, accounts, budget, *work, specials}; }
+};
 
 // The deposit-bank dialog's four picks (A/R 01/02, bank 01/01; each
 // division replacing the current division offered) and "Y".
@@ -226,7 +232,6 @@ class GridTest : public ::testing::Test {
     bool posted = false;
     bool finished = false;                          // the grid returned (the script was enough)
     std::vector<records::GlWorkLine> workLines;     // the work file's lines in use when the grid ended
-    std::string workBytes;                          // the work file's bytes then
     PostingHandOff handOff;
   };
 
@@ -235,28 +240,17 @@ class GridTest : public ::testing::Test {
                       const std::string& comment = "Deposit") {
     GridOutcome out;
     out.handOff = h;
-    records::DataFile customers = records::OpenPostingCustomerFile(1);
-    records::DataFile ledger = records::OpenLedgerFile(1);
-    records::DataFile index = records::OpenGlIndexFile(1);
-    records::DataFile accounts = records::OpenGlAccountFile(1);
-    records::DataFile budget = records::OpenGlBudgetFile(1);
-    records::DataFile specialFile = records::OpenSpecialAccountFile(1);
-    const records::SpecialAccounts specials = records::ReadSpecialAccounts(specialFile);
-    specialFile.Close();
-    auto work = records::PostingWorkFiles::Create(WorkFileSuffixFor(Common().WorkFileSuffix));
+    HixeFiles opened(WorkFileSuffixFor(Common().WorkFileSuffix));
     const Messages messages = Texts();
-    const PostEntryFiles files{customers, ledger, index, accounts, budget, *work, specials};
+    const PostEntryFiles files = opened.Files();
     try {
       out.posted = DistributionGrid({Catalogue(), files, messages, invoice, comment}, out.handOff);
       out.finished = true;
     } catch (const keyboard::ScriptExhausted&) {
       ADD_FAILURE() << "the grid asked for more keys; row 24: " << screen::RowText(24);
     }
-    for (int k = 1; k <= work->GlLines(); ++k) out.workLines.push_back(work->ReadGlLine(k));
-    for (const auto& [name, bytes] : Files()) {
-      if (name.starts_with("KUVOGL")) out.workBytes = bytes;
-    }
-    work->CloseAndDelete();
+    for (int k = 1; k <= opened.work->GlLines(); ++k) out.workLines.push_back(opened.work->ReadGlLine(k));
+    opened.work->CloseAndDelete();
     return out;
   }
 
