@@ -85,5 +85,40 @@ TEST_F(GridTest, PagesShareOneLine) {
   EXPECT_EQ(screen::BeepCount(), 0);
 }
 
+// The grid starts with the city-tax account of the special accounts, in
+// the station's division, on the side the mode posts to; not when GLINDEX
+// does not know the account.
+TEST_F(GridTest, ThePresetLine) {
+  const struct {
+    const char* mode;
+    const char* cityTax;
+    const char* row1;  // body row 1, columns 3 to 49, the account field open
+  } cases[] = {
+      {"P", "230200", "230200 \xB3" "City sales tax payable        \xB3 02 \xB3   "},
+      {"C", "230200", "230200 \xB3" "City sales tax payable        \xB3 02 \xB3   "},
+      {"P", "777777", "****** \xB3                              \xB3    \xB3   "},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::string(c.mode) + " " + c.cityTax);
+    datagen::GeneralLedgerSet set = GridLedger(true);
+    set.cityTax = c.cityTax;
+    datagen::WriteGeneralLedger(set);
+    screen::Reset();
+    keys.keys.clear();
+    keys.polls.clear();
+    keys.Add({keys::kEsc, "N"});
+    const GridOutcome out = RunGrid(GridHandOff(c.mode));
+    ASSERT_FALSE(keys.polls.empty());
+    EXPECT_EQ(keys.polls[0].body[1].substr(2, 47), c.row1);
+    const bool preset = std::string(c.cityTax) == "230200";
+    // Escape stores the preset line: one work line on the mode's side.
+    ASSERT_EQ(out.workLines.size(), preset ? 1u : 0u);
+    if (preset) {
+      EXPECT_EQ(out.workLines[0].Side, std::string(c.mode) == "P" ? "C" : "D");
+    }
+    EXPECT_EQ(keys.Saw("Must equal to invoice amount, correct it"), preset);
+  }
+}
+
 }  // namespace
 }  // namespace hal::hixe::grid::testing
