@@ -45,6 +45,8 @@ UserLevel = 9
 Today = 970615
 DateFormat = 2
 MarketCode = U
+; General-ledger account numbers have six digits.
+GlAccountLength = 6
 ; Reports go to the Epson printer on LPT1 (the file LPT1.TXT); F9 at the
 ; Ready prompt offers the other printers and Print to Screen.
 FormPrinters = "\\x05\\x00\\x01\\x00${unusedForms}"

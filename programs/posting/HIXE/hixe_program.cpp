@@ -14,6 +14,7 @@
 #include "platform/files/dos_files.h"
 #include "platform/screen/screen.h"
 #include "programs/posting/HIXE/entry_prompts.h"
+#include "programs/posting/HIXE/grid/distribution_grid.h"
 #include "programs/posting/HIXE/hand_off_check.h"
 #include "programs/posting/HIXE/hixe_steps.h"
 #include "programs/posting/HIXE/post_entry.h"
@@ -93,12 +94,9 @@ void RunHixe(const catalogue::Catalogue& catalogue, const PostingHandOff& handOf
   PostingHandOff back = handOff;
   if (invoice) {
     const std::string comment = AskComment(handOff.PostCustomerCode, *invoice, messages);
-    if (handOff.EntryMode == "S") {
-      PostEntry({*customerFile, ledger, glIndex, glAccounts, glBudget, *work, special}, messages,
-                {*invoice, comment, {}}, back);
-    } else {
-      PressSpace(kHandedBackUnposted, 24, 0);
-    }
+    const PostEntryFiles files{*customerFile, ledger, glIndex, glAccounts, glBudget, *work, special};
+    if (handOff.EntryMode == "S") PostEntry(files, messages, {*invoice, comment, {}}, back);
+    else grid::DistributionGrid({catalogue, files, messages, *invoice, comment}, back);
   }
 
   errors::Guard(steps::kExit, [&] { work->CloseAndDelete(); });

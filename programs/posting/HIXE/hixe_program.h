@@ -1,7 +1,8 @@
 // HIXE, the posting program: started by the cash-receipts program with a
 // posting hand-off, it checks what it was handed, opens its files and two
 // work files of its own, asks for the invoice number and the comment, posts
-// a mode "S" entry, and chains back to the cash-receipts program.
+// a mode "S" entry at once and the other modes from the distribution grid,
+// and chains back to the cash-receipts program.
 #pragma once
 
 #include <string>
@@ -29,8 +30,5 @@ PostingHandOff ArriveOrLeave();
 // characters are the DOS names when they are free ("12" asks for "1200",
 // KUVOIV1200.NEW, which DOS cuts to KUVOIV12).
 std::string WorkFileSuffixFor(const std::string& stationSuffix);
-
-// What HIXE shows when it hands an accepted entry back without posting it.
-inline constexpr const char* kHandedBackUnposted = "The entry is handed back unposted.";
 
 }  // namespace hal::hixe

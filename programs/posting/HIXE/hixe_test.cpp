@@ -78,6 +78,7 @@ class HixeTest : public ::testing::Test {
     datagen::WriteGeneralLedger(datagen::SmallGeneralLedger());
     Common().CallerCode = "KUVO0702";
     Common().WorkFileSuffix = "12";
+    Common().GlAccountLength = 6;
   }
   void TearDown() override {
     keyboard::SetKeySource(nullptr);
@@ -257,20 +258,20 @@ TEST_F(HixeTest, InvoiceAndCommentPrompts) {
     int record;
     std::vector<std::string> keys;
     std::vector<std::string> seen;     // texts row 24 showed on the way
-    bool handedBackUnposted;
+    bool grid;                         // the distribution grid ran (left unposted)
   } cases[] = {
       {"Escape at once", "ACME", kAcme, {esc}, {"Please enter invoice number?"}, false},
       {"blank refused for a customer, then Escape", "ACME", kAcme, {"\r", "\r", esc}, {}, false},
       {"number on file refused, then another accepted", "ACME", kAcme,
-       {"1", "0", "0", "1", "\r", " ", "1", "0", "0", "2", "\r", "\r", " "},
+       {"1", "0", "0", "1", "\r", " ", "1", "0", "0", "2", "\r", "\r", esc, "N"},
        {"Invoice is already on file.", "Enter comment:", "ACME   inv 1002"}, true},
       {"lower case is the same number on file", "ACME", kAcme, {"1", "0", "0", "1", "\r", " ", esc},
        {"Invoice is already on file."}, false},
-      {"a removed entry's number is free", "ACME", kAcme, {"1", "0", "0", "3", "\r", "\r", " "},
+      {"a removed entry's number is free", "ACME", kAcme, {"1", "0", "0", "3", "\r", "\r", esc, "N"},
        {"ACME   inv 1003"}, true},
-      {"another exit key counts as Enter", "ACME", kAcme, {"7", "7", keys::kUp, "\r", " "}, {"ACME   inv 77"}, true},
-      {"blank accepted for the cash customer", "CASH", kCash, {"\r", "\r", " "}, {"CASH   inv"}, true},
-      {"the comment ignores Escape", "CASH", kCash, {"\r", esc, "x", "\r", " "}, {"CASH   invx"}, true},  // the editor drops the trailing blank
+      {"another exit key counts as Enter", "ACME", kAcme, {"7", "7", keys::kUp, "\r", esc, "N"}, {"ACME   inv 77"}, true},
+      {"blank accepted for the cash customer", "CASH", kCash, {"\r", "\r", esc, "N"}, {"CASH   inv"}, true},
+      {"the comment ignores Escape", "CASH", kCash, {"\r", esc, "x", "\r", esc, "N"}, {"CASH   invx"}, true},  // the editor drops the trailing blank
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
@@ -283,7 +284,7 @@ TEST_F(HixeTest, InvoiceAndCommentPrompts) {
     EXPECT_TRUE(keys.keys.empty()) << "keys left";
     EXPECT_EQ(t.program, "KUVO0702");
     for (const std::string& s : c.seen) EXPECT_TRUE(keys.Saw(s)) << s;
-    EXPECT_EQ(keys.Saw(kHandedBackUnposted), c.handedBackUnposted);
+    EXPECT_EQ(keys.Saw("Must equal to invoice amount, correct it"), c.grid);
     const SharedCommon back = DecodeSharedCommon(t.block);
     EXPECT_EQ(back.CallerCode, "HIXE0702");
     // Nothing posted: the hand-off goes back as it came, the code kept.
