@@ -386,6 +386,17 @@ PostingHandOff SaleHandOff() {
   return h;
 }
 
+// Record `record` (from 1) of a file of `length`-byte records, put in
+// place; the file grows as a random-access file does.
+void PutRecord(std::string& file, int record, const std::string& bytes) {
+  const size_t at = static_cast<size_t>(record - 1) * bytes.size();
+  if (file.size() < at + bytes.size()) file.resize(at + bytes.size(), '\0');
+  file.replace(at, bytes.size(), bytes);
+}
+std::string RecordOf(const std::string& file, int record, int length) {
+  return file.substr(static_cast<size_t>(record - 1) * static_cast<size_t>(length), static_cast<size_t>(length));
+}
+
 // The ledger entries of `reference` in ARBKET's bytes, in record order.
 std::vector<records::LedgerEntry> EntriesOf(const std::string& ledger, const std::string& reference) {
   std::vector<records::LedgerEntry> found;
@@ -473,6 +484,69 @@ TEST_F(HixeTest, AFullLedgerRefusesThePostingBeforeAnyWrite) {
   EXPECT_EQ(after.size(), before.size());
   EXPECT_EQ(DecodePostingHandOff(DecodeSharedCommon(t.block).Extension), h);
   EXPECT_EQ(Common().WaitSeconds, 0);
+}
+
+// A file of `length`-byte records whose header counts 32766 records, all
+// on file: one more would pass record 32767.
+std::string FullFile(int length) {
+  std::string file(static_cast<size_t>(length) * 32767, '\0');
+  file[0] = static_cast<char>(32766 & 0xFF);
+  file[1] = static_cast<char>(32766 >> 8);
+  return file;
+}
+
+// A damaged chain or a full profit or sales-history file refuses a mode "P"
+// posting under the locks, before its first write: the message names what
+// is wrong, and every file is as it was, none added.
+TEST_F(HixeTest, ADamagedChainOrAFullFileRefusesThePostingBeforeAnyWrite) {
+  const std::vector<records::GlWorkLine> grid = {
+      records::GlWorkLine::Make("400100", std::string(30, ' '), "0101", 200, 'C'),
+      records::GlWorkLine::Make("230100", std::string(30, ' '), "0101", 50, 'C')};
+  const struct Case {
+    const char* what;
+    std::function<void(CustomerDataDirectory&)> setUp;
+    const char* message;
+  } cases[] = {
+      {"a chain linking outside the ledger",
+       [](CustomerDataDirectory& d) {
+         std::string ledger = d.Contents("ARBKET.RND");
+         records::LedgerEntry last = records::LedgerEntry::Decode(RecordOf(ledger, 3, records::kLedgerRecordLength));
+         last.NextPosting = 99;
+         PutRecord(ledger, 3, last.Encode());
+         d.Put("ARBKET.RND", ledger);
+       },
+       "The ledger chain of customer ACME   is damaged"},
+      {"a full profit file", [](CustomerDataDirectory& d) { d.Put("ARPROF14.RND", FullFile(records::kProfitRecordLength)); },
+       "ARPROF14 is full"},
+      {"a full sales history of the year",
+       [](CustomerDataDirectory& d) { d.Put("ARSALE97.RND", FullFile(records::kSalesHistoryLength)); },
+       "ARSALE97 is full"},
+      {"a full sales history of the next year",
+       [](CustomerDataDirectory& d) { d.Put("ARSALE98.RND", FullFile(records::kSalesHistoryLength)); },
+       "ARSALE98 is full"},
+  };
+  const Messages messages = Catalogue().Texts("MESS");
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    WriteCustomersAndLedger({});
+    RemovePostedFiles();
+    c.setUp(dir);
+    const auto before = Files();
+    keys.keys = {"0", "1", "\r", "0", "2", "\r", "0", "1", "\r", "0", "1", "\r", "Y", " "};
+    keys.rows.clear();
+    PostingHandOff h = SaleHandOff();
+    h.EntryMode = "P";
+    const PostingHandOff handedOver = h;
+    EXPECT_FALSE(PostDirect(messages, {"2005", "Deposit", {grid}}, h));
+    EXPECT_TRUE(keys.keys.empty()) << "keys left";
+    EXPECT_TRUE(keys.Saw(c.message)) << screen::RowText(24);
+    EXPECT_FALSE(keys.Saw("Transaction not posted"));
+    const auto after = Files();
+    for (const auto& [name, bytes] : after) EXPECT_TRUE(before.count(name) && before.at(name) == bytes) << name;
+    EXPECT_EQ(after.size(), before.size());
+    EXPECT_EQ(h, handedOver);
+    EXPECT_EQ(Common().WaitSeconds, 0);
+  }
 }
 
 // The transaction lines of GLBKET's bytes as "account key amount".
@@ -714,17 +788,6 @@ TEST_F(HixeTest, ALockHeldPastThePostingsWaitAsksAndYWaitsAgain) {
   EXPECT_TRUE(Files() == undisturbed) << "the files differ from those of an undisturbed posting";
   holder.Send('Q');
   EXPECT_EQ(holder.Wait(), 0);
-}
-
-// Record `record` (from 1) of a file of `length`-byte records, put in
-// place; the file grows as a random-access file does.
-void PutRecord(std::string& file, int record, const std::string& bytes) {
-  const size_t at = static_cast<size_t>(record - 1) * bytes.size();
-  if (file.size() < at + bytes.size()) file.resize(at + bytes.size(), '\0');
-  file.replace(at, bytes.size(), bytes);
-}
-std::string RecordOf(const std::string& file, int record, int length) {
-  return file.substr(static_cast<size_t>(record - 1) * static_cast<size_t>(length), static_cast<size_t>(length));
 }
 
 // One transaction line as the case expects it.

@@ -154,8 +154,9 @@ bool PostEntry(const PostEntryFiles& files, const Messages& m, const PostEntryIn
     }
     if (!records::LedgerEntriesFit(files.ledger, static_cast<int>(lines.size()))) throw records::PostingRefusal(FullMessage("ARBKET"));
     if (!records::ProfitRecordsFit(profit, 1)) throw records::PostingRefusal(FullMessage("ARPROF" + h.PostPeriodSuffix));
-    if (UpdatesSalesHistory(lines, figures) && !records::SalesHistoryFits(files.customers, sales, steps::kPosting)) {
-      throw records::PostingRefusal(FullMessage("ARSALE" + h.SalesYearSuffix));
+    if (UpdatesSalesHistory(lines, figures)) {
+      const std::string full = records::FullSalesHistoryFile(files.customers, sales, steps::kPosting);
+      if (!full.empty()) throw records::PostingRefusal(FullMessage(full));
     }
 
     int lastEntry = 0;
