@@ -818,6 +818,7 @@ struct PostingBytesCase {
   double invoiceTotal, stateTax, otherAmount;   // of the profit record
   bool sales;                                   // the sales history gets S x R
   std::vector<std::string> shown;
+  bool glStepWithoutLine = false;               // the general-ledger step runs but writes no line
 };
 
 // The files as `c` leaves them, built from the files before it, record by
@@ -853,7 +854,7 @@ std::map<std::string, std::string> ExpectedFiles(std::map<std::string, std::stri
       e.AppliedTo = "  CHQ1";
       e.Amount = c.entries[i].second;
       e.GlEntryNumber = last && !c.gl.empty() ? 1.0f : 0.0f;
-      e.SourceTag = std::string(last && c.gl.empty() ? records::kTagNoGl : records::kTagGlPosted);
+      e.SourceTag = std::string(last && c.gl.empty() && !c.glStepWithoutLine ? records::kTagNoGl : records::kTagGlPosted);
       e.Description = "Deposit";
       e.SalesrepCode = "ALB";
       e.SalesAmount = sales;
@@ -898,7 +899,7 @@ std::map<std::string, std::string> ExpectedFiles(std::map<std::string, std::stri
   files["ARPROF14.RND"] = profitFile;
 
   std::string bucket;
-  if (!c.gl.empty()) {
+  if (!c.gl.empty() || c.glStepWithoutLine) {
     records::GlBucketHeader header = records::GlBucketHeader::Decode(std::string(records::kGlBucketLength, '\0'));
     header.LineCount = static_cast<int>(c.gl.size());
     header.Counters[0] = header.Counters[3] = 1;
@@ -976,7 +977,14 @@ TEST_F(HixeTest, EachPostingWritesExactlyItsRecords) {
   const ExpectedLine tax{"230100", "0101", -50, "", "      "};
   const ExpectedLine control{"110000", "0101", 250, "Deposit", "      "};
   const std::string outOfBalance = "G/L posting out of balance by -250.";
+  const auto unknownBank = [](PostingHandOff& h) { h.BankList[1] = "999999Not an account"; };
   const std::vector<PostingBytesCase> cases = {
+      {"S, a bank not in GLINDEX: its line is skipped", "ACME", kAcme, "S", "2005", unknownBank, nothing,
+       join({arPicks, {"Y"}}), false, "0102", "U", 1, {{1, 250}, {2, -250}}, {}, 0, 0, 0, false,
+       {"Transaction not posted to G/L."}, true},
+      {"P, a bank not in GLINDEX: the grid's lines alone", "ACME", kAcme, "P", "2005", unknownBank, nothing,
+       join({arPicks, {"Y"}}), true, "0102", "U", 1, {{1, 250}, {2, -250}}, {hardware, tax}, 250, 50, 0, true,
+       {outOfBalance}},
       {"S, one bank", "ACME", kAcme, "S", "2005", none, nothing, picks, false, "0102", "U", 1,
        {{1, 250}, {2, -250}}, {{"100100", "0101", -250, acmeBank, "  2005"}}, 0, 0, 0, false, {outOfBalance}},
       {"P", "ACME", kAcme, "P", "2005", none, nothing, picks, true, "0102", "U", 1, {{1, 250}, {2, -250}},
