@@ -397,6 +397,12 @@ std::string RecordOf(const std::string& file, int record, int length) {
   return file.substr(static_cast<size_t>(record - 1) * static_cast<size_t>(length), static_cast<size_t>(length));
 }
 
+// The grid's lines of a sale of 250: 200 on a sales account, 50 of state tax.
+std::vector<records::GlWorkLine> SaleGrid() {
+  return {records::GlWorkLine::Make("400100", std::string(30, ' '), "0101", 200, 'C'),
+          records::GlWorkLine::Make("230100", std::string(30, ' '), "0101", 50, 'C')};
+}
+
 // The ledger entries of `reference` in ARBKET's bytes, in record order.
 std::vector<records::LedgerEntry> EntriesOf(const std::string& ledger, const std::string& reference) {
   std::vector<records::LedgerEntry> found;
@@ -499,9 +505,7 @@ std::string FullFile(int length) {
 // posting under the locks, before its first write: the message names what
 // is wrong, and every file is as it was, none added.
 TEST_F(HixeTest, ADamagedChainOrAFullFileRefusesThePostingBeforeAnyWrite) {
-  const std::vector<records::GlWorkLine> grid = {
-      records::GlWorkLine::Make("400100", std::string(30, ' '), "0101", 200, 'C'),
-      records::GlWorkLine::Make("230100", std::string(30, ' '), "0101", 50, 'C')};
+  const std::vector<records::GlWorkLine> grid = SaleGrid();
   const struct Case {
     const char* what;
     std::function<void(CustomerDataDirectory&)> setUp;
@@ -563,9 +567,7 @@ std::vector<std::string> GlLinesOf(const std::string& bucket) {
 }
 
 TEST_F(HixeTest, EveryModeAndTheCashCustomerPostFromTheirWorkLines) {
-  const std::vector<records::GlWorkLine> grid = {
-      records::GlWorkLine::Make("400100", std::string(30, ' '), "0101", 200, 'C'),
-      records::GlWorkLine::Make("230100", std::string(30, ' '), "0101", 50, 'C')};
+  const std::vector<records::GlWorkLine> grid = SaleGrid();
   const struct Case {
     const char* what;
     const char* customer;
@@ -635,9 +637,7 @@ TEST_F(HixeTest, EveryModeAndTheCashCustomerPostFromTheirWorkLines) {
 // number in the profit record, the sales subtracted from the history; the
 // general ledger gets the money as for an invoice.
 TEST_F(HixeTest, AnUnappliedCreditNetsToZeroInFrontOfTheChain) {
-  const std::vector<records::GlWorkLine> grid = {
-      records::GlWorkLine::Make("400100", std::string(30, ' '), "0101", 200, 'C'),
-      records::GlWorkLine::Make("230100", std::string(30, ' '), "0101", 50, 'C')};
+  const std::vector<records::GlWorkLine> grid = SaleGrid();
   const std::vector<std::string> gridGl = {"1001000101 250.00", "4001000101 -200.00", "2301000101 -50.00"};
   const struct Case {
     const char* what;
@@ -724,9 +724,7 @@ TEST_F(HixeTest, AnUnappliedCreditNetsToZeroInFrontOfTheChain) {
 TEST_F(HixeTest, ALockHeldPastThePostingsWaitAsksAndYWaitsAgain) {
   clock::FakeClock fake;
   clock::ScopedFakeClock useFake(fake);
-  const std::vector<records::GlWorkLine> grid = {
-      records::GlWorkLine::Make("400100", std::string(30, ' '), "0101", 200, 'C'),
-      records::GlWorkLine::Make("230100", std::string(30, ' '), "0101", 50, 'C')};
+  const std::vector<records::GlWorkLine> grid = SaleGrid();
   const Messages messages = Catalogue().Texts("MESS");
   const std::vector<std::string> script = {"0", "1", "\r", "0", "2", "\r", "0", "1", "\r", "0", "1", "\r", "Y"};
   constexpr size_t kConfirmation = 12, kWaitAnswer = 13;
@@ -1048,9 +1046,7 @@ TEST_F(HixeTest, EachPostingWritesExactlyItsRecords) {
     for (size_t i = 0; i < c.shown.size(); ++i) script.push_back(" ");
     keys.keys.assign(script.begin(), script.end());
     keys.rows.clear();
-    const std::vector<records::GlWorkLine> grid = {
-        records::GlWorkLine::Make("400100", std::string(30, ' '), "0101", 200, 'C'),
-        records::GlWorkLine::Make("230100", std::string(30, ' '), "0101", 50, 'C')};
+    const std::vector<records::GlWorkLine> grid = SaleGrid();
     EXPECT_TRUE(PostDirect(messages, {c.invoice, "Deposit", {c.grid ? grid : std::vector<records::GlWorkLine>{}}}, h));
     EXPECT_TRUE(keys.keys.empty()) << "keys left";
     EXPECT_NEAR(h.PostExchangeRate, c.rate, 1e-12);
@@ -1088,9 +1084,7 @@ TEST_F(HixeTest, FourStationsPostingAtOnceLoseNothing) {
   RemovePostedFiles();
   const std::string ledgerBefore = dir.Contents("ARBKET.RND");
   const Messages messages = Catalogue().Texts("MESS");
-  const std::vector<records::GlWorkLine> grid = {
-      records::GlWorkLine::Make("400100", std::string(30, ' '), "0101", 200, 'C'),
-      records::GlWorkLine::Make("230100", std::string(30, ' '), "0101", 50, 'C')};
+  const std::vector<records::GlWorkLine> grid = SaleGrid();
   struct Station {
     const char* customer;
     int record;
