@@ -1050,6 +1050,10 @@ TEST_F(HixeTest, EachPostingWritesExactlyItsRecords) {
     EXPECT_TRUE(PostDirect(messages, {c.invoice, "Deposit", {c.grid ? grid : std::vector<records::GlWorkLine>{}}}, h));
     EXPECT_TRUE(keys.keys.empty()) << "keys left";
     EXPECT_NEAR(h.PostExchangeRate, c.rate, 1e-12);
+    // Handed back: the code blanked, and the next year's suffix once the
+    // sales history of both years was updated.
+    EXPECT_EQ(h.PostCustomerCode, "      ");
+    EXPECT_EQ(h.SalesYearSuffix, c.sales ? "98" : "97");
     const std::map<std::string, std::string> after = Files();
     for (const char* name : {"ARBKET.RND", "ARCUSTS.RND", "ARPROF14.RND", "ARSALE97.RND", "ARSALE98.RND",
                              "GLBKET14.RND", "GLBUDGET.RND"}) {
