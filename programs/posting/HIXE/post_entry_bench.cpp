@@ -11,6 +11,7 @@
 #include <unistd.h>
 
 #include <chrono>
+#include <filesystem>
 #include <deque>
 #include <memory>
 #include <optional>
@@ -52,21 +53,20 @@ class DialogKeys : public keyboard::KeySource {
 // The customers the stations post for, in ARCUSTS records 2 onward.
 const std::vector<std::string> kCustomers = {"ACME", "BETA", "CEDAR", "DELTA"};
 
-// The data files: the small general ledger and the customers, each with an
-// empty chain. Written once per program.
+// Fresh data files for each benchmark run: the small general ledger and
+// the customers, each with an empty chain, and nothing posted yet (no
+// station has files open meanwhile).
 void WriteFixture() {
-  static const bool written = [] {
-    datagen::UseDataDirectory(bench::ScratchDirectory());
-    datagen::WriteGeneralLedger(datagen::SmallGeneralLedger());
-    datagen::LedgerFixture f;
-    for (const std::string& code : kCustomers) {
-      f.customers.push_back(datagen::PostingCustomer(code));
-      f.chains.emplace_back();
-    }
-    datagen::WriteCustomersAndLedger(f);
-    return true;
-  }();
-  (void)written;
+  const std::string directory = bench::ScratchDirectory();
+  for (const auto& entry : std::filesystem::directory_iterator(directory)) std::filesystem::remove(entry.path());
+  datagen::UseDataDirectory(directory);
+  datagen::WriteGeneralLedger(datagen::SmallGeneralLedger());
+  datagen::LedgerFixture f;
+  for (const std::string& code : kCustomers) {
+    f.customers.push_back(datagen::PostingCustomer(code));
+    f.chains.emplace_back();
+  }
+  datagen::WriteCustomersAndLedger(f);
 }
 
 // One station: its open files and work files, and the dialog's answers. It
@@ -83,7 +83,6 @@ struct Station {
   int invoice = 999999;  // counts down
 
   explicit Station(int station) : customer(station) {
-    WriteFixture();
     Common().WaitSeconds = 0;
     customers.emplace(records::OpenPostingCustomerFile(1));
     ledger.emplace(records::OpenLedgerFile(1));
@@ -99,24 +98,25 @@ struct Station {
     messages[19] = "Post this entry (y/n)?";
     keyboard::SetKeySource(&keys);
   }
+  ~Station() {
+    keyboard::SetKeySource(nullptr);
+    work->CloseAndDelete();
+  }
+  Station(const Station&) = delete;
+  Station& operator=(const Station&) = delete;
 
-  void Post(const char* mode, const std::vector<records::GlWorkLine>& grid) {
+  // Whether the posting ran (not refused, not cancelled).
+  bool Post(const char* mode, const std::vector<records::GlWorkLine>& grid) {
     PostingHandOff h = testing::SamplePostingHandOff(kCustomers[static_cast<size_t>(customer)], customer + 2);
     h.BankCount = 1;
     h.BankList = {"", "100100Bank - chequing account", "", ""};
     h.ArControlAccount = "110000";
     h.EntryMode = mode;
-    hixe::PostEntry({*customers, *ledger, *index, *accounts, *budget, *work, specials}, messages,
-                    {std::to_string(invoice--), "Deposit", {grid}}, h);
+    return hixe::PostEntry({*customers, *ledger, *index, *accounts, *budget, *work, specials}, messages,
+                           {std::to_string(invoice--), "Deposit", {grid}}, h) &&
+           h.PostCustomerCode == std::string(6, ' ');
   }
 };
-using Setup = Station;
-
-Setup& Files() {
-  static Setup setup(0);
-  return setup;
-}
-
 double SecondsSince(std::chrono::steady_clock::time_point start) {
   return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
 }
@@ -129,11 +129,17 @@ std::vector<records::GlWorkLine> TenLines() {
 }
 
 void Run(benchmark::State& state, const char* mode, const std::vector<records::GlWorkLine>& grid) {
-  Setup& s = Files();
+  WriteFixture();
+  Station s(0);
   records::SetDurableFlushesForMeasurement(state.range(0) != 0);
   records::ResetPostingIo();
   const auto start = std::chrono::steady_clock::now();
-  for (auto _ : state) s.Post(mode, grid);
+  for (auto _ : state) {
+    if (!s.Post(mode, grid)) {
+      state.SkipWithError("a posting did not run");
+      break;
+    }
+  }
   const double seconds = SecondsSince(start);
   records::SetDurableFlushesForMeasurement(true);
   const double n = static_cast<double>(state.iterations());
@@ -172,7 +178,7 @@ struct RawPosting {
     ++flushes;
   }
 
-  void Post(Setup& s, int glLines, bool withSales, bool durable) {
+  void Post(Station& s, int glLines, bool withSales, bool durable) {
     records::DataFile bucketFile = records::OpenGlBucketFile("14", 1);
     records::DataFile profitFile = records::OpenProfitFile("14", 1);
     records::HeldLocks held = records::TakeLocks(
@@ -183,7 +189,7 @@ struct RawPosting {
     for (int i = 0; i < 2; ++i) {
       s.work->WritePaymentLine(i + 1, paymentLine);
       Write(ledger, n + i, entry);
-      Write(ledger, 1, header);
+      Write(ledger, 1, records::WithStoredCount(header, static_cast<int>(n + i) - 1, records::kLedgerRecordLength));
       Flush(ledger, durable);
       Write(customers, 2, customer);
     }
@@ -219,7 +225,8 @@ struct RawPosting {
 };
 
 void Raw(benchmark::State& state, int glLines, bool withSales) {
-  Setup& s = Files();
+  WriteFixture();
+  Station s(0);
   RawPosting raw;
   const bool durable = state.range(0) != 0;
   const auto start = std::chrono::steady_clock::now();
@@ -244,8 +251,8 @@ constexpr int kStations = 4;
 constexpr int kStationPostings = 25;
 
 void BM_FourStationsPostingAtOnce(benchmark::State& state) {
-  // Only the fixture: each station opens its own files, so that its locks
-  // are its own. (Registered first, before any benchmark opens files here.)
+  // Only the fixture here: each station opens its own files, so that its
+  // locks are its own.
   WriteFixture();
   static int round = 0;
   double seconds = 0;
@@ -260,8 +267,7 @@ void BM_FourStationsPostingAtOnce(benchmark::State& state) {
         try {
           Station st(station);
           st.invoice = 999999 - round * kStationPostings;
-          for (int i = 0; i < kStationPostings; ++i) st.Post("P", TenLines());
-          st.work->CloseAndDelete();
+          for (int i = 0; i < kStationPostings && status == 0; ++i) status = st.Post("P", TenLines()) ? 0 : 1;
         } catch (...) {
           status = 1;
         }
