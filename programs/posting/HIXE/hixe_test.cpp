@@ -520,7 +520,8 @@ TEST_F(HixeTest, ADamagedChainOrAFullFileRefusesThePostingBeforeAnyWrite) {
          d.Put("ARBKET.RND", ledger);
        },
        "The ledger chain of customer ACME   is damaged"},
-      {"a full profit file", [](CustomerDataDirectory& d) { d.Put("ARPROF14.RND", FullFile(records::kProfitRecordLength)); },
+      {"a full profit file",
+       [](CustomerDataDirectory& d) { d.Put("ARPROF14.RND", FullFile(records::kProfitRecordLength)); },
        "ARPROF14 is full"},
       {"a full sales history of the year",
        [](CustomerDataDirectory& d) { d.Put("ARSALE97.RND", FullFile(records::kSalesHistoryLength)); },
@@ -852,7 +853,8 @@ std::map<std::string, std::string> ExpectedFiles(std::map<std::string, std::stri
       e.AppliedTo = "  CHQ1";
       e.Amount = c.entries[i].second;
       e.GlEntryNumber = last && !c.gl.empty() ? 1.0f : 0.0f;
-      e.SourceTag = std::string(last && c.gl.empty() && !c.glStepWithoutLine ? records::kTagNoGl : records::kTagGlPosted);
+      const bool noGlStep = c.gl.empty() && !c.glStepWithoutLine;
+      e.SourceTag = std::string(last && noGlStep ? records::kTagNoGl : records::kTagGlPosted);
       e.Description = "Deposit";
       e.SalesrepCode = "ALB";
       e.SalesAmount = sales;
@@ -933,7 +935,8 @@ std::map<std::string, std::string> ExpectedFiles(std::map<std::string, std::stri
       if (entry.Account != x.account) continue;
       account = records::GlAccountRecord::Decode(RecordOf(accounts, entry.AccountRecord, records::kGlAccountLength));
       for (int k = 1; k < records::kSubAccounts; ++k) {
-        if (account.SubKeys[static_cast<size_t>(k)] == x.dvpc) budgetRecord = account.SubBudgetRecords[static_cast<size_t>(k)];
+        const size_t sub = static_cast<size_t>(k);
+        if (account.SubKeys[sub] == x.dvpc) budgetRecord = account.SubBudgetRecords[sub];
       }
     }
     EXPECT_GT(budgetRecord, 0) << x.account << x.dvpc;
@@ -1015,7 +1018,8 @@ TEST_F(HixeTest, EachPostingWritesExactlyItsRecords) {
          // Only sub-account 0101 of the A/R control and of the bank account.
          std::string accounts = d.Contents("GLACCTS.RND");
          for (int record = 2; record * records::kGlAccountLength <= static_cast<int>(accounts.size()); ++record) {
-           records::GlAccountRecord a = records::GlAccountRecord::Decode(RecordOf(accounts, record, records::kGlAccountLength));
+           records::GlAccountRecord a =
+               records::GlAccountRecord::Decode(RecordOf(accounts, record, records::kGlAccountLength));
            if (a.AccountNumber != "110000" && a.AccountNumber != "100100") continue;
            for (int k = 2; k < records::kSubAccounts; ++k) a.SubBudgetRecords[static_cast<size_t>(k)] = 0;
            PutRecord(accounts, record, a.Encode());
@@ -1026,7 +1030,8 @@ TEST_F(HixeTest, EachPostingWritesExactlyItsRecords) {
        false, {outOfBalance}},
   };
   const Messages messages = Catalogue().Texts("MESS");
-  const std::vector<std::string> endMessages = {"Transaction not posted to G/L.", "Transaction not posted to Receivables.",
+  const std::vector<std::string> endMessages = {"Transaction not posted to G/L.",
+                                                "Transaction not posted to Receivables.",
                                                 "G/L posting out of balance by"};
   for (const PostingBytesCase& c : cases) {
     SCOPED_TRACE(c.what);

@@ -86,7 +86,8 @@ bool Confirmed(const Messages& m, const PostingHandOff& h, const DepositBankArgs
 // The sales history is updated for each settling line of a sale (type 2)
 // when the distribution has a line on a sales or cost account; only then
 // are its files opened.
-bool UpdatesSalesHistory(const std::vector<records::PaymentWorkLine>& lines, const records::DistributionFigures& figures) {
+bool UpdatesSalesHistory(const std::vector<records::PaymentWorkLine>& lines,
+                         const records::DistributionFigures& figures) {
   return figures.onSalesOrCost && std::any_of(lines.begin(), lines.end(), [](const records::PaymentWorkLine& l) {
            return l.PostingTypeCode == records::kPaymentPosting;
          });
@@ -198,8 +199,9 @@ bool PostEntry(const PostEntryFiles& files, const Messages& m, const PostEntryIn
       ClearRow(24);
     }
 
-    records::ProfitPosting pp{h.PostCustomerCode, h.PostCustomerName, bank.arDivision, bank.arProfitCentre,
-                              IsCreditReference(invoice6) ? "" : invoice6, h.PostDate, customer.SalesrepCode, mode, A, h.PostExchangeRate};
+    records::ProfitPosting pp{h.PostCustomerCode, h.PostCustomerName, bank.arDivision,
+                              bank.arProfitCentre, IsCreditReference(invoice6) ? "" : invoice6,
+                              h.PostDate, customer.SalesrepCode, mode, A, h.PostExchangeRate};
     records::WriteProfitRecord(profit, records::MakeProfitRecord(pp, figures));
     records::FlushPostingFile(profit);
 
