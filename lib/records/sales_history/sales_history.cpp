@@ -4,10 +4,12 @@
 
 #include "lib/common/data_file_names.h"
 #include "lib/common/rounding.h"
+#include "lib/errors/error_handler.h"
 #include "lib/records/ledger/posting_customer.h"
 #include "lib/records/lock_order.h"
 #include "lib/records/posting_io.h"
 #include "lib/records/record_limits.h"
+#include "platform/files/dos_files.h"
 
 namespace hal::records {
 
@@ -97,16 +99,25 @@ SalesHistoryResult UpdateSalesHistory(const DataFile& customers, const SalesHist
   return result;
 }
 
-bool SalesHistoryFits(const DataFile& customers, const SalesHistoryUpdate& u, int location, int number) {
+std::string FullSalesHistoryFile(const DataFile& customers, const SalesHistoryUpdate& u, int location, int number) {
   CustomerRecord customer = ReadPostingCustomer(customers, u.customerRecord);
-  const auto fits = [&](std::string_view suffix, int ordinal) {
-    if (YearField(customer, ordinal) != 0) return true;
+  const auto full = [&](std::string_view suffix, int ordinal) {
+    if (YearField(customer, ordinal) != 0) return false;
+    // A missing file has room; it is not made by looking.
+    const std::string name = DataFileName(SuffixedName("ARSALE", suffix, "year suffix"));
+    if (!errors::Guard(location, [&] { return files::FileExists(name); })) return false;
     DataFile file = OpenSalesFile(suffix, location, number);
-    const bool ok = TwoByteRecordsFit(file.Count(), 1);
+    const bool fits = TwoByteRecordsFit(file.Count(), 1);
     file.Close();
-    return ok;
+    return !fits;
   };
-  return fits(u.yearSuffix, u.yearOrdinal) && (!HasNextYear(u.yearOrdinal) || fits(u.nextYearSuffix, u.yearOrdinal + 1));
+  if (full(u.yearSuffix, u.yearOrdinal)) return "ARSALE" + u.yearSuffix;
+  if (HasNextYear(u.yearOrdinal) && full(u.nextYearSuffix, u.yearOrdinal + 1)) return "ARSALE" + u.nextYearSuffix;
+  return "";
+}
+
+bool SalesHistoryFits(const DataFile& customers, const SalesHistoryUpdate& u, int location, int number) {
+  return FullSalesHistoryFile(customers, u, location, number).empty();
 }
 
 }  // namespace hal::records

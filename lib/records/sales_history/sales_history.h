@@ -66,6 +66,11 @@ struct SalesHistoryResult {
 SalesHistoryResult UpdateSalesHistory(const DataFile& customers, const SalesHistoryUpdate& update, int location,
                                       int number = kSalesHistoryFileNumber);
 
+// The file ("ARSALE" + suffix) that has no room for the record the update
+// would add below record 32767, the posting's year first; "" when both
+// fit. Files that are missing have room and are not made.
+std::string FullSalesHistoryFile(const DataFile& customers, const SalesHistoryUpdate& update, int location,
+                                 int number = kSalesHistoryFileNumber);
 // Whether the records the update would add fit below record 32767.
 bool SalesHistoryFits(const DataFile& customers, const SalesHistoryUpdate& update, int location,
                       int number = kSalesHistoryFileNumber);

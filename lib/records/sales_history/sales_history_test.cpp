@@ -3,6 +3,8 @@
 // file and suffixes that are not two digits.
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 #include "lib/records/ledger/posting_customer.h"
 #include "lib/records/lock_order.h"
 #include "lib/records/record_limits.h"
@@ -159,6 +161,22 @@ TEST_F(SalesHistoryTest, AFullFileIsRefusedBeforeAnythingIsWritten) {
   EXPECT_THROW(UpdateSalesHistory(*customerFile, Update(2, 32), kLoc), PostingRefusal);
   EXPECT_EQ(dir.Contents("ARSALE98.RND"), full);
   EXPECT_EQ(dir.Contents("ARCUSTS.RND"), customersBefore);
+}
+
+// The room check names the full file, the posting's year first, and makes
+// no file that is missing.
+TEST_F(SalesHistoryTest, TheRoomCheckNamesTheFullFileAndMakesNone) {
+  std::string full = dir.Contents("ARSALE97.RND");
+  full.resize(32767u * 220u, ' ');
+  bytes::PutI16(full, 0, 32766);
+  dir.Put("ARSALE98.RND", full);
+  std::filesystem::remove(dir.Host("ARSALE96.RND"));
+  EXPECT_EQ(FullSalesHistoryFile(*customerFile, Update(2, 31), kLoc), "ARSALE98");
+  EXPECT_EQ(FullSalesHistoryFile(*customerFile, Update(2, 32), kLoc), "ARSALE98");
+  EXPECT_EQ(FullSalesHistoryFile(*customerFile, Update(2, 30), kLoc), "");
+  EXPECT_FALSE(dir.Has("ARSALE96.RND"));
+  dir.Put("ARSALE97.RND", full);
+  EXPECT_EQ(FullSalesHistoryFile(*customerFile, Update(2, 31), kLoc), "ARSALE97");
 }
 
 // The writes that make a customer's first record of a year, stopped after

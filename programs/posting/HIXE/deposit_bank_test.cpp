@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 
+#include "lib/common/shared_common.h"
 #include "lib/errors/error_handler.h"
 #include "lib/lookup/lookup_test_fixture.h"
 #include "lib/records/customers/customer_files_fixture.h"
@@ -154,6 +155,47 @@ TEST_F(DepositBankTest, PicksAndBankChoice) {
     }
     Check(c.name, keys, a, c.expected);
   }
+}
+
+// Each division pick starts from the station's current division, each
+// profit-centre pick from nothing: the brackets show them before the first
+// key, and a start value on the list is taken with Enter alone.
+TEST_F(DepositBankTest, TheDivisionStartsAsTheCurrentDivisionTheProfitCentreEmpty) {
+  const std::string saved = Common().CurrentDivision;
+  struct Case {
+    const char* currentDivision;
+    std::vector<std::string> keys;
+    std::vector<std::string> shown;  // row 25 before a key, as far as the profit centre's bracket
+    Expected expected;
+  };
+  const std::vector<Case> cases = {
+      // "**" fills the field, so the digits typed are refused; Enter offers
+      // the nearest division, the next takes it.
+      {"**", {"0", "1", kEnter, kEnter, "0", "2", kEnter},
+       {"Post to A/R in division [**], profit center [  ]", "Post to A/R in division [01], profit center [  ]"},
+       Expected{}},
+      // Enter takes 01 as it stands; the empty profit centre is not on the
+      // list, so the nearest is offered and Enter takes it.
+      {"01", {kEnter, kEnter, kEnter},
+       {"Post to A/R in division [01], profit center [  ]", "Post to A/R in division [01], profit center [01]"},
+       [] { Expected e; e.arCentre = "01"; return e; }()},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.currentDivision);
+    screen::Reset();
+    Common().CurrentDivision = c.currentDivision;
+    Keys keys(c.keys);
+    DepositBankArgs a = Args();
+    try {
+      SelectDepositBank(a);
+    } catch (const keyboard::ScriptExhausted&) {
+      ADD_FAILURE() << "asked for more keys; row 25: " << screen::RowText(25);
+      continue;
+    }
+    for (const std::string& text : c.shown) EXPECT_TRUE(Saw(keys, text)) << text;
+    Check(c.currentDivision, keys, a, c.expected);
+  }
+  Common().CurrentDivision = saved;
 }
 
 TEST_F(DepositBankTest, ABankNotInTheIndexLeavesItsDivisionBlank) {

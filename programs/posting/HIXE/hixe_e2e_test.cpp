@@ -10,6 +10,9 @@
 #include <vector>
 
 #include "lib/records/customers/customer_files_fixture.h"
+#include "lib/records/general_ledger/gl_records.h"
+#include "lib/records/ledger/ledger_entry.h"
+#include "lib/records/profit/profit_record.h"
 #include "tools/datagen/datagen.h"
 #include "tools/e2e/installation.h"
 #include "tools/e2e/tmux_session.h"
@@ -128,6 +131,7 @@ TEST(HixeEndToEnd, AModeSEntryWithOneBankIsPostedAndHandedBack) {
   e2e::TmuxSession s(inst.HaldorenCommand(), inst.path(""), inst.Environment());
   auto expect = [&](const std::string& text) { return Shown(s, text); };
   ASSERT_TRUE(expect("Cash receipts (posting entry)"));
+  const auto before = inst.Files();
   const std::string ledgerBefore = inst.Data("ARBKET.RND");
   s.TypeText("F");
   ASSERT_TRUE(expect("Customer (or CASH):"));
@@ -158,9 +162,44 @@ TEST(HixeEndToEnd, AModeSEntryWithOneBankIsPostedAndHandedBack) {
   // The two entries of invoice 2005 appended behind the ledger's.
   const std::string& ledger = after.at("ARBKET.RND");
   ASSERT_EQ(ledger.size(), ledgerBefore.size() + 2 * 103);
-  EXPECT_NE(ledger.find("  2005", ledgerBefore.size()), std::string::npos);
-  EXPECT_TRUE(after.count("GLBKET06.RND"));
-  EXPECT_TRUE(after.count("ARPROF06.RND"));
+  const std::vector<std::pair<int, double>> entries = {{1, 250}, {2, -250}};
+  for (size_t i = 0; i < entries.size(); ++i) {
+    const records::LedgerEntry e =
+        records::LedgerEntry::Decode(ledger.substr(ledgerBefore.size() + 103 * i, 103));
+    EXPECT_EQ(e.ShipToCode, "ACME  ");
+    EXPECT_EQ(e.Reference, "  2005");
+    EXPECT_EQ(e.DivisionCode, "01");
+    EXPECT_EQ(e.AppliedTo, "  CHQ1");
+    EXPECT_EQ(e.PostingTypeCode, entries[i].first);
+    EXPECT_DOUBLE_EQ(e.Amount, entries[i].second);
+  }
+  // The profit record with the divisions picked, and the bank's one line.
+  const std::string& profit = after.at("ARPROF06.RND");
+  ASSERT_EQ(profit.size(), 2u * records::kProfitRecordLength);
+  const records::ProfitRecord p = records::ProfitRecord::Decode(profit.substr(records::kProfitRecordLength));
+  EXPECT_EQ(p.DivisionCode + p.ProfitCentreCode, "0102");
+  EXPECT_EQ(p.InvoiceNumber, "  2005");
+  const std::string& bucket = after.at("GLBKET06.RND");
+  ASSERT_EQ(bucket.size(), 2u * records::kGlBucketLength);
+  const records::GlBucketRecord line = records::GlBucketRecord::Decode(bucket.substr(records::kGlBucketLength));
+  EXPECT_EQ(line.AccountKey, "1001000101");
+  EXPECT_DOUBLE_EQ(line.Amount, -250);
+  // Every other file as it was, but the budget record of that line.
+  for (const auto& [name, bytes] : before) {
+    if (name == "ARBKET.RND" || name == "GLBUDGET.RND") continue;
+    EXPECT_TRUE(after.count(name) && after.at(name) == bytes) << name;
+  }
+  const std::string& budget = after.at("GLBUDGET.RND");
+  ASSERT_EQ(budget.size(), before.at("GLBUDGET.RND").size());
+  int changed = 0;
+  for (size_t at = 0; at < budget.size(); at += records::kGlBudgetLength) {
+    if (budget.compare(at, records::kGlBudgetLength, before.at("GLBUDGET.RND"), at, records::kGlBudgetLength) != 0) {
+      ++changed;
+      EXPECT_EQ(records::GlBudgetRecord::Decode(budget.substr(at, records::kGlBudgetLength)).AccountKey, "1001000101");
+    }
+  }
+  EXPECT_EQ(changed, 1);
+  EXPECT_EQ(after.size(), before.size() + 2);  // GLBKET06 and ARPROF06
 }
 
 }  // namespace

@@ -5,7 +5,6 @@
 
 #include "lib/common/data_file_names.h"
 #include "lib/common/dates_times.h"
-#include "lib/common/rounding.h"
 #include "lib/common/shared_common.h"
 #include "lib/errors/error_handler.h"
 #include "lib/records/general_ledger/post_to_gl.h"
@@ -84,6 +83,16 @@ bool Confirmed(const Messages& m, const PostingHandOff& h, const DepositBankArgs
   return answer == "Y";
 }
 
+// The sales history is updated for each settling line of a sale (type 2)
+// when the distribution has a line on a sales or cost account; only then
+// are its files opened.
+bool UpdatesSalesHistory(const std::vector<records::PaymentWorkLine>& lines,
+                         const records::DistributionFigures& figures) {
+  return figures.onSalesOrCost && std::any_of(lines.begin(), lines.end(), [](const records::PaymentWorkLine& l) {
+           return l.PostingTypeCode == records::kPaymentPosting;
+         });
+}
+
 std::string FullMessage(const std::string& file) {
   return file + " is full, nothing posted: PENO's file utilities make room.";
 }
@@ -138,6 +147,7 @@ bool PostEntry(const PostEntryFiles& files, const Messages& m, const PostEntryIn
     sales.sales = figures.sales;
     sales.cost = figures.cost;
     sales.exchangeRate = h.PostExchangeRate;
+    sales.credit = IsCreditReference(invoice6);
     // Room first: nothing is written unless every record fits.
     if (first.damaged && !lines.empty()) {
       throw records::PostingRefusal("The ledger chain of customer " + h.PostCustomerCode +
@@ -145,9 +155,9 @@ bool PostEntry(const PostEntryFiles& files, const Messages& m, const PostEntryIn
     }
     if (!records::LedgerEntriesFit(files.ledger, static_cast<int>(lines.size()))) throw records::PostingRefusal(FullMessage("ARBKET"));
     if (!records::ProfitRecordsFit(profit, 1)) throw records::PostingRefusal(FullMessage("ARPROF" + h.PostPeriodSuffix));
-    if (!lines.empty() && figures.onSalesOrCost &&
-        !records::SalesHistoryFits(files.customers, sales, steps::kPosting)) {
-      throw records::PostingRefusal(FullMessage("ARSALE" + h.SalesYearSuffix));
+    if (UpdatesSalesHistory(lines, figures)) {
+      const std::string full = records::FullSalesHistoryFile(files.customers, sales, steps::kPosting);
+      if (!full.empty()) throw records::PostingRefusal(FullMessage(full));
     }
 
     int lastEntry = 0;
@@ -157,38 +167,41 @@ bool PostEntry(const PostEntryFiles& files, const Messages& m, const PostEntryIn
       for (size_t i = 0; i < lines.size(); ++i) {
         files.work.WritePaymentLine(static_cast<int>(i) + 1, lines[i]);
         const records::PaymentWorkLine& line = lines[i];
-        const double amount = RoundDouble(line.Amounts[2], 2);
-        if (line.PostingTypeCode == 2 && figures.onSalesOrCost) {
+        const LedgerLine posted = LedgerLineOf(mode, line);
+        if (UpdatesSalesHistory({line}, figures)) {
           h.SalesYearSuffix = records::UpdateSalesHistory(files.customers, sales, steps::kPosting).suffixAfter;
         }
         const customers::CustomerRecord now = records::ReadPostingCustomer(files.customers, h.PostCustomerRecord);
         screen::PrintAt(24, 40, line.Reference);
         const records::InvoiceSearch search =
             records::FindInvoiceInChain(files.ledger, now, line.Reference, Common().MarketCode);
+        records::InvoiceSearch place = search;
+        if (posted.inFront) place.predecessor = 0;
         records::LedgerEntry e;
         e.ShipToCode = e.BillToCode = h.PostCustomerCode;
         e.DivisionCode = bank.arDivision;
         e.TermCode = now.TermCode;
         e.CurrencyCode = records::NewEntryCurrency(search, h.PostCurrencyCode);
         e.PostingDate = h.PostDate;
-        e.PostingTypeCode = line.PostingTypeCode;
+        e.PostingTypeCode = posted.type;
         e.Reference = line.Reference;
-        e.AppliedTo = records::RightAlignedText(h.PaymentReference, 6);
-        e.Amount = amount;
+        e.AppliedTo = posted.appliedToPayment ? records::RightAlignedText(h.PaymentReference, 6) : "";
+        e.Amount = posted.amount;
         e.GlEntryNumber = 0;
         e.SourceTag = std::string(records::kTagGlPosted);
         e.Description = input.comment;
         e.SalesrepCode = records::NewEntrySalesrep(search, now);
         e.SalesAmount = figures.sales;
-        lastEntry = records::AppendAndLink(files.ledger, files.customers, h.PostCustomerRecord, e, search);
+        lastEntry = records::AppendAndLink(files.ledger, files.customers, h.PostCustomerRecord, e, place);
         postedToReceivables = true;
         if (i == 0) walkCurrency = search.currency;
       }
       ClearRow(24);
     }
 
-    records::ProfitPosting pp{h.PostCustomerCode, h.PostCustomerName, bank.arDivision, bank.arProfitCentre,
-                              invoice6, h.PostDate, customer.SalesrepCode, mode, A, h.PostExchangeRate};
+    records::ProfitPosting pp{h.PostCustomerCode, h.PostCustomerName, bank.arDivision,
+                              bank.arProfitCentre, IsCreditReference(invoice6) ? "" : invoice6,
+                              h.PostDate, customer.SalesrepCode, mode, A, h.PostExchangeRate};
     records::WriteProfitRecord(profit, records::MakeProfitRecord(pp, figures));
     records::FlushPostingFile(profit);
 

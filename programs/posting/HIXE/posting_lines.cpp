@@ -34,6 +34,15 @@ std::vector<records::PaymentWorkLine> ReceivablesLines(char mode, double amount,
           ReceivablesLine(invoice, shownDate, terms, sale ? -amount : amount, settleType)};
 }
 
+bool IsCreditReference(const std::string& reference) { return reference == records::kCreditReference; }
+
+LedgerLine LedgerLineOf(char mode, const records::PaymentWorkLine& line) {
+  if (!IsCreditReference(line.Reference)) return {line.PostingTypeCode, RoundDouble(line.Amounts[2], 2), false, true};
+  // Adding 0 keeps a negated 0 from being stored as -0.
+  const double amount = -RoundDouble(line.PostedAmount(), 2) + 0.0;
+  return {mode == 'P' ? records::kDebitPosting : line.PostingTypeCode, amount, true, false};
+}
+
 GlLines CompleteGlLines(const GlLinePlan& plan, std::vector<records::GlWorkLine> gridLines) {
   GlLines out{std::move(gridLines), plan.exchangeRate};
   const bool hasAmount = RoundDouble(plan.amount, 2) != 0;

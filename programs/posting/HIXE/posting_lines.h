@@ -19,6 +19,24 @@ inline constexpr const char* kCashCustomerCode = "CASH  ";
 std::vector<records::PaymentWorkLine> ReceivablesLines(char mode, double amount, const std::string& invoice,
                                                        const std::string& shownDate, const std::string& terms);
 
+// Whether the reference (6 characters) is that of an unapplied credit.
+bool IsCreditReference(const std::string& reference);
+
+// How a receivables line enters the ledger. A line of an unapplied credit
+// follows the cash-receipts program's rules: it posts its sixth amount
+// negated (0 in the lines this program writes, so its entries net to zero
+// and only the general ledger gets the money), takes type 3 in mode "P",
+// goes in front of the customer's chain and applies to nothing. Any other
+// line posts its third amount rounded under its own type, in reference
+// order, applied to the payment reference.
+struct LedgerLine {
+  int type = 0;
+  double amount = 0;
+  bool inFront = false;
+  bool appliedToPayment = true;
+};
+LedgerLine LedgerLineOf(char mode, const records::PaymentWorkLine& line);
+
 // What the general-ledger lines of a posting depend on.
 struct GlLinePlan {
   char mode = 'S';

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstdio>
 
 #include "lib/records/general_ledger/post_to_gl.h"
@@ -140,6 +141,40 @@ TEST(ReceivablesLines, TypesAndAmountsByMode) {
     }
   }
   EXPECT_EQ(ReceivablesLines('S', 5, "1", "94.01.05", "Net")[0].TermsText, "Net         ");
+}
+
+TEST(LedgerLineOf, AnUnappliedCreditFollowsTheCashReceiptsRules) {
+  struct Case {
+    char mode;
+    const char* invoice;
+    double amount6;  // the sixth amount, which only a credit posts
+    std::vector<LedgerLine> lines;
+  };
+  const std::vector<Case> cases = {
+      {'P', "123", 7, {{1, 100, false, true}, {2, -100, false, true}}},
+      {'N', "123", 0, {{1, 0, false, true}, {8, 100, false, true}}},
+      // Lines written here hold 0 as the sixth amount: both entries are 0.
+      {'P', "CREDIT", 0, {{3, 0, true, false}, {3, 0, true, false}}},
+      {'S', "CREDIT", 0, {{1, 0, true, false}, {2, 0, true, false}}},
+      {'C', "CREDIT", 0, {{1, 0, true, false}, {5, 0, true, false}}},
+      {'N', "CREDIT", 0, {{1, 0, true, false}, {8, 0, true, false}}},
+      // A sixth amount put there by the cash-receipts program is stored negated.
+      {'P', "CREDIT", 12.345, {{3, -12.35, true, false}, {3, -12.35, true, false}}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(1, c.mode) + " " + c.invoice);
+    std::vector<records::PaymentWorkLine> lines = ReceivablesLines(c.mode, 100, c.invoice, "94.01.05", "Net");
+    ASSERT_EQ(lines.size(), c.lines.size());
+    for (size_t i = 0; i < lines.size(); ++i) {
+      lines[i].Amounts[5] = c.amount6;
+      const LedgerLine got = LedgerLineOf(c.mode, lines[i]);
+      EXPECT_EQ(got.type, c.lines[i].type) << i;
+      EXPECT_DOUBLE_EQ(got.amount, c.lines[i].amount) << i;
+      EXPECT_FALSE(std::signbit(got.amount) && got.amount == 0) << "a zero stored as -0";
+      EXPECT_EQ(got.inFront, c.lines[i].inFront) << i;
+      EXPECT_EQ(got.appliedToPayment, c.lines[i].appliedToPayment) << i;
+    }
+  }
 }
 
 TEST(EndMessages, ShowsWhatWasNotPostedAndTheDifference) {
