@@ -187,7 +187,8 @@ std::string LatestStoredPostingDate(const OldFiles& old, int head) {
   for (int r : chain.records) {
     const std::string& bytes = old.ledgerBytes[static_cast<size_t>(r)];
     const std::string date = layout.Text(bytes, "PostingDate");
-    if (layout.Number(bytes, "PostingTypeCode") != records::kRemovedPosting && date > latest) latest = date;
+    if (static_cast<int>(layout.Number(bytes, "PostingTypeCode")) != records::kRemovedPosting && date > latest)
+      latest = date;
   }
   return latest;
 }
