@@ -16,6 +16,7 @@
 #include "lib/work_files/work_files.h"
 #include "platform/files/file_numbers.h"
 #include "platform/screen/screen.h"
+#include "programs/utilities/PENO/change_customer_code.h"
 #include "programs/utilities/PENO/paid_invoice_work_files.h"
 #include "programs/utilities/PENO/peno_messages.h"
 #include "programs/utilities/PENO/peno_state.h"
@@ -137,7 +138,7 @@ ChoiceOutcome ActOnChoice(const std::string& choice, bool escaped) {
   else if (choice == "2") InvoiceNumberGrid();
   else if (choice == "3") ZeroKeyCustomerAmounts();
   else if (choice == "4") ZeroCustomerBalance();
-  else if (choice == "7") UtilityNotInstalled(kChangeCodeTitle);
+  else if (choice == "7") ChangeCustomerCode();
   else if (choice == "9" && !u) SetGstRegistrationNumber();
   return {};
 }
@@ -178,11 +179,6 @@ void LeavePeno(const NextProgram& next) {
     }
   });
   frame::Leave(next.code, Text(next.message), "PENO" + Common().ProgramSuffix);
-}
-
-void UtilityNotInstalled(int titleMessage) {
-  screen::Beep();
-  PressSpace(frame::NotInstalledMessage(Text(titleMessage)), 24, Common().ShadowColour);
 }
 
 }  // namespace hal::peno
