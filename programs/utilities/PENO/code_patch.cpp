@@ -7,6 +7,7 @@
 #include "lib/records/customers/customer_files.h"
 #include "lib/records/customers/customer_record.h"
 #include "lib/records/general_ledger/gl_records.h"
+#include "lib/records/inventory/inventory_records.h"
 #include "lib/records/ledger/ledger_entry.h"
 #include "lib/records/phone/phone_records.h"
 #include "lib/records/profit/profit_record.h"
@@ -90,8 +91,10 @@ std::vector<PatchedFile> PatchedFiles(const std::array<std::string, 3>& yearSuff
     lines.deletedWhenEmpty = true;
     table.push_back(lines);
   }
-  PatchedFile inventory = Scanned("INBKET  ", "INBKET", 14, 220, CountHeader::kInt32, {{18}});
-  inventory.conditionOffset = 16;
+  const auto& lines = InventoryBucketLayout();
+  PatchedFile inventory = Scanned("INBKET  ", std::string(kInventoryBucketFile.name), 14, kInventoryBucketLength,
+                                  CountHeader::kInt32, {{Offset(lines, "CustomerCode")}});
+  inventory.conditionOffset = Offset(lines, "SourceCode");
   inventory.conditionValues = {"IV", "BM", "JC", "PS"};
   table.push_back(inventory);
   table.push_back(OtherModule(SerialNumberFile(), "INSERIAL", {{Offset(SerialNumberLayout(), "CustomerCode")}}));
