@@ -9,6 +9,9 @@
 #include <vector>
 
 #include "lib/index/index_search.h"
+#include "lib/errors/error_handler.h"
+#include "platform/files/fault_seam.h"
+#include "platform/files/files_test_support.h"
 #include "lib/records/customers/customer_files.h"
 #include "lib/records/customers/customer_record.h"
 #include "lib/records/ledger/ledger_entry.h"
@@ -177,6 +180,50 @@ TEST_F(ChangeCodeTest, ABillToRenamedChangesExactlyThePatchedFieldsOfEveryFile) 
   EXPECT_FALSE(dir.Has("ARPROF02.RND"));
   EXPECT_FALSE(dir.Has("GLBKET36.RND"));
   EXPECT_EQ(DataFiles().size(), Files().size() + 5);  // ARCUSTS, ARINDEX, ARSALE, PSBDY, SYSPARAM
+}
+
+TEST_F(ChangeCodeTest, ARunStoppedAnywhereAndGivenTheSamePairAgainEndsWithTheFilesOfAWholeRun) {
+  const auto putAll = [&] {
+    files::CloseEveryFile();
+    PutCustomers();
+    std::string unused;
+    for (const FileCase& c : Files()) dir.Put(std::string(c.name) + ".RND", FileBytes(c, kOld, unused));
+  };
+  const auto contents = [&] {
+    files::CloseEveryFile();
+    std::map<std::string, std::string> all;
+    for (const std::string& name : DataFiles()) all[name] = dir.Contents(name);
+    return all;
+  };
+  putAll();
+  files::fault::Arm({0, files::fault::Action::kStop, 0});
+  Change("AB", "ZZ");
+  const int calls = files::fault::ChangingCallsSinceArm();
+  files::fault::Disarm();
+  const std::map<std::string, std::string> whole = contents();
+  ASSERT_GT(calls, 0);
+  int rerun = 0;
+  // Every fifth call of the patching, every call of the index's replacement
+  // at the end.
+  for (int nth = 1; nth <= calls; nth += nth + 40 > calls ? 1 : 5) {
+    SCOPED_TRACE(nth);
+    putAll();
+    files::testing::Child child([&](files::testing::Child&) {
+      files::fault::Arm({nth, files::fault::Action::kStop, 0});
+      Change("AB", "ZZ");
+    });
+    child.Wait();
+    // Stopped before the index was replaced: the old code is still its key.
+    if (dir.Contents("ARINDEX.RND").find(kOld) != std::string::npos) {
+      keys = testing::Keys{};
+      errors::ResetForTests();
+      Change("AB", "ZZ");
+      ++rerun;
+    }
+    EXPECT_EQ(contents(), whole);
+  }
+  EXPECT_GT(rerun, 0);
+  RecordProperty("stop_points", calls);
 }
 
 TEST_F(ChangeCodeTest, FilesThatAreMissingStayEmptyExceptPerYearAndPerPeriodOnes) {
