@@ -259,6 +259,7 @@ TEST_F(ChangeCodeTest, EndingOrRefusedAnswersChangeNothingAndDoNotBeep) {
   for (const UnchangedCase& c : cases) {
     SCOPED_TRACE(c.name);
     SetUp();
+    keys = testing::Keys{};
     PutCustomers();
     const std::string customersBefore = dir.Contents("ARCUSTS.RND"), indexBefore = dir.Contents("ARINDEX.RND");
     StartUp();
@@ -308,6 +309,48 @@ TEST_F(ChangeCodeTest, OrderAndContractHeadersKeepTheShipToSameWhenTheOldCodeIsS
   Put(contract, 10, "SM    ");
   EXPECT_EQ(dir.Contents("IVTOP.RND"), orders + order);
   EXPECT_EQ(dir.Contents("RBTOP.RND"), contracts + contract);
+}
+
+struct MemoCase {
+  const char* name;
+  bool oldMemo, newMemo;      // on file before the change
+  bool movedUnderNewCode;     // the old memo's text under the new code afterwards
+  bool said;                  // the screen says it stayed
+};
+
+TEST_F(ChangeCodeTest, TheMemoGoesWithTheCodeWhenItsNewNameIsFree) {
+  const std::vector<MemoCase> cases = {
+      {"a free name", true, false, true, false},
+      {"a name taken", true, true, false, true},
+      {"no memo", false, false, false, false},
+  };
+  for (const MemoCase& c : cases) {
+    SCOPED_TRACE(c.name);
+    SetUp();
+    PutCustomers();
+    keys = testing::Keys{};
+    for (const char* memo : {"ARAB.MEO", "ARZZ.MEO"}) std::filesystem::remove(dir.Host(memo));
+    if (c.oldMemo) dir.Put("ARAB.MEO", "old memo\r\n");
+    if (c.newMemo) dir.Put("ARZZ.MEO", "another memo\r\n");
+    StartUp();
+    keys.Type("AB");
+    keys.Add(keys::kEnter);
+    keys.Type("ZZ");
+    keys.Add({keys::kEnter, "Y"});
+    if (c.said) keys.Add(" ");
+    ChangeCustomerCode();
+    EXPECT_EQ(keys.Left(), 0u);
+    EXPECT_EQ(Stored(2, 0, 12), "ZZ    ZZ    ");
+    EXPECT_EQ(dir.Has("ARAB.MEO"), c.oldMemo && !c.movedUnderNewCode);
+    if (c.movedUnderNewCode) {
+      EXPECT_EQ(dir.Contents("ARZZ.MEO"), "old memo\r\n");
+    }
+    if (c.newMemo) {
+      EXPECT_EQ(dir.Contents("ARZZ.MEO"), "another memo\r\n");
+    }
+    EXPECT_EQ(keys.Saw("The memo stays under AB: the memo name of ZZ is taken or not valid."), c.said);
+    TearDown();
+  }
 }
 
 TEST_F(ChangeCodeTest, MenuItemSevenRunsTheChangeAndTheMenuComesBack) {

@@ -13,9 +13,11 @@
 #include "lib/records/customers/customer_index.h"
 #include "lib/records/customers/customer_locks.h"
 #include "lib/records/customers/customer_record.h"
+#include "lib/records/customers/memo_names.h"
 #include "lib/screen_io/messages.h"
 #include "lib/sorting/file_heap_sort.h"
 #include "platform/core/bytes.h"
+#include "platform/files/dos_files.h"
 #include "platform/files/file_numbers.h"
 #include "platform/files/rebuild.h"
 #include "platform/runtime/string_functions.h"
@@ -149,6 +151,20 @@ std::array<std::string, 3> YearSuffixes() {
   return suffixes;
 }
 
+// The customer's memo is renamed after its new code when that name is valid
+// and free; returns false when it had to stay under the old one.
+bool RenameMemo(const std::string& oldCode, const std::string& newCode) {
+  const std::string oldName = customers::MemoName("AR", oldCode), newName = customers::MemoName("AR", newCode);
+  if (!customers::IsSafeMemoName(oldName)) return true;
+  const std::string from = customers::MemoPath(oldName);
+  if (!files::FileExists(from)) return true;
+  if (!customers::IsSafeMemoName(newName)) return false;
+  const std::string to = customers::MemoPath(newName);
+  if (files::FileExists(to)) return false;
+  files::RenameFile(from, to);
+  return true;
+}
+
 }  // namespace
 
 void ChangeCodeEverywhere(const std::string& oldCode, const std::string& newCode) {
@@ -158,6 +174,7 @@ void ChangeCodeEverywhere(const std::string& oldCode, const std::string& newCode
   errors::Guard(steps::kChangeCode, [&] { rebuild = std::make_unique<files::Rebuild>(customers::CustomerIndexName()); });
   customers::OpenCustomerIndexAsItIs();
   customers::OpenCustomerFile();
+  bool memoMoved = true;
   records::WithLocks({customers::CustomerFileTarget()}, [&] {
     errors::Guard(steps::kChangeCode, [&] {
       BuildNewIndex(rebuild->NewDosName(0), oldCode, newCode);
@@ -165,6 +182,7 @@ void ChangeCodeEverywhere(const std::string& oldCode, const std::string& newCode
         screen::PrintAt(kProgressRow, kLabelColumn, file.label);
         PatchCustomerCode(file, oldCode, newCode, [&](int64_t r) { ShowRecord(r, file.recordDigits); });
       }
+      memoMoved = RenameMemo(oldCode, newCode);
     });
   });
   customers::OpenCustomerFile();
@@ -175,6 +193,10 @@ void ChangeCodeEverywhere(const std::string& oldCode, const std::string& newCode
   const index::TwoListCounts counts = customers::ReadIndexCounts();
   Peno().overflowCount = counts.overflowCount;
   Peno().sortedCount = counts.sortedCount;
+  if (!memoMoved)
+    PressSpace("The memo stays under " + runtime::RTrim(oldCode) + ": the memo name of " +
+                   runtime::RTrim(newCode) + " is taken or not valid.",
+               24, Common().ShadowColour);
 }
 
 void ChangeCustomerCode() {
