@@ -12,12 +12,14 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "lib/records/general_ledger/gl_records.h"
 #include "lib/records/ledger/ledger_entry.h"
 #include "lib/records/customers/customer_record.h"
+#include "platform/files/record_file.h"
 
 namespace hal::datagen {
 
@@ -71,6 +73,11 @@ void WriteGlBucket(const GeneralLedgerSet& set, const WrittenGeneralLedger& writ
 
 // The byte a seeded fill puts at `index` (for the kept bytes).
 uint8_t SeededByte(uint32_t seed, uint64_t index);
+// `length` seeded bytes from `from` on.
+std::string SeededBytes(uint32_t seed, uint64_t from, size_t length);
+
+// A fresh file of `name` in the data directory (what was there deleted).
+std::unique_ptr<files::RecordFile> Fresh(const std::string& name, int recordLength);
 
 // Customers and their ledger chains: ARCUSTS with `customers` written from
 // record 2 (header counts), ARBKET holding `entries[i]` chained per customer

@@ -17,6 +17,7 @@
 #include "lib/records/customers/customer_locks.h"
 #include "lib/records/lock_order.h"
 #include "tools/datagen/datagen.h"
+#include "tools/datagen/other_module_data.h"
 
 namespace hal::demo {
 
@@ -233,6 +234,20 @@ std::vector<DemoFile> MakeDemoData(const std::string& directory) {
   for (const std::string& name : ledgerFiles) ledgerMissing = ledgerMissing && !HasContent(DataFileName(name));
   if (ledgerMissing) datagen::WriteGeneralLedger(datagen::SmallGeneralLedger());
   for (const std::string& name : ledgerFiles) report.push_back({name + ".RND", ledgerMissing});
+
+  // The other modules' files that hold the customers' codes, for the code
+  // change: written together or not at all, for the demo customers.
+  const std::vector<std::string> otherFiles = {"INSERIAL", "IVTOP", "IVBODY", "IVDUTY",
+                                               "RBTOP", "RBBODY", "JCMASTER", "JCINVOIC"};
+  bool othersMissing = true;
+  for (const std::string& name : otherFiles) othersMissing = othersMissing && !HasContent(DataFileName(name));
+  if (othersMissing) {
+    datagen::OtherModuleSet others;
+    for (const DemoCustomer& c : DemoCustomers()) others.customerCodes.push_back(customers::CustomerCode(c.code));
+    others.recordsPerFile = 12;
+    datagen::WriteOtherModuleFiles(others);
+  }
+  for (const std::string& name : otherFiles) report.push_back({name + ".RND", othersMissing});
   return report;
 }
 
