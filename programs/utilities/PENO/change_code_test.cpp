@@ -157,6 +157,9 @@ TEST_F(ChangeCodeTest, ABillToRenamedChangesExactlyThePatchedFieldsOfEveryFile) 
   Change("AB", "ZZ");
   EXPECT_EQ(keys.Left(), 0u);
   EXPECT_EQ(screen::BeepCount(), 1);
+  // The progress line ends on the last file and its last record.
+  EXPECT_EQ(screen::RowText(20).substr(19, 42), "Working on file [ARPHMEMO] record [    3 ]");
+  EXPECT_NE(screen::RowText(22).find("Terminal will beep when finished."), std::string::npos);
   for (const FileCase& c : Files()) EXPECT_EQ(dir.Contents(std::string(c.name) + ".RND"), expected[c.name]) << c.name;
   EXPECT_EQ(dir.Contents("PSBDY.RND"), pointOfSale);
   EXPECT_EQ(dir.Contents("ARSALE.RND"), noYear);

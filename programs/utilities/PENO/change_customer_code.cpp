@@ -40,6 +40,7 @@ constexpr int kNewIndexFile = 7;
 constexpr int kProgressRow = 20;
 constexpr int kLabelColumn = 37;
 constexpr int kRecordColumn = 55;
+constexpr size_t kRecordField = 6;
 constexpr int kOverflowArea = 200;  // records 2 to 201
 constexpr int kCodeWidth = customers::kCustomerCodeWidth;
 constexpr int kEntryLength = customers::kCustomerIndexRecordLength;
@@ -97,9 +98,12 @@ std::optional<std::string> AskNewCode() {
   }
 }
 
+// The record number right-aligned in `digits`, the rest of the six-column
+// field blanked, so that no digit of a longer number stays behind.
 void ShowRecord(int64_t record, int digits) {
   std::string shown = std::to_string(record);
   if (static_cast<int>(shown.size()) < digits) shown.insert(0, static_cast<size_t>(digits) - shown.size(), ' ');
+  if (shown.size() < kRecordField) shown.resize(kRecordField, ' ');
   screen::PrintAt(kProgressRow, kRecordColumn, shown);
 }
 
