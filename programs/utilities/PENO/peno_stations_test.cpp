@@ -55,6 +55,22 @@ class PenoStationsTest : public PenoTest {
     dir.Put("ARCUSTS.RND", customers::testing::CustomerFileBytes(list, 3, "OLDNUMBER"));
     dir.Put("ARINDEX.RND", customers::testing::IndexBytes({}, {{"ACME", 2}, {"BETA", 3}, {"CORA", 4}}));
   }
+  // `run` waits for a file another station holds, shows "File is in use"
+  // and, the wait answered "N" (the last key given), starts HALDOREN.
+  void StopsWhileInUse(const std::function<void()>& run) {
+    {
+      clock::FakeClock fake;
+      clock::ScopedFakeClock use(fake);
+      const auto t = Transfer(run);
+      ASSERT_TRUE(t);
+      EXPECT_EQ(t->program, "HALDOREN");
+    }
+    EXPECT_EQ(keys.Left(), 0u);
+    bool inUse = false;
+    for (const auto& rows : keys.screens)
+      for (const std::string& row : rows) inUse = inUse || row.find("File is in use") != std::string::npos;
+    EXPECT_TRUE(inUse);
+  }
   // Answers every question of the other side's wait with "N".
   struct NoToWaiting : keyboard::KeySource {
     std::optional<std::string> Poll(int) override {
@@ -211,18 +227,7 @@ TEST_F(PenoStationsTest, CustomersOpenElsewhereStopEachPurgeUntilTheyAreClosed) 
     StartUp();
     keys.Add(p.keys);
     keys.Add("N");  // the wait answered "N"
-    {
-      clock::FakeClock fake;
-      clock::ScopedFakeClock use(fake);
-      const auto t = Transfer(p.run);
-      ASSERT_TRUE(t);
-      EXPECT_EQ(t->program, "HALDOREN");
-    }
-    EXPECT_EQ(keys.Left(), 0u);
-    bool inUse = false;
-    for (const auto& rows : keys.screens)
-      for (const std::string& row : rows) inUse = inUse || row.find("File is in use") != std::string::npos;
-    EXPECT_TRUE(inUse);
+    StopsWhileInUse(p.run);
     files::CloseEveryFile();
     EXPECT_EQ((std::vector<std::string>{dir.Contents("ARINDEX.RND"), dir.Contents("ARCUSTS.RND"),
                                         dir.Contents("ARBKET.RND")}),
@@ -269,18 +274,7 @@ TEST_F(PenoStationsTest, AnIndexOpenElsewhereStopsTheCodeChangeBeforeAnyFileChan
   StartUp();
   typeCodes();
   keys.Add("N");  // the wait answered "N"
-  {
-    clock::FakeClock fake;
-    clock::ScopedFakeClock use(fake);
-    const auto t = Transfer([] { ChangeCustomerCode(); });
-    ASSERT_TRUE(t);
-    EXPECT_EQ(t->program, "HALDOREN");
-  }
-  EXPECT_EQ(keys.Left(), 0u);
-  bool inUse = false;
-  for (const auto& rows : keys.screens)
-    for (const std::string& row : rows) inUse = inUse || row.find("File is in use") != std::string::npos;
-  EXPECT_TRUE(inUse);
+  StopsWhileInUse([] { ChangeCustomerCode(); });
   EXPECT_EQ(stored(), before);
   other.Send('Q');
   EXPECT_EQ(other.Wait(), 0);
