@@ -294,6 +294,19 @@ TEST_F(ChangeCodeTest, ADeletedEntryHoldingTheNewCodeIsDroppedSoTheSearchFindsTh
   EXPECT_EQ(record, 2);
 }
 
+TEST_F(ChangeCodeTest, AnIndexCountPastTheEndOfTheFileCopiesTheEntriesOnFile) {
+  dir.Put("ARCUSTS.RND", customers::testing::CustomerFileBytes({Customer("AB"), Customer("CD"), Customer("EF")}, 3));
+  std::string index = customers::testing::IndexBytes({{"EF", 4}}, {{"AB", 2}, {"CD", 3}});
+  bytes::PutI16(index, 2, 9);
+  dir.Put("ARINDEX.RND", index);
+  // Past the prompts, which search the lists as the header gives them.
+  StartUp();
+  ChangeCodeEverywhere("CD    ", kNew);
+  files::CloseEveryFile();
+  EXPECT_EQ(bytes::GetI16(dir.Contents("ARINDEX.RND"), 2), 3);
+  EXPECT_EQ(Entries(202, 3), (std::vector<std::pair<std::string, int>>{{"AB    ", 2}, {"EF    ", 4}, {"ZZ    ", 3}}));
+}
+
 TEST_F(ChangeCodeTest, OrderAndContractHeadersKeepTheShipToSameWhenTheOldCodeIsSame) {
   dir.Put("ARCUSTS.RND", customers::testing::CustomerFileBytes({Customer("SAME")}, 1));
   dir.Put("ARINDEX.RND", customers::testing::IndexBytes({}, {{"SAME", 2}}));

@@ -1,5 +1,6 @@
 #include "programs/utilities/PENO/change_customer_code.h"
 
+#include <algorithm>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -131,7 +132,8 @@ void BuildNewIndex(const std::string& newName, const std::string& oldCode, const
       ShowRecord(n + 1, 5);
     }
   };
-  copy(2, counts.overflowCount);
+  // Counts past their lists (or past the file) are kept to them.
+  copy(2, std::min(counts.overflowCount, kOverflowArea));
   copy(kOverflowArea + 2, counts.sortedCount);
   screen::PrintAt(13, 8, Text(kSaving));
   int fileNumber = kNewIndexFile;
