@@ -22,12 +22,6 @@ using records::GlBudgetRecord;
 using records::GlIndexEntry;
 using records::SpecialAccountRecord;
 
-std::string SeededBytes(uint32_t seed, uint64_t from, size_t length) {
-  std::string b(length, '\0');
-  for (size_t i = 0; i < length; ++i) b[i] = static_cast<char>(SeededByte(seed, from + i));
-  return b;
-}
-
 // A seeded amount in cents, -5000.00 to 5000.00.
 double SeededAmount(uint32_t seed, uint64_t index) {
   const uint32_t v = static_cast<uint32_t>(SeededByte(seed, index * 4)) |
@@ -46,6 +40,12 @@ std::unique_ptr<files::RecordFile> Fresh(const std::string& name, int recordLeng
   const std::string dosName = DataFileName(name);
   if (files::FileExists(dosName)) files::DeleteFile(dosName);
   return files::RecordFile::Open(dosName, recordLength);
+}
+
+std::string SeededBytes(uint32_t seed, uint64_t from, size_t length) {
+  std::string b(length, '\0');
+  for (size_t i = 0; i < length; ++i) b[i] = static_cast<char>(SeededByte(seed, from + i));
+  return b;
 }
 
 uint8_t SeededByte(uint32_t seed, uint64_t index) {

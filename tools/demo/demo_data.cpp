@@ -19,6 +19,7 @@
 #include "tools/datagen/datagen.h"
 #include "tools/datagen/receivables_data.h"
 #include "tools/datagen/sales_manager_data.h"
+#include "tools/datagen/other_module_data.h"
 
 namespace hal::demo {
 
@@ -260,6 +261,19 @@ std::vector<DemoFile> MakeDemoData(const std::string& directory) {
   for (const std::string& name : contactFiles) contactsMissing = contactsMissing && !HasContent(DataFileName(name));
   if (contactsMissing) datagen::WriteSalesManagerFiles(datagen::SalesManagerSet{});
   for (const std::string& name : contactFiles) report.push_back({name + ".RND", contactsMissing});
+  // The other modules' files that hold the customers' codes, for the code
+  // change: written together or not at all, for the demo customers.
+  const std::vector<std::string> otherFiles = {"INSERIAL", "IVTOP", "IVBODY", "IVDUTY",
+                                               "RBTOP", "RBBODY", "JCMASTER", "JCINVOIC"};
+  bool othersMissing = true;
+  for (const std::string& name : otherFiles) othersMissing = othersMissing && !HasContent(DataFileName(name));
+  if (othersMissing) {
+    datagen::OtherModuleSet others;
+    for (const DemoCustomer& c : DemoCustomers()) others.customerCodes.push_back(customers::CustomerCode(c.code));
+    others.recordsPerFile = 12;
+    datagen::WriteOtherModuleFiles(others);
+  }
+  for (const std::string& name : otherFiles) report.push_back({name + ".RND", othersMissing});
   return report;
 }
 

@@ -129,6 +129,9 @@ TEST_F(DemoDataTest, FilesThatAreThereAreNeverOverwritten) {
       // So do the four general-ledger files.
       {"GLBUDGET.RND", {"GLSPACCT.RND", "GLINDEX.RND", "GLACCTS.RND", "GLBUDGET.RND"}},
       {"GLSPACCT.RND", {"GLSPACCT.RND", "GLINDEX.RND", "GLACCTS.RND", "GLBUDGET.RND"}},
+      // And the other modules' files.
+      {"IVTOP.RND", {"INSERIAL.RND", "IVTOP.RND", "IVBODY.RND", "IVDUTY.RND", "RBTOP.RND", "RBBODY.RND",
+                     "JCMASTER.RND", "JCINVOIC.RND"}},
   };
   for (const auto& c : cases) {
     for (const auto& e : fs::directory_iterator(dir_)) fs::remove(e.path());

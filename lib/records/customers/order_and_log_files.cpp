@@ -18,15 +18,6 @@ bool IsOpenKind(int kind) { return kind == 1 || kind == 2 || kind == 5; }
 
 }  // namespace
 
-const records::Layout<OrderHeader>& OrderHeaderLayout() {
-  using R = OrderHeader;
-  static const records::Layout<R> layout(kOrderHeaderLength, {
-      {"OrderKind", 0, 2, K::kInt16, &R::OrderKind},
-      {"NextOrder", 764, 2, K::kInt16, &R::NextOrder},
-  });
-  return layout;
-}
-
 const records::Layout<DeletedCustomerRow>& DeletedCustomerLayout() {
   using R = DeletedCustomerRow;
   static const records::Layout<R> layout(kDeletedLogLength, {
@@ -48,12 +39,12 @@ records::LockTarget OrderHeaderLockTarget(const records::DataFile& orders) {
 
 bool HasOpenOrders(const records::DataFile& orders, int firstOrder) {
   std::set<int> seen;
-  const int64_t records = Guard(steps::kReadOrderHeader, [&] { return orders.Records().RecordCount(); });
-  for (int order = firstOrder; order > 0 && order <= records && seen.insert(order).second;) {
+  const int64_t onFile = Guard(steps::kReadOrderHeader, [&] { return orders.Records().RecordCount(); });
+  for (int order = firstOrder; order > 0 && order <= onFile && seen.insert(order).second;) {
     // Two fields of a record the order programs own, read by name.
     const std::string header = Guard(steps::kReadOrderHeader, [&] { return orders.Records().Read(order); });
-    if (IsOpenKind(static_cast<int>(OrderHeaderLayout().Number(header, "OrderKind")))) return true;
-    order = static_cast<int>(OrderHeaderLayout().Number(header, "NextOrder"));
+    if (IsOpenKind(static_cast<int>(records::OrderHeaderLayout().Number(header, "OrderKind")))) return true;
+    order = static_cast<int>(records::OrderHeaderLayout().Number(header, "NextOrder"));
   }
   return false;
 }

@@ -1,6 +1,7 @@
 // The two files the customer deletion reads or writes besides the customer
-// files: the order headers IVTOP (file 5, 780-byte records), whose chains it
-// checks for open orders, and the log of deleted customer codes ARDELETE
+// files: the order headers IVTOP (opened here as file 5; the record is the
+// order module's, records::OrderHeaderLayout), whose chains it checks for
+// open orders, and the log of deleted customer codes ARDELETE
 // (file 9, 6-byte records: record 1 the count in bytes 1-2, then one code a
 // record in order of deletion).
 #pragma once
@@ -9,11 +10,12 @@
 
 #include "lib/records/data_file.h"
 #include "lib/records/field_layout.h"
+#include "lib/records/other_modules/other_module_files.h"
 
 namespace hal::customers {
 
 inline constexpr int kOrderHeaderFile = 5;
-inline constexpr int kOrderHeaderLength = 780;
+inline constexpr int kOrderHeaderLength = records::kOrderHeaderLength;
 inline constexpr int kDeletedLogFile = 9;
 inline constexpr int kDeletedLogLength = 6;
 
@@ -21,14 +23,6 @@ inline constexpr records::FileSpec kOrderHeaderSpec{"IVTOP", kOrderHeaderLength,
                                                     records::LockRank::kOrderHeaders};
 inline constexpr records::FileSpec kDeletedLogSpec{"ARDELETE", kDeletedLogLength,
                                                    records::LockRank::kDeletedCustomers};
-
-// The fields of an order header that the deletion reads; the order
-// programs own the rest.
-struct OrderHeader {
-  int OrderKind = 0;  // 1, 2 and 5: not yet processed
-  int NextOrder = 0;  // the customer's next order header, 0 at the end
-};
-const records::Layout<OrderHeader>& OrderHeaderLayout();
 
 // A row of ARDELETE: a deleted customer's code.
 struct DeletedCustomerRow {

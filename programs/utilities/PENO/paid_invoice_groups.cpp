@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-
 #include "lib/common/dates_times.h"
 #include "lib/common/rounding.h"
 
@@ -17,13 +16,13 @@ bool IsUnappliedCredit(const records::LedgerEntry& e) {
   return e.PostingTypeCode != kRemovedType && e.Reference == kCredit;
 }
 
-bool Kept(const InvoiceGroup& g, const std::string& cutOff, bool dorva) {
-  const double b = RoundDouble(g.balance, 2);
-  if (dorva) return b > 5.00 || b < -5.00;
-  return b != 0 || g.latestDate > cutOff;
-}
-
 }  // namespace
+
+bool KeptGroup(const InvoiceGroup& group, const std::string& cutOff, bool dorva) {
+  const double b = RoundDouble(group.balance, 2);
+  if (dorva) return b > 5.00 || b < -5.00;
+  return b != 0 || group.latestDate > cutOff;
+}
 
 Chain WalkChain(const Ledger& ledger, int head) {
   Chain chain;
@@ -61,8 +60,7 @@ bool MarkCancellingCredits(Ledger& ledger, const std::vector<int>& chain, const 
   return marked;
 }
 
-std::vector<InvoiceGroup> GroupCustomerInvoices(const Ledger& ledger, const std::vector<int>& chain,
-                                                const std::string& cutOff, bool dorva) {
+std::vector<InvoiceGroup> InvoiceGroups(const Ledger& ledger, const std::vector<int>& chain) {
   std::vector<InvoiceGroup> groups;
   std::string lastReference, lastAppliedTo;
   for (size_t i = 0; i < chain.size(); ++i) {
@@ -86,19 +84,15 @@ std::vector<InvoiceGroup> GroupCustomerInvoices(const Ledger& ledger, const std:
     g.balance = RoundDouble(RoundDouble(g.balance, 2) + RoundDouble(e.Amount, 2), 2);
     g.last = i;
   }
-  std::vector<InvoiceGroup> kept;
-  for (const InvoiceGroup& g : groups)
-    if (Kept(g, cutOff, dorva)) kept.push_back(g);
-  return kept;
+  return groups;
 }
 
-std::string LatestPostingDate(const Ledger& ledger, const std::vector<int>& chain) {
-  std::string latest = "000000";
-  for (int r : chain) {
-    const records::LedgerEntry& e = ledger[static_cast<size_t>(r)];
-    if (e.PostingTypeCode != kRemovedType && e.PostingDate > latest) latest = e.PostingDate;
-  }
-  return latest;
+std::vector<InvoiceGroup> GroupCustomerInvoices(const Ledger& ledger, const std::vector<int>& chain,
+                                                const std::string& cutOff, bool dorva) {
+  std::vector<InvoiceGroup> kept;
+  for (const InvoiceGroup& g : InvoiceGroups(ledger, chain))
+    if (KeptGroup(g, cutOff, dorva)) kept.push_back(g);
+  return kept;
 }
 
 std::string DefaultCutOff(const std::string& today) {

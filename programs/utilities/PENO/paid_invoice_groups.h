@@ -33,15 +33,17 @@ struct InvoiceGroup {
   size_t first = 0, last = 0;
 };
 
-// The groups kept. Postings before the first invoice form a group of their
-// own. `dorva` is the client whose groups are kept only beyond 5.00 either
-// way, whatever their date.
+// Every group of the chain in chain order. Postings before the first
+// invoice form a group of their own.
+std::vector<InvoiceGroup> InvoiceGroups(const Ledger& ledger, const std::vector<int>& chain);
+
+// Whether a group stays: `dorva` is the client whose groups are kept only
+// beyond 5.00 either way, whatever their date.
+bool KeptGroup(const InvoiceGroup& group, const std::string& cutOff, bool dorva);
+
+// The groups kept, in chain order.
 std::vector<InvoiceGroup> GroupCustomerInvoices(const Ledger& ledger, const std::vector<int>& chain,
                                                 const std::string& cutOff, bool dorva);
-
-// The latest posting date of the chain's postings other than type 9
-// ("000000" for none).
-std::string LatestPostingDate(const Ledger& ledger, const std::vector<int>& chain);
 
 // The default cut-off: the last day of the month before `today` (YYMMDD).
 std::string DefaultCutOff(const std::string& today);

@@ -16,6 +16,8 @@
 #include "lib/work_files/work_files.h"
 #include "platform/files/file_numbers.h"
 #include "platform/screen/screen.h"
+#include "programs/utilities/PENO/change_customer_code.h"
+#include "programs/utilities/PENO/paid_invoice_work_files.h"
 #include "programs/utilities/PENO/peno_messages.h"
 #include "programs/utilities/PENO/peno_state.h"
 #include "programs/utilities/PENO/peno_steps.h"
@@ -27,10 +29,6 @@ namespace hal::peno {
 
 namespace {
 
-constexpr int kGroupWorkFileNo = 25;
-constexpr int kChainMapWorkFileNo = 26;
-constexpr int kGroupRecordLength = 18;
-constexpr int kChainMapRecordLength = 4;
 constexpr char kMasterMenuParameter[] = "VELMAROS";
 constexpr char kRemovePaidParameter[] = "1";
 // The catalogue line of the tax registration item, left out in market "U".
@@ -105,15 +103,7 @@ void OpenDataFiles() {
 
 // The two work files, each made for this run alone and held open.
 void CreateWorkFiles() {
-  PenoState& s = Peno();
-  errors::Guard(steps::kWorkFiles, [&] {
-    const work_files::WorkFileName group = work_files::CreateWorkFile("PENO1", work_files::ClockSuffix());
-    Common().WorkFileSuffix = group.suffix;
-    s.workFiles[0] = group.dosName;
-    s.workFiles[1] = work_files::CreateWorkFile("PENO2", group.suffix).dosName;
-    files::OpenRecordNumber(kGroupWorkFileNo, s.workFiles[0], kGroupRecordLength);
-    files::OpenRecordNumber(kChainMapWorkFileNo, s.workFiles[1], kChainMapRecordLength);
-  });
+  errors::Guard(steps::kWorkFiles, [] { CreatePaidInvoiceWorkFiles(); });
 }
 
 
@@ -148,7 +138,7 @@ ChoiceOutcome ActOnChoice(const std::string& choice, bool escaped) {
   else if (choice == "2") InvoiceNumberGrid();
   else if (choice == "3") ZeroKeyCustomerAmounts();
   else if (choice == "4") ZeroCustomerBalance();
-  else if (choice == "7") UtilityNotInstalled(kChangeCodeTitle);
+  else if (choice == "7") ChangeCustomerCode();
   else if (choice == "9" && !u) SetGstRegistrationNumber();
   return {};
 }
@@ -179,8 +169,8 @@ void LeavePeno(const NextProgram& next) {
   PenoState& s = Peno();
   errors::Guard(steps::kExit, [&] {
     CloseAllFiles();
-    files::CloseNumber(kGroupWorkFileNo);
-    files::CloseNumber(kChainMapWorkFileNo);
+    files::CloseNumber(kGroupWorkFileNumber);
+    files::CloseNumber(kChainMapWorkFileNumber);
     // Exactly this run's two files, by name: another station's are left alone.
     for (std::string& name : s.workFiles) {
       if (name.empty()) continue;
@@ -189,11 +179,6 @@ void LeavePeno(const NextProgram& next) {
     }
   });
   frame::Leave(next.code, Text(next.message), "PENO" + Common().ProgramSuffix);
-}
-
-void UtilityNotInstalled(int titleMessage) {
-  screen::Beep();
-  PressSpace(frame::NotInstalledMessage(Text(titleMessage)), 24, Common().ShadowColour);
 }
 
 }  // namespace hal::peno

@@ -95,20 +95,6 @@ TEST_F(PenoTest, DispatchAndChainTableAsTheNextProgramReceivesIt) {
   }
 }
 
-TEST_F(PenoTest, UtilitiesNotInstalledSayWhichAndTheMenuComesBack) {
-  const struct {
-    const char* key;
-    const char* text;
-  } cases[] = {{"7", "Change Customer Code is not installed."}};
-  for (const auto& c : cases) {
-    SetUp();
-    keys.Add({c.key, " ", "0"});
-    ASSERT_TRUE(Run());
-    EXPECT_TRUE(keys.Saw(c.text)) << c.key;
-    TearDown();
-  }
-}
-
 TEST_F(PenoTest, TheTaxRegistrationItemIsNotReachableInMarketU) {
   Common().MarketCode = "U";
   // "9" is the return item there; nothing is asked.

@@ -1,11 +1,13 @@
 // PENO beside another workstation: the invoice number table locked for the
-// whole grid edit, the files of the key-amount reset taken before any
-// customer changes, and the GST prompt that leaves the customer file free.
+// whole grid edit, the files of the key-amount reset, of the purges and of
+// the code change taken before any customer changes, and the GST prompt
+// that leaves the customer file free.
 #include <functional>
 
 #include "lib/records/customers/customer_files.h"
 #include "platform/clock/clock.h"
 #include "platform/files/files_test_support.h"
+#include "programs/utilities/PENO/change_customer_code.h"
 #include "programs/utilities/PENO/peno_test_fixture.h"
 #include "programs/utilities/PENO/remove_deleted_customers.h"
 #include "programs/utilities/PENO/remove_paid_invoices.h"
@@ -52,6 +54,22 @@ class PenoStationsTest : public PenoTest {
     }
     dir.Put("ARCUSTS.RND", customers::testing::CustomerFileBytes(list, 3, "OLDNUMBER"));
     dir.Put("ARINDEX.RND", customers::testing::IndexBytes({}, {{"ACME", 2}, {"BETA", 3}, {"CORA", 4}}));
+  }
+  // `run` waits for a file another station holds, shows "File is in use"
+  // and, the wait answered "N" (the last key given), starts HALDOREN.
+  void StopsWhileInUse(const std::function<void()>& run) {
+    {
+      clock::FakeClock fake;
+      clock::ScopedFakeClock use(fake);
+      const auto t = Transfer(run);
+      ASSERT_TRUE(t);
+      EXPECT_EQ(t->program, "HALDOREN");
+    }
+    EXPECT_EQ(keys.Left(), 0u);
+    bool inUse = false;
+    for (const auto& rows : keys.screens)
+      for (const std::string& row : rows) inUse = inUse || row.find("File is in use") != std::string::npos;
+    EXPECT_TRUE(inUse);
   }
   // Answers every question of the other side's wait with "N".
   struct NoToWaiting : keyboard::KeySource {
@@ -209,18 +227,7 @@ TEST_F(PenoStationsTest, CustomersOpenElsewhereStopEachPurgeUntilTheyAreClosed) 
     StartUp();
     keys.Add(p.keys);
     keys.Add("N");  // the wait answered "N"
-    {
-      clock::FakeClock fake;
-      clock::ScopedFakeClock use(fake);
-      const auto t = Transfer(p.run);
-      ASSERT_TRUE(t);
-      EXPECT_EQ(t->program, "HALDOREN");
-    }
-    EXPECT_EQ(keys.Left(), 0u);
-    bool inUse = false;
-    for (const auto& rows : keys.screens)
-      for (const std::string& row : rows) inUse = inUse || row.find("File is in use") != std::string::npos;
-    EXPECT_TRUE(inUse);
+    StopsWhileInUse(p.run);
     files::CloseEveryFile();
     EXPECT_EQ((std::vector<std::string>{dir.Contents("ARINDEX.RND"), dir.Contents("ARCUSTS.RND"),
                                         dir.Contents("ARBKET.RND")}),
@@ -238,6 +245,48 @@ TEST_F(PenoStationsTest, CustomersOpenElsewhereStopEachPurgeUntilTheyAreClosed) 
                                         dir.Contents("ARBKET.RND")}),
               before);
   }
+}
+
+TEST_F(PenoStationsTest, AnIndexOpenElsewhereStopsTheCodeChangeBeforeAnyFileChangesUntilItIsClosed) {
+  records::LedgerEntry posting;
+  posting.ShipToCode = posting.BillToCode = "ACME  ";
+  std::string ledger(103, ' ');
+  bytes::PutI16(ledger, 0, 1);
+  dir.Put("ARBKET.RND", ledger + posting.Encode());
+  const std::vector<std::string> before = {dir.Contents("ARINDEX.RND"), dir.Contents("ARCUSTS.RND"),
+                                           dir.Contents("ARBKET.RND")};
+  const auto stored = [&] {
+    files::CloseEveryFile();
+    return std::vector<std::string>{dir.Contents("ARINDEX.RND"), dir.Contents("ARCUSTS.RND"), dir.Contents("ARBKET.RND")};
+  };
+  const auto typeCodes = [&] {
+    keys.Type("ACME");
+    keys.Add(keys::kEnter);
+    keys.Type("ZED");
+    keys.Add({keys::kEnter, "Y"});
+  };
+  Child other([&](Child& me) {
+    files::OpenRecordNumber(2, "C:ARINDEX.RND", 8);
+    me.Send('O');
+    me.Receive();
+  });
+  ASSERT_EQ(other.Receive(), 'O');
+  StartUp();
+  typeCodes();
+  keys.Add("N");  // the wait answered "N"
+  StopsWhileInUse([] { ChangeCustomerCode(); });
+  EXPECT_EQ(stored(), before);
+  other.Send('Q');
+  EXPECT_EQ(other.Wait(), 0);
+
+  errors::ResetForTests();
+  StartUp();
+  typeCodes();
+  ChangeCustomerCode();
+  EXPECT_EQ(keys.Left(), 0u);
+  const std::vector<std::string> after = stored();
+  EXPECT_EQ(after[1].substr(350, 12), "ZED   ZED   ");
+  EXPECT_EQ(after[2].substr(103, 12), "ZED   ZED   ");
 }
 
 }  // namespace

@@ -18,5 +18,6 @@ inline constexpr int kInvoiceNumbers = 5111;
 inline constexpr int kExit = 5112;
 inline constexpr int kRemoveDeleted = 5113;
 inline constexpr int kRemovePaid = 5114;
+inline constexpr int kChangeCode = 5115;
 
 }  // namespace hal::peno::steps

@@ -16,7 +16,10 @@
 #include "lib/records/ledger/ledger_entry.h"
 #include "platform/core/bytes.h"
 #include "platform/files/dos_names.h"
+#include "platform/files/fault_seam.h"
 #include "platform/files/file_numbers.h"
+#include "lib/work_files/work_files.h"
+#include "programs/utilities/PENO/paid_invoice_work_files.h"
 #include "programs/utilities/PENO/peno_state.h"
 #include "programs/utilities/PENO/remove_deleted_customers.h"
 #include "programs/utilities/PENO/remove_paid_invoices.h"
@@ -75,17 +78,26 @@ using bench::RawCopy;
 void BM_RemoveDeletedCustomers(benchmark::State& state) {
   const int count = static_cast<int>(state.range(0));
   const Files f(count, 0);
+  int64_t writes = 0, runs = 0;
   for (auto _ : state) {
     state.PauseTiming();
     f.Reset();
     peno::Peno() = peno::PenoState{};
+    files::fault::Arm({0, files::fault::Action::kFail, 0});
     state.ResumeTiming();
     peno::RebuildWithoutDeletedCustomers();
+    state.PauseTiming();
+    writes += files::fault::ChangingCallsSinceArm();
+    files::fault::Disarm();
+    ++runs;
+    state.ResumeTiming();
   }
-  // Each record is read once from the old files and written once to the new.
+  // Each record is read once from the old files; every changing call of the
+  // rebuild is counted, over the records of both old files.
+  const double records = 2.0 * count + 2 + 200;
   state.counters["records"] = count;
   state.counters["reads_per_record"] = 1;
-  state.counters["writes_per_record"] = 1;
+  state.counters["writes_per_record"] = static_cast<double>(writes) / static_cast<double>(runs) / records;
 }
 BENCHMARK(BM_RemoveDeletedCustomers)->Arg(8000)->Arg(32766)->Unit(benchmark::kMillisecond);
 
@@ -108,15 +120,29 @@ BENCHMARK(BM_RawCopyOfCustomersAndIndex)->Arg(8000)->Arg(32766)->Unit(benchmark:
 void BM_RemovePaidInvoices(benchmark::State& state) {
   const int postings = static_cast<int>(state.range(0));
   const Files f(postings / 2, postings);
+  peno::Peno() = peno::PenoState{};
+  peno::CreatePaidInvoiceWorkFiles();
+  int64_t writes = 0, runs = 0;
   for (auto _ : state) {
     state.PauseTiming();
     f.Reset();
+    peno::OpenPaidInvoiceWorkFiles();
+    files::fault::Arm({0, files::fault::Action::kFail, 0});
     state.ResumeTiming();
     peno::PurgePaidInvoices("961130");
+    state.PauseTiming();
+    writes += files::fault::ChangingCallsSinceArm();
+    files::fault::Disarm();
+    ++runs;
+    state.ResumeTiming();
   }
+  work_files::DeleteAllWorkFiles();
+  // The old files are read once each; every changing call of the purge is
+  // counted (the new files' and the work files' writes, the commit's).
+  const double records = postings + postings / 2 + 2;
   state.counters["postings"] = postings;
   state.counters["reads_per_record"] = 1;
-  state.counters["writes_per_record"] = 1;
+  state.counters["writes_per_record"] = static_cast<double>(writes) / static_cast<double>(runs) / records;
 }
 BENCHMARK(BM_RemovePaidInvoices)->Arg(8000)->Arg(32766)->Unit(benchmark::kMillisecond);
 

@@ -19,6 +19,7 @@
 #include "platform/screen/screen.h"
 #include "programs/utilities/PENO/explanation_screen.h"
 #include "programs/utilities/PENO/paid_invoice_groups.h"
+#include "programs/utilities/PENO/paid_invoice_work_files.h"
 #include "programs/utilities/PENO/peno_messages.h"
 #include "programs/utilities/PENO/peno_state.h"
 #include "programs/utilities/PENO/peno_steps.h"
@@ -69,13 +70,6 @@ OldFiles ReadOldFiles() {
   return old;
 }
 
-struct NewFiles {
-  std::vector<std::string> postings;   // element k: record k + 2
-  std::vector<int> heads;              // by ARCUSTS record, 0 for none
-  std::vector<bool> inactive;          // by ARCUSTS record
-  std::string fault;
-};
-
 void ShowCustomer(const customers::CustomerRecord& c) {
   screen::PrintAt(20, 32, c.ShipToCode);
   screen::PrintAt(20, 41, c.CustomerName);
@@ -83,68 +77,145 @@ void ShowCustomer(const customers::CustomerRecord& c) {
   screen::PrintAt(21, 46, std::string(8, ' '));
 }
 
-NewFiles BuildNewLedger(OldFiles& old, const std::string& cutOff) {
-  NewFiles made;
-  made.heads.assign(old.customerBytes.size(), 0);
-  made.inactive.assign(old.customerBytes.size(), false);
-  const IndexedCustomers walked = ReadIndexedCustomers(&ShowCustomer);
-  if (!walked.fault.empty()) {
-    made.fault = walked.fault;
-    return made;
-  }
-  const bool dorva = IsDorvaKel();
-  for (size_t w = 0; w < walked.records.size(); ++w) {
-    const customers::CustomerRecord& customer = walked.customers[w];
-    const size_t record = static_cast<size_t>(walked.records[w]);
-    const Chain chain = WalkChain(old.ledger, customer.LedgerChainHead);
-    if (chain.broken) {
-      made.fault = "Customer " + customer.ShipToCode + " has a ledger chain that leaves ARBKET or comes back on itself";
-      return made;
-    }
-    // Inactivity is judged on the ledger as it was, before any credit is marked.
-    made.inactive[record] = dorva && customer.ShipToCode != kCashCustomer &&
-                            LatestPostingDate(old.ledger, chain.records) < cutOff;
-    MarkCancellingCredits(old.ledger, chain.records, cutOff);
-    int previous = 0;
-    for (const InvoiceGroup& g : GroupCustomerInvoices(old.ledger, chain.records, cutOff, dorva)) {
-      for (size_t i = g.first; i <= g.last; ++i) {
-        const size_t p = static_cast<size_t>(chain.records[i]);
-        std::string bytes = old.ledgerBytes[p];
-        bytes.resize(static_cast<size_t>(records::kLedgerRecordLength), '\0');
-        bytes::PutI16(bytes, kTypeOffset, old.ledger[p].PostingTypeCode);
-        bytes::PutI16(bytes, kNextOffset, 0);
-        const int at = static_cast<int>(made.postings.size()) + 2;
-        if (previous == 0) made.heads[record] = at;
-        else bytes::PutI16(made.postings[static_cast<size_t>(previous - 2)], kNextOffset, at);
-        made.postings.push_back(std::move(bytes));
-        previous = at;
-        screen::PrintAt(21, 32, old.ledger[p].Reference);
-        screen::PrintAt(21, 46, ShowDate(old.ledger[p].PostingDate));
-      }
-    }
-  }
-  return made;
+// The customer's groups into the group file: every group in chain order as
+// records 1 on, then the kept ones again as records 1 to G. Returns G.
+int WriteCustomerGroups(const Ledger& ledger, const std::vector<int>& chain, const std::string& cutOff, bool dorva) {
+  const std::vector<InvoiceGroup> groups = InvoiceGroups(ledger, chain);
+  const auto record = [&](const InvoiceGroup& g) {
+    return PaidInvoiceGroup{g.balance, g.latestDate, chain[g.first], chain[g.last]};
+  };
+  for (size_t g = 0; g < groups.size(); ++g) WriteGroup(static_cast<int>(g) + 1, record(groups[g]));
+  int kept = 0;
+  for (const InvoiceGroup& g : groups)
+    if (KeptGroup(g, cutOff, dorva)) WriteGroup(++kept, record(g));
+  return kept;
 }
 
-void WriteNewFiles(const files::Rebuild& rebuild, const OldFiles& old, const NewFiles& made) {
-  files::RecordFile& customers =
-      files::OpenRecordNumber(kNewCustomerFile, rebuild.NewDosName(0), customers::kCustomerRecordLength);
-  for (size_t r = 1; r < old.customerBytes.size(); ++r) {
-    std::string bytes = old.customerBytes[r];
-    if (r >= 2) {
-      bytes.resize(static_cast<size_t>(customers::kCustomerRecordLength), '\0');
-      bytes::PutI16(bytes, kHeadOffset, made.heads[r]);
-      if (made.inactive[r]) bytes.replace(kBillToOffset, 6, customers::kDeletedCustomerMarker);
+// The new ledger as it is written: a customer's last posting waits until
+// the next one's record number, or the end of the customer, is known.
+class NewLedger {
+ public:
+  explicit NewLedger(const std::string& dosName)
+      : file_(files::OpenRecordNumber(kNewLedgerFile, dosName, records::kLedgerRecordLength)) {}
+  int Count() const { return count_; }
+  // Appends `posting` to the customer's chain; returns its record number.
+  int Append(std::string posting) {
+    ++count_;
+    const int at = count_ + 1;
+    bytes::PutI16(posting, kNextOffset, 0);
+    if (!pending_.empty()) {
+      bytes::PutI16(pending_, kNextOffset, at);
+      file_.Write(at - 1, pending_);
     }
-    customers.Write(static_cast<int64_t>(r), bytes);
+    pending_ = std::move(posting);
+    return at;
   }
-  files::RecordFile& ledger =
-      files::OpenRecordNumber(kNewLedgerFile, rebuild.NewDosName(1), records::kLedgerRecordLength);
-  std::string header(static_cast<size_t>(records::kLedgerRecordLength), ' ');
-  bytes::PutI16(header, 0, static_cast<int>(made.postings.size()));
-  ledger.Write(1, header);
-  for (size_t k = 0; k < made.postings.size(); ++k) ledger.Write(static_cast<int64_t>(k) + 2, made.postings[k]);
+  void EndCustomer() {
+    if (!pending_.empty()) file_.Write(count_ + 1, pending_);
+    pending_.clear();
+  }
+  void WriteCount() {
+    std::string header(static_cast<size_t>(records::kLedgerRecordLength), ' ');
+    bytes::PutI16(header, 0, count_);
+    file_.Write(1, header);
+  }
+
+ private:
+  files::RecordFile& file_;
+  std::string pending_;
+  int count_ = 0;
+};
+
+struct Walked {
+  int customers = 0;  // chain map records 1 to this
+  int postings = 0;
+  std::string fault;
+};
+
+// Every customer of the index in code order: its chain map record, its
+// groups, and the postings of its kept groups copied into the new ledger.
+Walked CopyKeptGroups(OldFiles& old, const std::string& newLedgerName, const std::string& cutOff, bool dorva) {
+  Walked done;
+  const IndexedCustomers walked = ReadIndexedCustomers(&ShowCustomer);
+  if (!walked.fault.empty()) {
+    done.fault = walked.fault;
+    return done;
+  }
+  NewLedger ledger(newLedgerName);
+  for (size_t w = 0; w < walked.records.size(); ++w) {
+    const customers::CustomerRecord& customer = walked.customers[w];
+    CustomerChainMap map{walked.records[w], 0};
+    WriteChainMap(++done.customers, map);
+    const Chain chain = WalkChain(old.ledger, customer.LedgerChainHead);
+    if (chain.broken) {
+      done.fault = "Customer " + customer.ShipToCode + " has a ledger chain that leaves ARBKET or comes back on itself";
+      return done;
+    }
+    MarkCancellingCredits(old.ledger, chain.records, cutOff);
+    const int kept = WriteCustomerGroups(old.ledger, chain.records, cutOff, dorva);
+    for (int g = 1; g <= kept; ++g) {
+      const PaidInvoiceGroup group = ReadGroup(g);
+      for (int p = group.FirstEntry; p > 0;) {
+        const records::LedgerEntry& entry = old.ledger[static_cast<size_t>(p)];
+        std::string bytes = old.ledgerBytes[static_cast<size_t>(p)];
+        bytes.resize(static_cast<size_t>(records::kLedgerRecordLength), '\0');
+        bytes::PutI16(bytes, kTypeOffset, entry.PostingTypeCode);
+        const int at = ledger.Append(std::move(bytes));
+        if (map.ChainHead == 0) {
+          map.ChainHead = at;
+          WriteChainMap(done.customers, map);
+        }
+        screen::PrintAt(21, 32, entry.Reference);
+        screen::PrintAt(21, 46, ShowDate(entry.PostingDate));
+        p = p == group.LastEntry ? 0 : entry.NextPosting;
+      }
+    }
+    ledger.EndCustomer();
+  }
+  ledger.WriteCount();
   files::CloseNumber(kNewLedgerFile);
+  done.postings = ledger.Count();
+  return done;
+}
+
+// The latest posting date of the chain from `head` in the ledger as stored,
+// before any credit was marked; "000000" for none.
+std::string LatestStoredPostingDate(const OldFiles& old, int head) {
+  const Chain chain = WalkChain(old.ledger, head);
+  std::string latest = "000000";
+  const records::Layout<records::LedgerEntry>& layout = records::LedgerEntryLayout();
+  for (int r : chain.records) {
+    const std::string& bytes = old.ledgerBytes[static_cast<size_t>(r)];
+    const std::string date = layout.Text(bytes, "PostingDate");
+    if (static_cast<int>(layout.Number(bytes, "PostingTypeCode")) != records::kRemovedPosting && date > latest)
+      latest = date;
+  }
+  return latest;
+}
+
+// The copy of ARCUSTS: every customer's LedgerChainHead from its chain map
+// record, 0 for a customer the walk did not return; for the client with the
+// inactivity rule, a customer without postings after the cut-off marked
+// deleted (never the cash customer).
+void WriteNewCustomers(const std::string& dosName, OldFiles& old, int walkedCustomers, const std::string& cutOff,
+                       bool dorva) {
+  std::vector<int> oldHeads(old.customerBytes.size(), 0);
+  for (size_t r = 2; r < old.customerBytes.size(); ++r) {
+    std::string& bytes = old.customerBytes[r];
+    bytes.resize(static_cast<size_t>(customers::kCustomerRecordLength), '\0');
+    oldHeads[r] = bytes::GetI16(bytes, kHeadOffset);
+    bytes::PutI16(bytes, kHeadOffset, 0);
+  }
+  for (int k = 1; k <= walkedCustomers; ++k) {
+    const CustomerChainMap map = ReadChainMap(k);
+    std::string& bytes = old.customerBytes[static_cast<size_t>(map.CustomerRecord)];
+    bytes::PutI16(bytes, kHeadOffset, map.ChainHead);
+    if (dorva && bytes.substr(0, 6) != kCashCustomer &&
+        LatestStoredPostingDate(old, oldHeads[static_cast<size_t>(map.CustomerRecord)]) < cutOff)
+      bytes.replace(kBillToOffset, 6, customers::kDeletedCustomerMarker);
+  }
+  files::RecordFile& file = files::OpenRecordNumber(kNewCustomerFile, dosName, customers::kCustomerRecordLength);
+  for (size_t r = 1; r < old.customerBytes.size(); ++r) file.Write(static_cast<int64_t>(r), old.customerBytes[r]);
   files::CloseNumber(kNewCustomerFile);
 }
 
@@ -159,27 +230,33 @@ void PurgePaidInvoices(const std::string& cutOff) {
         std::vector<files::RebuildTarget>{{customers::CustomerFileName()}, {DataFileName("ARBKET")}});
   });
   customers::OpenCustomerFile();
-  OldFiles old = errors::Guard(steps::kRemovePaid, [&] { return ReadOldFiles(); });
-  const NewFiles made = errors::Guard(steps::kRemovePaid, [&] { return BuildNewLedger(old, cutOff); });
+  const bool dorva = IsDorvaKel();
+  OldFiles old = errors::Guard(steps::kRemovePaid, [&] {
+    OpenPaidInvoiceWorkFiles();
+    return ReadOldFiles();
+  });
+  const Walked walked =
+      errors::Guard(steps::kRemovePaid, [&] { return CopyKeptGroups(old, rebuild->NewDosName(1), cutOff, dorva); });
   files::CloseNumber(records::kLedgerFileNumber);
-  if (!made.fault.empty()) {
+  if (!walked.fault.empty()) {
+    files::CloseNumber(kNewLedgerFile);
     rebuild.reset();
     customers::OpenCustomerFile();
     screen::Beep();
-    PressSpace(made.fault, 24, Common().ShadowColour);
+    PressSpace(walked.fault, 24, Common().ShadowColour);
     return;
   }
-  errors::Guard(steps::kRemovePaid, [&] {
-    WriteNewFiles(*rebuild, old, made);
-    rebuild->Commit();
-  });
-  rebuild.reset();
-  customers::OpenCustomerFile();
-  Peno().ledgerCount = static_cast<int>(made.postings.size());
   screen::PrintAt(20, 32, std::string(6, ' '));
   screen::PrintAt(20, 41, std::string(30, ' '));
   screen::PrintAt(21, 32, std::string(6, ' '));
   screen::PrintAt(21, 46, std::string(8, ' '));
+  errors::Guard(steps::kRemovePaid, [&] {
+    WriteNewCustomers(rebuild->NewDosName(0), old, walked.customers, cutOff, dorva);
+    rebuild->Commit();
+  });
+  rebuild.reset();
+  customers::OpenCustomerFile();
+  Peno().ledgerCount = walked.postings;
   BeepFinished(Utility::kRemovePaidInvoices);
 }
 

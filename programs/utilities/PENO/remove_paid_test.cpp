@@ -150,6 +150,58 @@ TEST_F(RemovePaidTest, CancellingCreditsInsideAKeptStretchAreWrittenRemovedIntoT
   EXPECT_EQ(CustomerRecord::Decode(Record(dir.Contents("ARCUSTS.RND"), 2, 350)).LedgerChainHead, 2);
 }
 
+// A group record and a chain map record as the work files hold them.
+std::string GroupBytes(double balance, const char* latest, int first, int last) {
+  std::string r(18, '\0');
+  bytes::PutF64(r, 0, balance);
+  bytes::PutText(r, 8, 6, latest);
+  bytes::PutI16(r, 14, first);
+  bytes::PutI16(r, 16, last);
+  return r;
+}
+std::string ChainMapBytes(int customer, int head) {
+  std::string r(4, '\0');
+  bytes::PutI16(r, 0, customer);
+  bytes::PutI16(r, 2, head);
+  return r;
+}
+
+TEST_F(RemovePaidTest, TheWorkFilesHoldTheLastCustomersGroupsAndEveryWalkedCustomersNewHeadUntilTheExit) {
+  dir.Put("ARBKET.RND", LedgerBytes({
+                            {"A", 1, "  1001", "961001", 100, 3},   // 2: settled before the cut-off
+                            {"A", 3, "  1001", "961010", -100, 4},  // 3
+                            {"A", 1, "  1002", "961020", 50, 5},    // 4: open
+                            {"A", 1, "  1003", "961201", 20, 0},    // 5: after the cut-off
+                            {"B", 2, "   PAY", "961001", -25, 7},   // 6: a leading open payment
+                            {"B", 1, "  2001", "961005", 25, 8},    // 7: settled
+                            {"B", 3, "  2001", "961006", -25, 0},   // 8
+                            {"C", 1, "  3001", "961020", 70, 0},    // 9: C's entry is deleted
+                        }));
+  dir.Put("ARCUSTS.RND", customers::testing::CustomerFileBytes({WithHead("A", 2), WithHead("B", 6), WithHead("C", 9)}, 3));
+  dir.Put("ARINDEX.RND", customers::testing::IndexBytes({}, {{"A", 2}, {"B", 3}, {"C", -4}}));
+  StartUp();
+  keys.Add({keys::kEnter, "Y"});
+  std::string key;
+  RemovePaidInvoices(key);
+  const std::vector<std::string> workFiles = WorkFilesOnDisk();
+  ASSERT_EQ(workFiles.size(), 2u);
+  const auto onDisk = [&](size_t i) { return dir.Contents(workFiles[i]); };
+  // A's three groups, then its two kept ones over records 1 and 2; B's two
+  // over records 1 and 2, then its kept one over record 1.
+  EXPECT_EQ(onDisk(0), GroupBytes(-25, "961001", 6, 6) + GroupBytes(0, "961006", 7, 8) + GroupBytes(20, "961201", 5, 5));
+  EXPECT_EQ(onDisk(1), ChainMapBytes(2, 2) + ChainMapBytes(3, 4));
+  const std::string purged = dir.Contents("ARBKET.RND");
+  ASSERT_EQ(purged.size(), 4u * 103);
+  EXPECT_EQ(records::LedgerEntry::Decode(Record(purged, 4, 103)).Reference, "   PAY");
+  const std::string file = dir.Contents("ARCUSTS.RND");
+  const std::vector<int> heads = {CustomerRecord::Decode(Record(file, 2, 350)).LedgerChainHead,
+                                  CustomerRecord::Decode(Record(file, 3, 350)).LedgerChainHead,
+                                  CustomerRecord::Decode(Record(file, 4, 350)).LedgerChainHead};
+  EXPECT_EQ(heads, (std::vector<int>{2, 4, 0}));
+  ASSERT_TRUE(Transfer([] { LeavePeno({"MENU", 1}); }));
+  EXPECT_TRUE(WorkFilesOnDisk().empty());
+}
+
 struct UnchangedCase {
   const char* name;
   std::vector<std::string> keys;

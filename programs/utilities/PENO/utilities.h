@@ -8,8 +8,4 @@ void ZeroCustomerBalance();
 void SetGstRegistrationNumber();
 void InvoiceNumberGrid();
 
-// A utility of the menu that this installation does not carry: says so on
-// row 24 and waits for the space bar.
-void UtilityNotInstalled(int titleMessage);
-
 }  // namespace hal::peno

@@ -12,10 +12,6 @@ namespace hal::popups {
 
 using errors::Guard;
 
-std::string MemoPath(const std::string& memoName) {
-  return files::WithExtension(DataFileName(memoName), "MEO");
-}
-
 MemoText ReadMemo(const std::string& path) {
   Guard(steps::kOpenMemo, [&] {
     auto file = files::RecordFile::Open(path, kMemoLineWidth);

@@ -6,13 +6,14 @@
 #include <string>
 #include <vector>
 
+#include "lib/records/customers/memo_names.h"
+
 namespace hal::popups {
 
 inline constexpr int kMemoLineWidth = 72;
 inline constexpr int kMostMemoLines = 360;
 
-// [data drive ":"] data path ["\"] + memoName + ".MEO".
-std::string MemoPath(const std::string& memoName);
+using customers::MemoPath;
 
 struct MemoText {
   std::vector<std::string> lines;  // trailing blanks removed; at least one

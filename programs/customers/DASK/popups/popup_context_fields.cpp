@@ -1,9 +1,8 @@
 #include "programs/customers/DASK/popups/popup_context_fields.h"
 
 #include "lib/common/texts.h"
-#include "platform/core/dos_error.h"
-#include "platform/files/dos_names.h"
 #include "lib/records/customers/customer_files.h"
+#include "lib/records/customers/memo_names.h"
 
 namespace hal::popups {
 
@@ -22,21 +21,7 @@ bool IsContextCustomer(const PhoneContext& context, const customers::CustomerRec
 
 std::optional<std::string> MemoNameOf(const windows::PopupContext& context) {
   if (context.ledger != "AR" && context.ledger != "AP") return std::nullopt;
-  return context.ledger + Fit(context.accountCode, 6);
-}
-
-bool IsSafeMemoName(const std::string& memoName) {
-  for (unsigned char ch : memoName) {
-    if (ch < 32 || ch == 127) return false;
-    if (ch == '/' || ch == '\\' || ch == ':' || ch == '.') return false;
-  }
-  if (memoName.find_first_not_of(' ') == std::string::npos) return false;
-  try {
-    files::NormalComponent(memoName + ".MEO");
-  } catch (const DosError&) {
-    return false;
-  }
-  return true;
+  return customers::MemoName(context.ledger, context.accountCode);
 }
 
 }  // namespace hal::popups

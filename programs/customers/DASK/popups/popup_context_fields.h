@@ -8,6 +8,7 @@
 #include <string>
 
 #include "lib/records/customers/customer_record.h"
+#include "lib/records/customers/memo_names.h"
 #include "lib/windows/popups_context.h"
 
 namespace hal::popups {
@@ -29,9 +30,6 @@ bool IsContextCustomer(const PhoneContext& context, const customers::CustomerRec
 // trailing blanks kept; nothing for another ledger.
 std::optional<std::string> MemoNameOf(const windows::PopupContext& context);
 
-// Whether a memo name can name a file of the data directory and nothing
-// else: no path or drive separators, no period, no control characters, and
-// nothing else a DOS file name refuses.
-bool IsSafeMemoName(const std::string& memoName);
+using customers::IsSafeMemoName;
 
 }  // namespace hal::popups
