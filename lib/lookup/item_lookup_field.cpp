@@ -10,6 +10,7 @@
 #include "lib/lookup/browse_window.h"
 #include "lib/lookup/field_browse.h"
 #include "lib/lookup/lookup_support.h"
+#include "lib/records/inventory/inventory_records.h"
 #include "platform/screen/screen.h"
 
 namespace hal {
@@ -31,6 +32,18 @@ std::string CodeOf(const std::string& key) { return Fit(key, kItemCodeWidth); }
 std::string DivisionOf(const std::string& key) {
   return key.size() > kItemCodeWidth ? Fit(key.substr(kItemCodeWidth), kItemDivisionWidth)
                                      : std::string(kItemDivisionWidth, ' ');
+}
+
+// Entry `position` of a list of the item index, read through its layout.
+index::IndexEntry ItemEntry(int fileNumber, int position) {
+  const records::InventoryIndexEntry e =
+      records::InventoryIndexEntry::Decode(lookup::ReadListRecord(fileNumber, position));
+  return {e.Key(), "", e.RecordNumber};
+}
+
+// The item record `recordNumber` of the open item master.
+records::InventoryItemRecord ItemRecord(int dataFile, int recordNumber) {
+  return records::InventoryItemRecord::Decode(lookup::ReadDataRecord(dataFile, recordNumber));
 }
 
 bool IsBarCode(const std::string& code) {
@@ -95,7 +108,7 @@ void ItemField::Lookup(const std::string& wanted) {
   if (a_.mainLast > 0) {
     IndexBinarySearch(kw, k2, a_.mainLast, a_.fileNumber, key, a_.fromMain, position, record);
     if (position > 0) {
-      const index::IndexEntry e = lookup::ReadListEntry(a_.fileNumber, position, kItemKeyWidth, 0);
+      const index::IndexEntry e = ItemEntry(a_.fileNumber, position);
       mainCandidate = e.key;
       mainRecord = e.recordNumber;
     }
@@ -108,7 +121,7 @@ void ItemField::Lookup(const std::string& wanted) {
                       overflowPosition, record);
     const int read = overflowPosition > 0 ? overflowPosition : (IsBlank(mainCandidate) ? 1 : 0);
     if (read > 0) {
-      const index::IndexEntry e = lookup::ReadListEntry(overflowFile, read, kItemKeyWidth, 0);
+      const index::IndexEntry e = ItemEntry(overflowFile, read);
       overflowCandidate = e.key;
       overflowRecord = e.recordNumber;
     }
@@ -200,7 +213,7 @@ void ItemField::StepToDivisionItem(bool forward) {
     Candidate found;
     const int lowest = std::max(first, 1);
     for (int p = start; p >= lowest && p <= last; p += forward ? 1 : -1) {
-      const index::IndexEntry e = lookup::ReadListEntry(file, p, kItemKeyWidth, 0);
+      const index::IndexEntry e = ItemEntry(file, p);
       if (!e.IsLive() || DivisionOf(e.key) != division) continue;
       const int order = index::CompareKeys(e.key, from);
       if (forward ? order > 0 : order < 0) {
@@ -246,10 +259,8 @@ void ItemField::ShowItem() {
   screen::PrintAt(a_.fieldRow, a_.fieldColumn, Fit(CodeOf(a_.codeText), a_.fieldDisplayWidth));
   screen::SetForeground(c_.NormalColour);
   if (a_.dataFile <= 0 || a_.descriptionRow < 1) return;
-  const std::string description =
-      a_.recordNumber > 0 ? lookup::FieldText(lookup::ReadDataRecord(a_.dataFile, a_.recordNumber),
-                                              a_.descriptionOffset, kItemDescriptionWidth)
-                          : std::string(kItemDescriptionWidth, ' ');
+  const std::string description = a_.recordNumber > 0 ? ItemRecord(a_.dataFile, a_.recordNumber).ItemDescription
+                                                     : std::string(kItemDescriptionWidth, ' ');
   screen::PrintAt(a_.descriptionRow, a_.descriptionColumn, description);
 }
 
@@ -274,9 +285,9 @@ bool ItemField::OpenBrowse() {
 // (the index named it through a changed code) is shown by its own code.
 void ItemField::SettleOnRecordCode() {
   if (!Found() || a_.recordNumber <= 0 || a_.dataFile <= 0 || IsBlank(a_.codeText)) return;
-  const std::string record = lookup::ReadDataRecord(a_.dataFile, a_.recordNumber);
-  if (lookup::FieldText(record, 0, kItemCodeWidth) == a_.codeText) return;
-  const std::string own = lookup::FieldText(record, 0, kItemKeyWidth);
+  const records::InventoryItemRecord item = ItemRecord(a_.dataFile, a_.recordNumber);
+  if (item.ItemCode == a_.codeText) return;
+  const std::string own = item.ItemCode + item.Division;
   const int lists[2][2] = {{a_.fileNumber, a_.mainLast}, {index::FileOf(a_.fileNumber), a_.overflowLast}};
   for (int i = 0; i < 2; ++i) {
     if (lists[i][1] <= 0) continue;

@@ -1,21 +1,22 @@
 // The lookup field for inventory item codes: an item is keyed by its
 // 12-character code and its 2-character division in the item index
-// INDEX<division> (16-byte entries: code, division, record number). The
-// field takes the code for one division, accepts a 12-digit bar code read
-// by a scanner, steps with KeyPrevRecord and KeyNextRecord through the
-// items of the division, opens the browse window over the items and shows
-// the item's description.
+// INDEX<division> (InventoryIndexEntry), its record being in
+// INVENT<division> (InventoryItemRecord). The field takes the code for one
+// division, accepts a 12-digit bar code read by a scanner, steps with
+// KeyPrevRecord and KeyNextRecord through the items of the division, opens
+// the browse window over the items and shows the item's description.
 #pragma once
 
 #include <string>
 #include <vector>
 
 #include "lib/lookup/browse_layout.h"
+#include "lib/records/inventory/inventory_records.h"
 
 namespace hal {
 
-inline constexpr int kItemCodeWidth = 12;
-inline constexpr int kItemDivisionWidth = 2;
+inline constexpr int kItemCodeWidth = records::kInventoryItemCodeWidth;
+inline constexpr int kItemDivisionWidth = records::kInventoryDivisionWidth;
 inline constexpr int kItemDescriptionWidth = 35;
 
 // The field's arguments in their fixed order (callers depend on it).
@@ -34,7 +35,7 @@ struct ItemLookupFieldArgs {
   int descriptionColumn = 0; // 12
   int dataFile = 0;          // 13 the open inventory file
   int descriptionWidth = 0;  // 14 out: 35
-  int descriptionOffset = 0; // 15 bytes before the description (callers pass 14)
+  int descriptionOffset = 0; // 15 not read: the item record's layout places the description
   int fieldDisplayWidth = 0; // 16
   bool upperCaseInput = false; // 17
   bool numericInput = false;   // 18

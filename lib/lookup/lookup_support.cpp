@@ -32,13 +32,17 @@ void IndexWalk::FromEnd() {
   key.clear();
 }
 
-index::IndexEntry ReadListEntry(int fileNumber, int position, int keyWidth, int key2Width) {
+std::string ReadListRecord(int fileNumber, int position) {
   std::string record;
   if (fileNumber != 0 && position > 0) {
     index::OpenIndexFile file(index::FileOf(fileNumber));
     index::detail::CountedRead(file, index::ListRecord(fileNumber, position), record);
   }
-  return index::DecodeEntry(record, keyWidth, key2Width);
+  return record;
+}
+
+index::IndexEntry ReadListEntry(int fileNumber, int position, int keyWidth, int key2Width) {
+  return index::DecodeEntry(ReadListRecord(fileNumber, position), keyWidth, key2Width);
 }
 
 std::string ReadDataRecord(int file, int recordNumber) {

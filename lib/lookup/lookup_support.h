@@ -36,6 +36,9 @@ struct IndexWalk {
 // Entry `position` of the list addressed by fileNumber (entries past the
 // end read as blank with record number 0).
 index::IndexEntry ReadListEntry(int fileNumber, int position, int keyWidth, int key2Width);
+// The stored bytes of that entry ("" past the end), for an index with a
+// record layout of its own.
+std::string ReadListRecord(int fileNumber, int position);
 
 // Record `recordNumber` of the open data file `file`.
 std::string ReadDataRecord(int file, int recordNumber);

@@ -51,6 +51,9 @@ const std::vector<LockPlace>& LockOrder() {
       {LockRank::kPhoneCalls, "ARPHONE"},
       {LockRank::kPhoneNotes, "ARPHMEMO"},
       {LockRank::kInvoiceNumbers, "ARINVNUM"},
+      {LockRank::kInventoryIndex, "INDEX"},
+      {LockRank::kInventoryItems, "INVENT"},
+      {LockRank::kInventoryLines, "INBKET"},
   };
   return order;
 }

@@ -46,6 +46,9 @@ enum class LockRank {
   kPhoneCalls,          // ARPHONE
   kPhoneNotes,          // ARPHMEMO
   kInvoiceNumbers,      // ARINVNUM
+  kInventoryIndex,      // INDEX of a division (the inventory module's)
+  kInventoryItems,      // INVENT of a division
+  kInventoryLines,      // INBKET
 };
 
 // The file name of each place, in the order (for messages and tests).
