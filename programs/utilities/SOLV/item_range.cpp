@@ -1,27 +1,17 @@
 #include "programs/utilities/SOLV/item_range.h"
 
-#include <cctype>
-
-#include "lib/common/data_file_names.h"
 #include "lib/common/shared_common.h"
 #include "lib/index/index_walk.h"
-#include "lib/lookup/item_lookup_field.h"
-#include "platform/files/file_numbers.h"
+#include "lib/records/inventory/inventory_files.h"
 #include "platform/runtime/string_functions.h"
 
 namespace hal::solv {
 
 namespace {
 
-constexpr int kItemKeyWidth = kItemCodeWidth + kItemDivisionWidth;
-
-// TEMPORARY until the inventory layouts land.
-std::string Suffix(const std::string& division) {
-  const SharedCommon& c = Common();
-  const std::string sale = runtime::Mid(c.InventoryOptions, 2, 2);
-  if (c.SaleDivisionInventory == "Y" && sale.size() == 2 && !runtime::IsBlank(sale)) return sale;
-  return division;
-}
+using records::kInventoryDivisionWidth;
+using records::kInventoryIndexKeyWidth;
+using records::kInventoryItemCodeWidth;
 
 std::optional<std::string> Walk(const ItemFiles& files, bool forward) {
   bool fromMain = false, fromOverflow = false;
@@ -30,29 +20,25 @@ std::optional<std::string> Walk(const ItemFiles& files, bool forward) {
   int record = 0;
   std::string key;
   for (;;) {
-    (forward ? IndexNextKey : IndexPrevKey)(kItemKeyWidth, 0, -kItemIndexFileNo, 1, 1, files.counts.sortedCount,
-                                            files.counts.overflowCount, fromMain, fromOverflow, mainPosition,
-                                            overflowPosition, record, key);
+    (forward ? IndexNextKey : IndexPrevKey)(kInventoryIndexKeyWidth, 0, -kItemIndexFileNo, 1, 1,
+                                            files.counts.sortedCount, files.counts.overflowCount, fromMain,
+                                            fromOverflow, mainPosition, overflowPosition, record, key);
     if (record == 0 && key.empty()) return std::nullopt;
-    if (runtime::Mid(key, kItemCodeWidth, kItemDivisionWidth) == files.division)
-      return runtime::Fit(key, kItemCodeWidth);
+    if (runtime::Mid(key, kInventoryItemCodeWidth + 1, kInventoryDivisionWidth) == files.division)
+      return runtime::Fit(key, kInventoryItemCodeWidth);
   }
 }
 
 }  // namespace
 
-std::optional<ItemFiles> OpenItemFiles(const std::string& division) {
-  const std::string suffix = Suffix(division);
-  if (suffix.size() != 2 || !std::isalnum(static_cast<unsigned char>(suffix[0])) ||
-      !std::isalnum(static_cast<unsigned char>(suffix[1])))
-    return std::nullopt;
-  files::CloseNumber(kItemIndexFileNo);
-  files::CloseNumber(kItemFileNo);
-  files::RecordFile& index = files::OpenRecordNumber(kItemIndexFileNo, DataFileName("INDEX" + suffix), 16);
-  files::OpenRecordNumber(kItemFileNo, DataFileName("INVENT" + suffix), 256);
-  ItemFiles f;
-  f.division = suffix;
-  if (index.RecordCount() > 0) f.counts = index::DecodeTwoListCounts(index.Read(1));
+std::optional<ItemFiles> OpenItemFiles(const std::string& division, int location) {
+  const std::optional<records::DivisionSuffix> suffix =
+      records::DivisionSuffix::Of(records::InventoryDivision(division, Common()));
+  if (!suffix) return std::nullopt;
+  ItemFiles f{records::OpenInventoryIndex(*suffix, kItemIndexFileNo, location),
+              records::OpenInventoryFile(*suffix, kItemFileNo, location), suffix->Text(), {}};
+  const records::InventoryIndexHeader header = records::ReadInventoryIndexHeader(f.index);
+  f.counts = {header.OverflowCount, header.SortedCount};
   return f;
 }
 

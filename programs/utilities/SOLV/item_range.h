@@ -1,12 +1,14 @@
 // The item files the product prompts read: the item index and the item
-// master of the division's inventory suffix, open as files 5 and 6, and the
-// first and last item of the division in code order.
+// master of the division's inventory files, open as files 5 and 6 for as
+// long as the handle lives, and the first and last item of the division in
+// code order.
 #pragma once
 
 #include <optional>
 #include <string>
 
 #include "lib/index/index_entry.h"
+#include "lib/records/data_file.h"
 
 namespace hal::solv {
 
@@ -14,15 +16,16 @@ inline constexpr int kItemIndexFileNo = 5;
 inline constexpr int kItemFileNo = 6;
 
 struct ItemFiles {
-  std::string division;  // the division whose items are wanted
+  records::DataFile index;
+  records::DataFile items;
+  std::string division;  // the division of the items in these files
   index::TwoListCounts counts;
 };
 
-// Opens INDEX and INVENT of the inventory suffix of `division` (the sale
-// division when the block says the inventory is kept there) and reads the
-// index's counts; nullopt, with nothing opened, when that suffix is not two
-// letters or digits.
-std::optional<ItemFiles> OpenItemFiles(const std::string& division);
+// Opens INDEX and INVENT of `division`, or of the sale division when the
+// inventory is kept there, and reads the index's counts; nullopt, with
+// nothing opened, when that division is not two letters or digits.
+std::optional<ItemFiles> OpenItemFiles(const std::string& division, int location);
 
 // The first and the last item code (12 characters) of the division in code
 // order; nullopt when the index holds none.

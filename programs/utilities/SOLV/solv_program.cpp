@@ -192,7 +192,7 @@ std::string AskDivision(const std::string& arrived) {
       if (runtime::IsBlank(code)) code = Fit(Common().CurrentDivision, 2);
     }
     s.items.reset();
-    std::optional<ItemFiles> items = errors::Guard(steps::kOpenItemFiles, [&] { return OpenItemFiles(code); });
+    std::optional<ItemFiles> items = OpenItemFiles(code, steps::kOpenItemFiles);
     if (!items) {
       screen::Beep();
       PressSpace(Text(kNotAFileSuffix), 24, Common().ShadowColour);

@@ -4,7 +4,10 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 #include "lib/common/shared_common_codec.h"
+#include "tools/datagen/inventory_data.h"
 #include "programs/utilities/SOLV/solv_test_fixture.h"
 
 namespace hal::solv {
@@ -295,6 +298,91 @@ TEST_F(SolvProgramTest, OneDivisionIsTakenWithoutAQuestion) {
   const std::vector<double> after = Prices();
   EXPECT_NEAR(after[0], 10.5, 1e-9);
   EXPECT_NEAR(after[1], 1, 1e-9);  // profit centre 02
+}
+
+// The item files of the generator: in each division the item codes IT00000
+// to IT00015 (IT00001 and IT00010 in the overflow list) and the alternate
+// code AL00012, which comes first in code order.
+class SolvProductsTest : public SolvProgramTest {
+ protected:
+  void WriteItems(const std::vector<std::string>& divisions) {
+    datagen::InventorySet set;
+    set.divisions = divisions;
+    set.itemsPerDivision = 8;
+    set.overflowEntries = 2;
+    set.lines = 0;
+    datagen::WriteInventory(set);
+    files::CloseEveryFile();
+  }
+  void WritePrices() {
+    datagen::WriteSpecialPrices({Price("BBB", "BBB", "01", "01", "123", 1, "IT00003", "IT00006"),
+                                 Price("BBB", "BBB", "01", "01", "123", 2, "IT00000", "IT00003"),
+                                 Price("BBB", "BBB", "01", "01", "123", 3, "IT00009", "IT00015"),
+                                 Price("BBB", "BBB", "01", "01", "123", 4, "AL00012", "AL00012")});
+  }
+  static std::vector<std::string> Products(const std::vector<std::string>& keys) {
+    return Join({Code(""), Code(""), Code(""), Code(""), keys, Code(""), Letter("F"), Number("1"), Letter("2"),
+                 Letter("Y")});
+  }
+};
+
+TEST_F(SolvProductsTest, TheProductRangeOfTheDivisionsItems) {
+  const struct {
+    const char* what;
+    bool items;
+    std::vector<std::string> keys;
+    std::vector<double> prices;
+    const char* first;
+    const char* last;
+  } cases[] = {
+      {"typed codes", true, Join({Code("IT00003"), Code("IT00012")}), {2, 2, 3, 4}, "IT00003", "IT00012"},
+      {"a code not on file is replaced by the next one", true, Join({Code("IT00002"), {keys::kEnter}, Code("")}),
+       {2, 2, 4, 4}, "IT00003", "IT00015"},
+      {"blank codes take the first and the last item in code order", true, Join({Code(""), Code("")}),
+       {2, 3, 4, 5}, "AL00012", "IT00015"},
+      {"no items: blank codes put no bound", false, Join({Code(""), Code("")}), {2, 3, 4, 5}, "", ""},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    SetUp();
+    WritePrices();
+    if (c.items) WriteItems({"01", "02"});
+    else
+      for (const char* name : {"INDEX01.RND", "INVENT01.RND"}) std::filesystem::remove(dir.Host(name));
+    ASSERT_TRUE(Run(Products(c.keys)));
+    const std::vector<double> after = Prices();
+    for (size_t i = 0; i < after.size(); ++i) EXPECT_NEAR(after[i], c.prices[i], 1e-9) << "row " << i + 1;
+    EXPECT_EQ(LastSelection().firstProduct.value_or(""), *c.first ? Fit(c.first, 12) : "");
+    EXPECT_EQ(LastSelection().lastProduct.value_or(""), *c.last ? Fit(c.last, 12) : "");
+    if (*c.first) EXPECT_TRUE(keys->SawOnRow(9, std::string("Start with product '") + c.first + "'."));
+    if (*c.last) EXPECT_TRUE(keys->SawOnRow(10, std::string("Stop with product '") + c.last + "'."));
+  }
+}
+
+TEST_F(SolvProductsTest, TheSaleDivisionsItemsServeEveryDivision) {
+  WritePrices();
+  WriteItems({"02"});
+  Common().SaleDivisionInventory = "Y";
+  Common().InventoryOptions = "  02";
+  ASSERT_TRUE(Run(Products(Join({Code("IT00003"), Code("IT00012")}))));
+  EXPECT_EQ(LastSelection().division, "01");
+  EXPECT_EQ(LastSelection().firstProduct, Fit("IT00003", 12));
+  EXPECT_TRUE(keys->SawOnRow(10, "Stop with product 'IT00012'."));
+  EXPECT_FALSE(dir.Has("INDEX01.RND"));
+}
+
+TEST_F(SolvProductsTest, ADivisionThatCannotNameAFileIsAskedAgainWithNothingOpened) {
+  WriteDivisions({Division("*A", "01"), Division("01", "01")});
+  WritePrices();
+  const int beeps = screen::BeepCount();
+  ASSERT_TRUE(Run(Join({Code(""), Code(""), Code("*A"), {" "}, Code("01"), Code(""), Code(""), Code(""),
+                        Letter("F"), Number("1"), Letter("2"), Letter("Y")})));
+  EXPECT_TRUE(keys->SawOnRow(24, "This division cannot name the inventory files."));
+  EXPECT_EQ(screen::BeepCount() - beeps, 1);
+  EXPECT_EQ(LastSelection().division, "01");
+  for (const auto& entry : std::filesystem::directory_iterator(dir.path()))
+    EXPECT_EQ(entry.path().filename().string().find("*A"), std::string::npos) << entry.path();
+  EXPECT_NEAR(Prices()[0], 2, 1e-9);
 }
 
 TEST_F(SolvProgramTest, RightsAreBlevs) {
