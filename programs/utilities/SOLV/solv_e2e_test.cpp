@@ -5,13 +5,10 @@
 #include <gtest/gtest.h>
 
 #include "lib/common/data_file_names.h"
-#include "lib/common/texts.h"
-#include "lib/records/code_tables/code_table_records.h"
-#include "lib/records/customers/customer_files_fixture.h"
 #include "platform/files/file_numbers.h"
 #include "platform/files/record_file.h"
 #include "tools/datagen/datagen.h"
-#include "tools/datagen/special_prices.h"
+#include "programs/utilities/SOLV/solv_test_fixture.h"
 #include "tools/e2e/installation.h"
 #include "tools/e2e/tmux_session.h"
 
@@ -23,16 +20,7 @@ using records::SpecialPriceRecord;
 namespace fixture = customers::testing;
 
 SpecialPriceRecord Row(const std::string& shipTo, const std::string& billTo, double price) {
-  SpecialPriceRecord r;
-  r.ShipToCode = Fit(shipTo, 6);
-  r.BillToCode = Fit(billTo, 6);
-  r.DivisionCode = r.ProfitCentreCode = "01";
-  r.ProductLine = "123";
-  r.ProductFrom = Fit("IT00001", 12);
-  r.ProductTo = Fit("IT00009", 12);
-  r.SpecialPrice = price;
-  r.OtherBytes = "kept bytes.";
-  return r;
+  return testing::Price(shipTo, billTo, "01", "01", "123", price, "IT00001", "IT00009");
 }
 
 std::string Table(const std::string& header, const std::vector<SpecialPriceRecord>& rows) {

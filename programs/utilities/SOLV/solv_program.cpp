@@ -68,9 +68,8 @@ struct Solv {
   PriceSelection selection;
   std::array<bool, kFields> accepted{};
   std::optional<ItemFiles> items;
-  // The first code's list positions, less 1: the first the last code's
-  // walks may visit.
-  int mainFirst = 0, overflowFirst = 0;
+  // Where the last code's walks may start.
+  lookup::WalkStart walkStart;
   bool firstTyped = false;
   std::string modeLetter = "P";
   std::string roundingText;
@@ -114,33 +113,19 @@ std::string AskBillTo(bool first) {
     a.blankAllowed = true;
     a.contextCode = "AR";
     a.codeText = Fit(code, customers::kCustomerCodeWidth);
-    if (!first) {
-      a.mainFirst = s.mainFirst;
-      a.overflowFirst = s.overflowFirst;
-      a.mainPosition = static_cast<float>(a.mainLast);
-      a.overflowPosition = static_cast<float>(a.overflowLast);
-    }
-    const customers::CustomerWalkRange range{a.mainFirst, a.overflowFirst, {a.overflowLast, a.mainLast}};
+    if (!first) lookup::StartWalksAt(a, s.walkStart);
     LookupField(a);
     BlankRow(kLookupRow);
     code = Fit(a.codeText, customers::kCustomerCodeWidth);
     if (a.exitKey == Common().KeyEsc) return a.exitKey;
-    std::optional<customers::WalkedCustomer> taken;
     const bool blank = runtime::IsBlank(code);
-    if (blank) {
-      taken = first ? customers::FirstCustomerWhere(range, customers::IsLiveBillTo)
-                    : customers::LastCustomerWhere(range, customers::IsLiveBillTo);
-      if (!taken) {
-        screen::Beep();
-        PressSpace(Text(kNoBillTo), 24, Common().ShadowColour);
-        Help(help);
-        continue;
-      }
-    } else if ((a.fromMain || a.fromOverflow) && a.recordNumber >= 2) {
-      customers::CustomerRecord c = customers::ReadCustomer(a.recordNumber);
-      if (customers::IsLiveBillTo(c))
-        taken = customers::WalkedCustomer{code, a.recordNumber, static_cast<int>(a.mainPosition),
-                                          static_cast<int>(a.overflowPosition), std::move(c)};
+    const std::optional<customers::WalkedCustomer> taken =
+        lookup::LiveBillToOf(a, first ? customers::WalkDirection::kForward : customers::WalkDirection::kBackward);
+    if (!taken && blank) {
+      screen::Beep();
+      PressSpace(Text(kNoBillTo), 24, Common().ShadowColour);
+      Help(help);
+      continue;
     }
     if (!taken) {
       code.clear();
@@ -150,8 +135,7 @@ std::string AskBillTo(bool first) {
     if (first) {
       s.selection.firstBillTo = billTo;
       s.firstTyped = !blank;
-      s.mainFirst = std::max(taken->mainPosition - 1, 0);
-      s.overflowFirst = std::max(taken->overflowPosition - 1, 0);
+      s.walkStart = lookup::WalkStartAfter(*taken);
       Result(field, Text(kStartWithBillTo) + runtime::RTrim(billTo) + "'.");
     } else {
       s.selection.lastBillTo = billTo;
@@ -515,11 +499,7 @@ Leaving RunSolv(const catalogue::Catalogue& catalogue) {
     const std::string key = Ask(field, arrived);
     BlankRow(24);
     if (key == c.KeyEsc) break;
-    if (key.empty()) ++field;
-    else if (key == c.KeyUp) field = std::max(field - 1, 0);
-    else if (key == c.KeyDown) field = std::min(field + 1, kFields - 1);
-    else if (key == c.KeyHome) field = 0;
-    else if (key == c.KeyEnd) field = kFields - 1;
+    field = NextSpecField(field, key, kFields);
     arrived = key;
   }
   if (c.CallerCode == "WAMI" + c.ProgramSuffix) return {"WAMI", Text(kToWami)};

@@ -354,8 +354,12 @@ TEST_F(SolvProductsTest, TheProductRangeOfTheDivisionsItems) {
     for (size_t i = 0; i < after.size(); ++i) EXPECT_NEAR(after[i], c.prices[i], 1e-9) << "row " << i + 1;
     EXPECT_EQ(LastSelection().firstProduct.value_or(""), *c.first ? Fit(c.first, 12) : "");
     EXPECT_EQ(LastSelection().lastProduct.value_or(""), *c.last ? Fit(c.last, 12) : "");
-    if (*c.first) EXPECT_TRUE(keys->SawOnRow(9, std::string("Start with product '") + c.first + "'."));
-    if (*c.last) EXPECT_TRUE(keys->SawOnRow(10, std::string("Stop with product '") + c.last + "'."));
+    if (*c.first) {
+      EXPECT_TRUE(keys->SawOnRow(9, std::string("Start with product '") + c.first + "'."));
+    }
+    if (*c.last) {
+      EXPECT_TRUE(keys->SawOnRow(10, std::string("Stop with product '") + c.last + "'."));
+    }
   }
 }
 

@@ -9,28 +9,18 @@
 #include "platform/clock/clock.h"
 #include "platform/files/file_numbers.h"
 #include "platform/files/files_test_support.h"
-#include "programs/utilities/SOLV/special_prices.h"
-#include "tools/datagen/special_prices.h"
+#include "programs/utilities/SOLV/solv_test_fixture.h"
 
 namespace hal::solv {
 namespace {
 
 using records::SpecialPriceRecord;
 
-SpecialPriceRecord Row(const std::string& code, double price) {
-  SpecialPriceRecord r;
-  r.ShipToCode = r.BillToCode = Fit(code, 6);
-  r.DivisionCode = r.ProfitCentreCode = "01";
-  r.ProductLine = "123";
-  r.ProductFrom = r.ProductTo = Fit("A", 12);
-  r.SpecialPrice = price;
-  return r;
-}
-
 TEST(SolvStationsTest, AnotherStationsWriteWaitsForTheAdjustmentAndIsThenWritten) {
   customers::testing::CustomerDataDirectory dir;
   errors::ResetForTests();
-  datagen::WriteSpecialPrices({Row("BBB", 10), Row("CCC", 20), Row("DDD", 30)});
+  datagen::WriteSpecialPrices({testing::Price("BBB", "BBB", "01", "01", "123", 10), testing::Price("CCC", "CCC", "01", "01", "123", 20),
+                              testing::Price("DDD", "DDD", "01", "01", "123", 30)});
   // The other station: when told, it raises CCC's price by 100 under the
   // whole-file lock. At its first wait for the lock it says so ('w') and
   // goes on waiting until SOLV is done ('R').
@@ -55,12 +45,7 @@ TEST(SolvStationsTest, AnotherStationsWriteWaitsForTheAdjustmentAndIsThenWritten
     prices.Close();
     EXPECT_TRUE(waited);
   });
-  PriceSelection all;
-  all.firstBillTo = "      ";
-  all.lastBillTo = "ZZZZZZ";
-  all.division = "01";
-  all.mode = ChangeMode::kFixedAmount;
-  all.amount = 1;
+  const PriceSelection all = testing::All();
   records::DataFile prices = OpenSpecialPriceFile(1);
   bool otherWaited = false;
   int shown = 0;

@@ -87,7 +87,19 @@ inline SpecialPriceRecord Price(const std::string& shipTo, const std::string& bi
   r.ProductFrom = Fit(from, 12);
   r.ProductTo = Fit(to, 12);
   r.SpecialPrice = price;
+  r.OtherBytes = "other bytes";
   return r;
+}
+
+// Every live row of division 01, raised by 1.
+inline PriceSelection All() {
+  PriceSelection s;
+  s.firstBillTo = "      ";
+  s.lastBillTo = "ZZZZZZ";
+  s.division = "01";
+  s.mode = ChangeMode::kFixedAmount;
+  s.amount = 1;
+  return s;
 }
 
 inline sysparam::DivisionRecord Division(const std::string& code, const std::string& centre) {

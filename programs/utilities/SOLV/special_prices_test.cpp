@@ -4,45 +4,17 @@
 
 #include <gtest/gtest.h>
 
-#include "lib/common/texts.h"
-#include "lib/errors/error_handler.h"
-#include "lib/records/customers/customer_files_fixture.h"
-#include "platform/files/file_numbers.h"
-#include "tools/datagen/special_prices.h"
+#include "programs/utilities/SOLV/solv_test_fixture.h"
 
 namespace hal::solv {
 namespace {
 
 using records::SpecialPriceRecord;
-
-SpecialPriceRecord Price(const std::string& shipTo, const std::string& billTo, const std::string& division,
-                         const std::string& centre, const std::string& line, const std::string& from,
-                         const std::string& to, double price) {
-  SpecialPriceRecord r;
-  r.ShipToCode = Fit(shipTo, 6);
-  r.BillToCode = Fit(billTo, 6);
-  r.DivisionCode = division;
-  r.ProfitCentreCode = centre;
-  r.ProductLine = Fit(line, 3);
-  r.ProductFrom = Fit(from, 12);
-  r.ProductTo = Fit(to, 12);
-  r.SpecialPrice = price;
-  r.OtherBytes = "other bytes";
-  return r;
-}
-
-PriceSelection All() {
-  PriceSelection s;
-  s.firstBillTo = "      ";
-  s.lastBillTo = "ZZZZZZ";
-  s.division = "01";
-  s.mode = ChangeMode::kFixedAmount;
-  s.amount = 1;
-  return s;
-}
+using testing::Price;
+using testing::All;
 
 TEST(SpecialPriceSelectionTest, EachConditionOfTheSelection) {
-  const SpecialPriceRecord base = Price("BBB", "BBB", "01", "02", "123", "ITEM10", "ITEM20", 10);
+  const SpecialPriceRecord base = Price("BBB", "BBB", "01", "02", "123", 10, "ITEM10", "ITEM20");
   const struct {
     const char* what;
     std::function<void(PriceSelection&, SpecialPriceRecord&)> change;
@@ -177,10 +149,10 @@ class AdjustSpecialPricesTest : public ::testing::Test {
 
 TEST_F(AdjustSpecialPricesTest, WritesBackTheSelectedRowsInFileOrderAndKeepsEveryOtherByte) {
   const std::vector<SpecialPriceRecord> rows = {
-      Price("BBB", "BBB", "01", "01", "123", "A", "B", 10), Price("CCC", "CCC", "02", "01", "123", "A", "B", 20),
-      Price("BBB01", "BBB", "01", "01", "1??", "A", "B", 30),
-      Price("DDD", "*@*@*@", "01", "01", "123", "A", "B", 40),
-      Price("><><><", "TYPE01", "01", "01", "123", "A", "B", 50)};
+      Price("BBB", "BBB", "01", "01", "123", 10, "A", "B"), Price("CCC", "CCC", "02", "01", "123", 20, "A", "B"),
+      Price("BBB01", "BBB", "01", "01", "1??", 30, "A", "B"),
+      Price("DDD", "*@*@*@", "01", "01", "123", 40, "A", "B"),
+      Price("><><><", "TYPE01", "01", "01", "123", 50, "A", "B")};
   datagen::WriteSpecialPrices(rows);
   const std::string before = dir.Contents("ARSPCUST.RND");
   std::vector<std::string> shown;
@@ -204,8 +176,8 @@ TEST_F(AdjustSpecialPricesTest, WritesBackTheSelectedRowsInFileOrderAndKeepsEver
 }
 
 TEST_F(AdjustSpecialPricesTest, ACountPastTheEndAdjustsOnlyTheRowsOnFile) {
-  datagen::WriteSpecialPrices({Price("BBB", "BBB", "01", "01", "123", "A", "B", 10),
-                               Price("CCC", "CCC", "01", "01", "123", "A", "B", 20)});
+  datagen::WriteSpecialPrices({Price("BBB", "BBB", "01", "01", "123", 10, "A", "B"),
+                               Price("CCC", "CCC", "01", "01", "123", 20, "A", "B")});
   std::string file = dir.Contents("ARSPCUST.RND");
   file[0] = 9;  // the header counts nine rows
   dir.Put("ARSPCUST.RND", file);
