@@ -185,10 +185,11 @@ std::string AskDivision(const std::string& arrived) {
     }
     s.items = std::move(items);
     if (s.selection.division != code) {
-      // Products of another division are chosen afresh.
+      // The profit centre and the products of another division are chosen afresh.
+      s.selection.profitCentre = std::string(kAllProfitCentres);
       s.selection.firstProduct.reset();
       s.selection.lastProduct.reset();
-      s.accepted[kFirstProduct] = s.accepted[kLastProduct] = false;
+      s.accepted[kProfitCentre] = s.accepted[kFirstProduct] = s.accepted[kLastProduct] = false;
     }
     s.selection.division = code;
     Result(kDivision, Text(kSelectDivision) + code + "'.");
@@ -200,6 +201,13 @@ std::string AskDivision(const std::string& arrived) {
 std::string AskProfitCentre(const std::string& arrived) {
   Solv& s = State();
   const std::vector<std::string> list = sysparam::ProfitCentrePickList(Common(), s.selection.division);
+  if (list.empty()) {
+    // A division the table does not hold (the block's CurrentDivision): no
+    // list to choose from.
+    s.selection.profitCentre = std::string(kAllProfitCentres);
+    Result(kProfitCentre, Text(kAllProfitCentresText));
+    return arrived;
+  }
   if (list.size() == 1) {
     s.selection.profitCentre = list[0].substr(0, 2);
     Result(kProfitCentre, Text(kSelectProfitCentre) + s.selection.profitCentre + "'.");

@@ -389,6 +389,28 @@ TEST_F(SolvProductsTest, ADivisionThatCannotNameAFileIsAskedAgainWithNothingOpen
   EXPECT_NEAR(Prices()[0], 2, 1e-9);
 }
 
+TEST_F(SolvProgramTest, ABlankDivisionTakesTheCurrentDivision) {
+  const struct {
+    const char* current;
+    std::vector<double> prices;
+  } cases[] = {
+      {"02", {10, 1, 2.2222, 10.5, 4, 5}},
+      // Not in the table: no profit centre to choose, nothing selected.
+      {"05", {10, 1, 2.2222, 10, 4, 5}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.current);
+    SetUp();
+    Common().CurrentDivision = c.current;
+    ASSERT_TRUE(Run(Join({Code(""), Code(""), {keys::kTab, keys::kEnter}, Code(""), Code(""), Code(""),
+                          Letter("P"), Number("5"), Letter("2"), Letter("Y")})));
+    EXPECT_EQ(LastSelection().division, c.current);
+    EXPECT_EQ(LastSelection().profitCentre, std::string(c.current) == "02" ? "01" : "><");
+    const std::vector<double> after = Prices();
+    for (size_t i = 0; i < after.size(); ++i) EXPECT_NEAR(after[i], c.prices[i], 1e-9) << "row " << i + 1;
+  }
+}
+
 TEST_F(SolvProgramTest, RightsAreBlevs) {
   const struct {
     const char* level;
