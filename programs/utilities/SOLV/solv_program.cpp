@@ -402,6 +402,7 @@ void DrawRule(int row, const std::string& left, const std::string& join, const s
 
 void DrawBox() {
   const SharedCommon& c = Common();
+  screen::Color(c.NormalColour, c.BackColour);
   screen::Cls();
   screen::Color(c.FrameColour, c.BackColour);
   DrawRule(kBoxTop, c.DoubleTopLeft, c.DoubleTopTee, c.DoubleTopRight);
