@@ -39,8 +39,14 @@ enum Message {
   kAllProfitCentresText, kSelectProfitCentre, kFirstProductHelp, kLastProductHelp, kDescriptionCaption,
   kProductPrompt, kStartWithProduct, kStopWithProduct, kAllLines, kSelectLine, kByPercentage, kByAmount,
   kChangeHelp, kIncreasePercent, kDecreasePercent, kIncreaseAmount, kDecreaseAmount, kRoundingHelp,
-  kRounding2, kRounding3, kRounding4, kRounding5, kToWami, kDivisionCaption, kNoBillTo, kNotAFileSuffix,
+  kRounding2, kRounding3, kRounding4, kRounding5, kToWami, kDivisionCaption,
 };
+
+// What the prompts say where the catalogue has no text: a blank bill-to
+// code when the index holds no live bill-to customer, and a division code
+// that cannot name the inventory files.
+constexpr const char* kNoBillTo = "There is no bill to customer.";
+constexpr const char* kNotAFileSuffix = "This division cannot name the inventory files.";
 
 enum Field {
   kFirstBillTo, kLastBillTo, kDivision, kProfitCentre, kFirstProduct, kLastProduct, kProductLine, kMode,
@@ -123,7 +129,7 @@ std::string AskBillTo(bool first) {
         lookup::LiveBillToOf(a, first ? customers::WalkDirection::kForward : customers::WalkDirection::kBackward);
     if (!taken && blank) {
       screen::Beep();
-      PressSpace(Text(kNoBillTo), 24, Common().ShadowColour);
+      PressSpace(kNoBillTo, 24, Common().ShadowColour);
       Help(help);
       continue;
     }
@@ -179,7 +185,7 @@ std::string AskDivision(const std::string& arrived) {
     std::optional<ItemFiles> items = OpenItemFiles(code, steps::kOpenItemFiles);
     if (!items) {
       screen::Beep();
-      PressSpace(Text(kNotAFileSuffix), 24, Common().ShadowColour);
+      PressSpace(kNotAFileSuffix, 24, Common().ShadowColour);
       ask = true;
       continue;
     }
