@@ -181,7 +181,10 @@ std::string AskDivision(const std::string& arrived) {
       if (!key.empty()) return key;
       if (runtime::IsBlank(code)) code = Fit(Common().CurrentDivision, 2);
     }
+    // The files of the division answered before are let go first; until
+    // the new ones are open the division counts as not answered.
     s.items.reset();
+    s.accepted[kDivision] = false;
     std::optional<ItemFiles> items = OpenItemFiles(code, steps::kOpenItemFiles);
     if (!items) {
       screen::Beep();
