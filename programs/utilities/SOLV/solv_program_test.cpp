@@ -411,6 +411,19 @@ TEST_F(SolvProgramTest, ABlankDivisionTakesTheCurrentDivision) {
   }
 }
 
+// The division answered, then changed to one that cannot name a file and
+// left with Up: it is asked again before the confirmation.
+TEST_F(SolvProductsTest, ADivisionLeftUnopenedIsAskedBeforeTheQuestion) {
+  WriteDivisions({Division("*A", "01"), Division("01", "01"), Division("01", "02")});
+  WritePrices();
+  ASSERT_TRUE(Run(Join({Code(""), Code(""), Code("01"), Code(""), {keys::kUp, keys::kUp}, Code("*A"), {" "},
+                        {keys::kUp, keys::kEnd}, Letter("2"), Code("01"), Code(""), Code(""), Code(""), Code(""),
+                        Letter("F"), Number("1"), Letter("2"), Letter("Y")})));
+  EXPECT_EQ(LastSelection().division, "01");
+  EXPECT_TRUE(LastRunAdjusted());
+  EXPECT_NEAR(Prices()[0], 2, 1e-9);
+}
+
 TEST_F(SolvProgramTest, RightsAreBlevs) {
   const struct {
     const char* level;
