@@ -1,6 +1,5 @@
 #include "programs/utilities/SOLV/solv_program.h"
 
-#include <algorithm>
 #include <array>
 #include <cmath>
 
@@ -15,7 +14,6 @@
 #include "lib/lookup/customer_code_lookup.h"
 #include "lib/lookup/item_lookup_field.h"
 #include "lib/records/customers/customer_files.h"
-#include "lib/records/customers/customer_index.h"
 #include "lib/records/customers/customer_walk.h"
 #include "lib/rights/check_routine_rights.h"
 #include "lib/screen_io/messages.h"
@@ -520,6 +518,8 @@ Leaving RunSolv(const catalogue::Catalogue& catalogue) {
     field = NextSpecField(field, key, kFields);
     arrived = key;
   }
+  // The item files go with the screen; nothing holds their numbers after it.
+  s.items.reset();
   if (c.CallerCode == "WAMI" + c.ProgramSuffix) return {"WAMI", Text(kToWami)};
   return {"MENU", Text(kToMenu)};
 }
