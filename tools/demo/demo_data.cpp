@@ -20,6 +20,8 @@
 #include "tools/datagen/receivables_data.h"
 #include "tools/datagen/sales_manager_data.h"
 #include "tools/datagen/other_module_data.h"
+#include "tools/datagen/inventory_data.h"
+#include "tools/datagen/special_prices.h"
 
 namespace hal::demo {
 
@@ -29,6 +31,29 @@ namespace {
 constexpr int kDemoPostings = 120;
 
 using customers::CustomerRecord;
+
+// Special prices of a few customers, one of their ship-tos and a customer
+// type, over item ranges of the demo's items.
+std::vector<records::SpecialPriceRecord> DemoSpecialPrices() {
+  const auto row = [](const char* shipTo, const std::string& billTo, const char* centre, const char* line,
+                      const char* from, const char* to, double price) {
+    records::SpecialPriceRecord r;
+    r.ShipToCode = customers::CustomerCode(shipTo);
+    r.BillToCode = customers::CustomerCode(billTo);
+    r.DivisionCode = "01";
+    r.ProfitCentreCode = centre;
+    r.ProductLine = line;
+    r.ProductFrom = std::string(from) + std::string(12 - std::string(from).size(), ' ');
+    r.ProductTo = std::string(to) + std::string(12 - std::string(to).size(), ' ');
+    r.SpecialPrice = price;
+    return r;
+  };
+  return {row("ACME", "ACME", "01", "HWD", "IT00000", "IT00030", 12.5),
+          row("ACME01", "ACME", "01", "H??", "IT00033", "IT00060", 8.75),
+          row("CARSON", "CARSON", "02", "PLB", "IT00003", "IT00009", 19.99),
+          row("DELTA", "DELTA", "01", "ELC", "IT00012", "IT00012", 4.1),
+          row("><><><", records::TypeRowBillTo(2), "01", "   ", "IT00000", "IT00099", 10)};
+}
 
 bool HasContent(const std::string& dosName) {
   return files::FileExists(dosName) && files::FileLength(dosName) > 0;
@@ -274,6 +299,20 @@ std::vector<DemoFile> MakeDemoData(const std::string& directory) {
     datagen::WriteOtherModuleFiles(others);
   }
   for (const std::string& name : otherFiles) report.push_back({name + ".RND", othersMissing});
+  // The items of the demo's divisions, which the special-price adjustment
+  // looks up, written together or not at all; then the special prices.
+  const std::vector<std::string> itemFiles = {"INVENT01", "INDEX01", "INVENT02", "INDEX02", "INBKET"};
+  bool itemsMissing = true;
+  for (const std::string& name : itemFiles) itemsMissing = itemsMissing && !HasContent(DataFileName(name));
+  if (itemsMissing) {
+    datagen::InventorySet items;
+    items.lines = 0;
+    datagen::WriteInventory(items);
+  }
+  for (const std::string& name : itemFiles) report.push_back({name + ".RND", itemsMissing});
+  const bool pricesMissing = !HasContent(DataFileName("ARSPCUST"));
+  if (pricesMissing) datagen::WriteSpecialPrices(DemoSpecialPrices());
+  report.push_back({"ARSPCUST.RND", pricesMissing});
   return report;
 }
 

@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <fstream>
 #include <map>
+#include <set>
 #include <sstream>
 
 #include "lib/common/shared_common.h"
@@ -15,6 +16,10 @@
 #include "lib/records/customers/customer_files.h"
 #include "lib/records/customers/customer_index.h"
 #include "lib/records/ledger/ledger_entry.h"
+#include "lib/common/data_file_names.h"
+#include "lib/records/code_tables/code_table_records.h"
+#include "lib/records/counted_table.h"
+#include "lib/records/inventory/inventory_records.h"
 #include "tools/datagen/datagen.h"
 
 namespace hal::demo {
@@ -102,6 +107,33 @@ TEST_F(DemoDataTest, DaskFindsEveryCustomerAndTheCodeTables) {
     for (int i = 1; i <= tables.SalesrepCount(); ++i) known |= tables.salesreps[static_cast<size_t>(i)].substr(0, 3) == r.SalesrepCode;
     EXPECT_TRUE(known) << c.code << " " << r.SalesrepCode;
   }
+}
+
+// What the special-price adjustment works on: the prices of demo bill-tos
+// (or of a customer type) over items that division 01's item index holds.
+TEST_F(DemoDataTest, SpecialPricesOfDemoCustomersOverItemsOnFile) {
+  MakeDemoData(dir_);
+  auto prices = files::RecordFile::Open(DataFileName("ARSPCUST"), records::kSpecialPriceRecordLength);
+  const std::vector<std::string> rows = records::CountedRows(*prices);
+  ASSERT_FALSE(rows.empty());
+  auto index = files::RecordFile::Open(DataFileName("INDEX01"), records::kInventoryIndexLength);
+  const records::InventoryIndexHeader header = records::InventoryIndexHeader::Decode(index->Read(1));
+  std::set<std::string> items;
+  for (int p = 1; p <= header.SortedCount; ++p)
+    items.insert(records::InventoryIndexEntry::Decode(index->Read(201 + p)).ItemCode);
+  for (int p = 1; p <= header.OverflowCount; ++p)
+    items.insert(records::InventoryIndexEntry::Decode(index->Read(1 + p)).ItemCode);
+  for (const std::string& row : rows) {
+    const records::SpecialPriceRecord r = records::SpecialPriceRecord::Decode(row);
+    bool known = r.IsTypeRow();
+    for (const DemoCustomer& c : DemoCustomers()) known |= customers::CustomerCode(c.code) == r.BillToCode;
+    EXPECT_TRUE(known) << r.BillToCode;
+    EXPECT_EQ(r.DivisionCode, "01");
+    EXPECT_TRUE(items.count(r.ProductFrom)) << r.ProductFrom;
+    EXPECT_TRUE(items.count(r.ProductTo)) << r.ProductTo;
+  }
+  prices->Close();
+  index->Close();
 }
 
 TEST_F(DemoDataTest, ASecondRunChangesNothing) {

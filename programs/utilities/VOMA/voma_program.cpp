@@ -44,9 +44,8 @@ struct Voma {
   std::vector<std::string> prompts;  // the six, without the empty rows
   std::vector<int> answerColumns;    // per field
   TaxRateChange change;
-  // The first code's list positions, less 1: the first the last code's
-  // walks may visit.
-  int mainFirst = 1, overflowFirst = 1;
+  // Where the last code's walks may start.
+  lookup::WalkStart walkStart;
   bool firstByWalk = false;
 };
 
@@ -94,28 +93,16 @@ std::string AskBillTo(int field) {
     a.blankAllowed = true;
     a.contextCode = "AR";
     a.codeText = Fit(code, customers::kCustomerCodeWidth);
-    if (!first) {
-      a.mainFirst = v.mainFirst;
-      a.overflowFirst = v.overflowFirst;
-      a.mainPosition = static_cast<float>(a.mainLast);
-      a.overflowPosition = static_cast<float>(a.overflowLast);
-    }
-    const customers::CustomerWalkRange range{a.mainFirst, a.overflowFirst,
-                                             {a.overflowLast, a.mainLast}};
+    if (!first) lookup::StartWalksAt(a, v.walkStart);
     LookupField(a);
     screen::PrintAt(kBracketRow, kBracketColumn, std::string(32, ' '));
     code = Fit(a.codeText, customers::kCustomerCodeWidth);
     if (a.exitKey == Common().KeyEsc) return a.exitKey;
-    std::optional<customers::WalkedCustomer> taken;
-    if (runtime::IsBlank(code)) {
-      taken = first ? customers::FirstCustomerWhere(range, customers::IsLiveBillTo)
-                    : customers::LastCustomerWhere(range, customers::IsLiveBillTo);
-    } else if ((a.fromMain || a.fromOverflow) && a.recordNumber >= 2) {
-      customers::CustomerRecord c = customers::ReadCustomer(a.recordNumber);
-      if (customers::IsLiveBillTo(c) && (first || c.BillToCode >= v.change.firstBillTo))
-        taken = customers::WalkedCustomer{code, a.recordNumber, static_cast<int>(a.mainPosition),
-                                          static_cast<int>(a.overflowPosition), std::move(c)};
-    }
+    std::optional<customers::WalkedCustomer> taken =
+        lookup::LiveBillToOf(a, first ? customers::WalkDirection::kForward : customers::WalkDirection::kBackward);
+    // A typed last code below the first is refused too.
+    if (taken && !first && !runtime::IsBlank(code) && taken->customer.BillToCode < v.change.firstBillTo)
+      taken.reset();
     if (!taken) {
       Refuse(help);
       code.clear();
@@ -125,8 +112,7 @@ std::string AskBillTo(int field) {
     if (first) {
       v.change.firstBillTo = billTo;
       v.firstByWalk = runtime::IsBlank(code);
-      v.mainFirst = std::max(taken->mainPosition - 1, 0);
-      v.overflowFirst = std::max(taken->overflowPosition - 1, 0);
+      v.walkStart = lookup::WalkStartAfter(*taken);
     } else {
       v.change.lastBillTo = billTo;
     }
@@ -224,11 +210,7 @@ std::string RunVoma(const catalogue::Catalogue& catalogue) {
     const std::string key = field < 2 ? AskBillTo(field) : AskRate(field);
     BlankRow24();
     if (key == c.KeyEsc) break;
-    if (key.empty()) ++field;
-    else if (key == c.KeyUp) field = std::max(field - 1, 0);
-    else if (key == c.KeyDown) field = std::min(field + 1, kFields - 1);
-    else if (key == c.KeyHome) field = 0;
-    else if (key == c.KeyEnd) field = kFields - 1;
+    field = NextSpecField(field, key, kFields);
   }
   return Text(kLeaving);
 }
