@@ -286,6 +286,12 @@ TEST_F(FurbTest, TheElevenFieldsFillTheSelectionAndShowTheirTexts) {
        },
        {{3, "Start with bill to 'CCC'."}, {4, "Stop with bill to 'DDD'."}},
        {"This is not a bill to customer."}},
+      {"a blank bill-to when the index holds no live bill-to: refused, asked again",
+       [](FurbTest& t) {
+         t.dir.Put("ARINDEX.RND", fixture::IndexBytes({}, {{"AAA01", 2}, {"BBB", -3}, {"DDD01", 6}, {"ZZZ", 7}}));
+       },
+       {keys::kEnter, " "}, [](const ListingSelection& s) { EXPECT_EQ(s.firstBillTo, ""); },
+       {{3, "Please specify bill to code to start?"}}, {"This is not a bill to customer."}},
       {"the last bill-to starts from a typed first one", nullptr, Join({Typed("CCC"), {keys::kEnter}}),
        [](const ListingSelection& s) { EXPECT_EQ(s.lastBillTo, "CCC   "); }, {{4, "Stop with bill to 'CCC'."}},
        {}},
