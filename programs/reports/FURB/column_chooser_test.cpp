@@ -269,6 +269,16 @@ TEST(SummaryColumnsTest, TheCatalogueRowsAndTheShipViaOfTheClient) {
     std::string row9;
     int field9;
   } cases[] = {{"Demo Trading Ltd", "Contact Name", 10}, {"PELTON GARDENS", "Ship Via", 21}};
+  // The tables of the start-up beside the field list.
+  const reports::CatalogueTables tables = reports::LoadCatalogueTables(cat, reports::FrameValues("FURB"));
+  EXPECT_EQ(tables.messages.size(), 75u);
+  EXPECT_EQ(tables.Message(75), "What date should the sales history start to accumulate?");
+  ASSERT_EQ(tables.headings.size(), 2u);
+  EXPECT_EQ(tables.Heading(1).find("Customer"), 26u);
+  EXPECT_EQ(tables.Heading(1).substr(50), "   Sales Ter  State Tax        Credit Limit");
+  EXPECT_EQ(tables.PromptRows(), 17);
+  EXPECT_EQ(tables.Prompt(14), "Print only customers with no activity in the past 12 months");
+  EXPECT_EQ(tables.TabStop(8), 121);
   for (const auto& c : cases) {
     const std::vector<SummaryColumn> rows = LoadSummaryColumns(cat, c.company, "Ship Via");
     ASSERT_EQ(rows.size(), 15u);

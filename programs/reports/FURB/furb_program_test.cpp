@@ -374,6 +374,13 @@ TEST_F(FurbTest, TheElevenFieldsFillTheSelectionAndShowTheirTexts) {
        {{19, "Print report sorted by Ship Via."}}, {"Print report sorted by ZIP codes."}},
       {"ship via for the client with the short key", [](FurbTest&) { Common().CompanyName = "PELTON GARDENS"; },
        Join({Enters(10), {"V", "N"}}), [](const ListingSelection& s) { EXPECT_EQ(s.sortKeyLength, 11); }, {}, {}},
+      {"summarized: the sort starts on ship-to", nullptr, Join({Enters(9), {"S", keys::kEnter}}),
+       [](const ListingSelection& s) {
+         EXPECT_EQ(s.sortOrder, ListingSortOrder::kShipTo);
+         EXPECT_EQ(s.sortKeyLength, 6);
+         EXPECT_EQ(s.firstColumnLabel, "Ship to    ");
+       },
+       {}, {}},
       {"summarized: sort by bill-to refused, ZIP taken, then Esc in the column chooser", nullptr,
        Join({Enters(9), {"S", "B", " ", "Z"}}),
        [](const ListingSelection& s) {
