@@ -80,9 +80,6 @@ uint8_t SeededByte(uint32_t seed, uint64_t index);
 // `length` seeded bytes from `from` on.
 std::string SeededBytes(uint32_t seed, uint64_t from, size_t length);
 
-// A fresh file of `name` in the data directory (what was there deleted).
-std::unique_ptr<files::RecordFile> Fresh(const std::string& name, int recordLength);
-
 // Customers and their ledger chains: ARCUSTS with `customers` written from
 // record 2 (header counts), ARBKET holding `entries[i]` chained per customer
 // in the order given (each vector the chain of customer i, record numbers

@@ -32,12 +32,6 @@ int Pick(uint32_t seed, uint64_t stream, uint64_t index, int n) {
   return static_cast<int>(v % static_cast<uint32_t>(n));
 }
 
-std::string Seeded(uint32_t seed, uint64_t from, size_t length) {
-  std::string b(length, '\0');
-  for (size_t i = 0; i < length; ++i) b[i] = static_cast<char>(SeededByte(seed, from + i));
-  return b;
-}
-
 std::string Number(const char* prefix, int n) {
   char text[16];
   std::snprintf(text, sizeof text, "%s%05d", prefix, n % 100000);
@@ -78,7 +72,7 @@ DivisionItems MakeItems(const InventorySet& set, const std::string& division, in
     item.BinLocation = Fit("B" + std::to_string(i % 97), 8);
     // The inventory module's own bytes, from the seed.
     std::string bytes = item.Encode();
-    const std::string kept = Seeded(set.seed, (kKept << 40) + at * 256, 256);
+    const std::string kept = SeededBytes(set.seed, (kKept << 40) + at * 256, 256);
     for (const records::Field<InventoryItemRecord>& f : records::InventoryItemLayout().Fields())
       if (f.kind == records::FieldKind::kBytes) bytes.replace(f.offset, f.width, kept, f.offset, f.width);
     item = InventoryItemRecord::Decode(bytes);
@@ -229,7 +223,7 @@ WrittenInventory WriteInventory(const InventorySet& set) {
     line.LineReference = Number("R", l / 2).substr(0, 7);
     line.SalesrepCode = kReps[l % 3];
     std::string bytes = line.Encode();
-    const std::string kept = Seeded(set.seed, (kKept << 40) + (1ull << 39) + at * 256, 256);
+    const std::string kept = SeededBytes(set.seed, (kKept << 40) + (1ull << 39) + at * 256, 256);
     for (const records::Field<InventoryBucketRecord>& f : layout.Fields())
       if (f.kind == records::FieldKind::kBytes) bytes.replace(f.offset, f.width, kept, f.offset, f.width);
     all.replace(static_cast<size_t>(l) * records::kInventoryBucketLength, bytes.size(), bytes);

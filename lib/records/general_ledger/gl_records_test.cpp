@@ -3,6 +3,7 @@
 // entry numbers on the generator's general ledger.
 #include <gtest/gtest.h>
 
+#include "lib/records/general_ledger/gl_account_lookup.h"
 #include "lib/records/general_ledger/gl_records.h"
 #include "lib/records/general_ledger/post_to_gl.h"
 #include "lib/common/rounding.h"
@@ -325,6 +326,34 @@ TEST_F(GlPostingTest, TheSecondLineOfAKeyIsLinkedBehindTheFirst) {
   const GlBudgetRecord b = Budget(BudgetRecord("100100", 0));
   EXPECT_EQ(b.FirstLine(14), 2);
   EXPECT_EQ(b.LastLine(14), 4);
+}
+
+// An account is found through a live GLINDEX entry within the count given
+// whose record lies in GLACCTS; a deleted entry, an entry naming a record
+// past GLACCTS or one beyond the count finds nothing.
+TEST_F(GlPostingTest, AnAccountIsFoundThroughItsIndexEntry) {
+  const int count = gl->index.Count();
+  const std::optional<GlAccountRecord> bank = FindGlAccount(gl->index, gl->accounts, "100100", count);
+  ASSERT_TRUE(bank.has_value());
+  EXPECT_EQ(bank->AccountNumber, "100100");
+  EXPECT_FALSE(FindGlAccount(gl->index, gl->accounts, "999999", count));
+  EXPECT_FALSE(FindGlAccount(gl->index, gl->accounts, "100100", 0));
+
+  Close();
+  std::string index = dir.Contents("GLINDEX.RND");
+  const auto entryOf = [&](const std::string& account) {
+    for (size_t at = kGlIndexLength; at + kGlIndexLength <= index.size(); at += kGlIndexLength)
+      if (index.compare(at, 6, account) == 0) return at;
+    ADD_FAILURE() << account << " is not in GLINDEX";
+    return size_t{0};
+  };
+  bytes::PutI16(index, entryOf("700000") + 6, 900);
+  bytes::PutI16(index, entryOf("710000") + 6, -3);
+  dir.Put("GLINDEX.RND", index);
+  Open();
+  EXPECT_FALSE(FindGlAccount(gl->index, gl->accounts, "700000", count));
+  EXPECT_FALSE(FindGlAccount(gl->index, gl->accounts, "710000", count));
+  EXPECT_TRUE(FindGlAccount(gl->index, gl->accounts, "100100", count));
 }
 
 TEST_F(GlPostingTest, SubAccountChoice) {

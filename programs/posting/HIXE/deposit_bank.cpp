@@ -9,10 +9,9 @@
 #include "platform/runtime/string_functions.h"
 #include "lib/common/shared_common.h"
 #include "lib/common/texts.h"
-#include "lib/index/index_search.h"
 #include "lib/input/array_lookup_field.h"
 #include "lib/input/edit_field.h"
-#include "lib/records/posting_io.h"
+#include "lib/records/general_ledger/gl_account_lookup.h"
 #include "lib/screen_io/messages.h"
 #include "lib/windows/option_window.h"
 #include "platform/keyboard/keycodes.h"
@@ -26,13 +25,9 @@ constexpr int kRow = 25;
 
 void ClearRow() { screen::PrintAt(kRow, 1, std::string(80, ' ')); }
 
-// The account's record when GLINDEX lists it and its record lies in GLACCTS.
+// The account's record over the dialog's GLINDEX entry count.
 std::optional<records::GlAccountRecord> LookUpAccount(const DepositBankArgs& a, const std::string& account) {
-  bool found = false;
-  int position = 0, record = 0;
-  IndexBinarySearch(6, 0, a.indexCount, a.index->Number(), runtime::Fit(account, 6), found, position, record);
-  if (!found || record < 1 || record > a.accounts->Records().RecordCount()) return std::nullopt;
-  return records::GlAccountRecord::Decode(records::ReadPostingRecord(*a.accounts, record));
+  return records::FindGlAccount(*a.index, *a.accounts, account, a.indexCount);
 }
 
 // One pick over `choices` at the position: a single choice is taken and

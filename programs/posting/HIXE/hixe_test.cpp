@@ -9,7 +9,14 @@
 #include <functional>
 #include <map>
 
+#include <unistd.h>
+
 #include "lib/catalogue/program_catalogue.h"
+#include "platform/files/file_numbers.h"
+#include "platform/files/dos_files.h"
+#include "platform/files/files_test_support.h"
+#include "lib/records/lock_order.h"
+#include "lib/common/data_file_names.h"
 #include "lib/records/counted_table.h"
 #include "lib/common/rounding.h"
 #include "lib/common/shared_common_codec.h"
@@ -500,6 +507,48 @@ std::string FullFile(int length) {
   file[0] = static_cast<char>(32766 & 0xFF);
   file[1] = static_cast<char>(32766 >> 8);
   return file;
+}
+
+// A refused posting removes the period's transaction file it made, but not
+// when another station, which held the budget lock while this posting
+// waited for it, has meanwhile posted its lines into that file.
+TEST_F(HixeTest, ARefusedPostingKeepsWhatAnotherStationPostedIntoTheFileItMade) {
+  WriteCustomersAndLedger({});
+  dir.Put("ARBKET.RND", FullFile(records::kLedgerRecordLength));
+  ASSERT_FALSE(dir.Has("GLBKET14.RND"));
+  records::GlBucketHeader header;
+  header.LineCount = 1;
+  records::GlBucketRecord line;
+  line.AccountKey = "1001000101";
+  line.Amount = 12.34;
+  line.Description = "Posted at another station";
+  const std::string posted = header.Encode() + line.Encode();
+  files::testing::Child other([&](files::testing::Child& me) {
+    files::CloseEveryFile();
+    records::DataFile budget = records::OpenGlBudgetFile(1);
+    records::HeldLocks held = records::TakeLocks({budget.Target()});
+    me.Send('L');
+    // The other posting makes the period's file and then waits for this lock.
+    const std::string name = DataFileName("GLBKET14");
+    for (int i = 0; i < 2500 && !files::FileExists(name); ++i) usleep(10000);
+    records::DataFile bucket = records::OpenGlBucketFile("14", 1);
+    records::WithLocks({bucket.Target()}, [&] {
+      bucket.Write(1, header.Encode());
+      bucket.Write(2, line.Encode());
+    });
+    bucket.Close();
+    held.Release();
+    budget.Close();
+  });
+  ASSERT_EQ(other.Receive(), 'L');
+  keys.keys = {"2", "0", "0", "5", "\r", "\r", "0", "1", "\r", "0", "2", "\r", "0", "1", "\r", "0", "1", "\r", "Y", " "};
+  keys.rows.clear();
+  Run(SaleHandOff());
+  EXPECT_EQ(other.Wait(), 0);
+  EXPECT_TRUE(keys.Saw("ARBKET is full")) << screen::RowText(24);
+  ASSERT_TRUE(dir.Has("GLBKET14.RND"));
+  EXPECT_EQ(dir.Contents("GLBKET14.RND"), posted);
+  EXPECT_FALSE(dir.Has("ARPROF14.RND"));
 }
 
 // A damaged chain or a full profit or sales-history file refuses a mode "P"

@@ -116,7 +116,8 @@ bool PostEntry(const PostEntryFiles& files, const Messages& m, const PostEntryIn
   const records::DistributionFigures figures = records::FigureDistribution(input.grid.lines, files.specials);
 
   // A refused posting leaves no file behind: the two opened here are
-  // removed again when they were not there before.
+  // removed again when they were not there before and are still empty (a
+  // station that waited for the locks may have posted into them meanwhile).
   const std::vector<std::string> openedHere = {DataFileName("GLBKET" + h.PostPeriodSuffix),
                                                DataFileName("ARPROF" + h.PostPeriodSuffix)};
   std::vector<bool> existed;
@@ -268,7 +269,10 @@ bool PostEntry(const PostEntryFiles& files, const Messages& m, const PostEntryIn
   ClearRow(24);
   if (!refusal.empty()) {
     for (size_t i = 0; i < openedHere.size(); ++i) {
-      if (!existed[i]) errors::Guard(steps::kPosting, [&] { files::DeleteFile(openedHere[i]); });
+      if (existed[i]) continue;
+      errors::Guard(steps::kPosting, [&] {
+        if (files::FileExists(openedHere[i]) && files::FileLength(openedHere[i]) == 0) files::DeleteFile(openedHere[i]);
+      });
     }
     PressSpace(refusal, 24, Common().ShadowColour);
     return false;

@@ -31,24 +31,12 @@
 #include "platform/keyboard/keyboard.h"
 #include "platform/screen/screen.h"
 #include "programs/posting/HIXE/post_entry.h"
+#include "programs/posting/HIXE/posting_dialog_keys.h"
 #include "tools/datagen/datagen.h"
 
 namespace {
 
 using namespace hal;
-
-// The dialog's answers for each posting: the four picks and Y.
-class DialogKeys : public keyboard::KeySource {
- public:
-  std::optional<std::string> Poll(int waitMs) override {
-    if (waitMs <= keyboard::kPollKeyWaitMs) return std::nullopt;
-    static const std::vector<std::string> script = {"0", "1", "\r", "0", "2", "\r",
-                                                    "0", "1", "\r", "0", "1", "\r", "Y"};
-    if (at_ == script.size()) at_ = 0;
-    return script[at_++];
-  }
-  size_t at_ = 0;
-};
 
 // The customers the stations post for, in ARCUSTS records 2 onward.
 const std::vector<std::string> kCustomers = {"ACME", "BETA", "CEDAR", "DELTA"};
@@ -78,7 +66,7 @@ struct Station {
   records::SpecialAccounts specials;
   std::unique_ptr<records::PostingWorkFiles> work;
   hixe::Messages messages = std::vector<std::string>(45);
-  DialogKeys keys;
+  hixe::PostingDialogKeys keys;
   int customer = 0;
   int invoice = 999999;  // counts down
 

@@ -1,5 +1,5 @@
 // The code change in a real terminal: from HALDOREN through MENU to PENO's
-// item 7, a bill-to with two ship-tos renamed, back to MENU; DASK then finds
+// menu item 7, a bill-to with two ship-tos renamed, back to MENU; DASK then finds
 // the bill-to under its new code, a ship-to with it, and the memo under the
 // new code.
 #include <gtest/gtest.h>

@@ -294,6 +294,45 @@ TEST_F(ChangeCodeTest, ADeletedEntryHoldingTheNewCodeIsDroppedSoTheSearchFindsTh
   EXPECT_EQ(record, 2);
 }
 
+// The codes are asked before the index is taken: when, by the time it is
+// taken, another station has added the new code, nothing is changed and
+// the user is told. A deleted entry of the new code added meanwhile is no
+// obstacle.
+TEST_F(ChangeCodeTest, ANewCodeAddedBetweenTheQuestionsAndTheChangeLeavesEveryFileAsItIs) {
+  const struct {
+    const char* what;
+    int newEntry;  // the record number of ZZ's entry
+    bool changed;
+  } cases[] = {
+      {"live", 3, false},
+      {"deleted", -3, true},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    files::CloseEveryFile();
+    dir.Put("ARCUSTS.RND", customers::testing::CustomerFileBytes({Customer("AB"), Customer("ZZ")}, 2));
+    dir.Put("ARINDEX.RND", customers::testing::IndexBytes({{"ZZ", c.newEntry}}, {{"AB", 2}}));
+    std::string unused;
+    const std::string ledger = FileBytes(Files()[0], kOld, unused);
+    dir.Put("ARBKET.RND", ledger);
+    const std::vector<std::string> before = DataFiles();
+    const std::string index = dir.Contents("ARINDEX.RND"), customersBefore = dir.Contents("ARCUSTS.RND");
+    StartUp();
+    if (!c.changed) keys.Add(" ");
+    EXPECT_EQ(ChangeCodeEverywhere(kOld, kNew), c.changed);
+    files::CloseEveryFile();
+    EXPECT_EQ(keys.Left(), 0u);
+    EXPECT_EQ(dir.Contents("ARINDEX.RND") == index, !c.changed);
+    EXPECT_EQ(dir.Contents("ARCUSTS.RND") == customersBefore, !c.changed);
+    EXPECT_EQ(dir.Contents("ARBKET.RND") == ledger, !c.changed);
+    if (c.changed) continue;
+    ASSERT_FALSE(keys.screens.empty());
+    const std::string told = keys.screens.back()[19];
+    EXPECT_NE(told.find("Code is already on file."), std::string::npos) << told;
+    EXPECT_EQ(DataFiles(), before);
+  }
+}
+
 TEST_F(ChangeCodeTest, AnIndexCountPastTheEndOfTheFileCopiesTheEntriesOnFile) {
   dir.Put("ARCUSTS.RND", customers::testing::CustomerFileBytes({Customer("AB"), Customer("CD"), Customer("EF")}, 3));
   std::string index = customers::testing::IndexBytes({{"EF", 4}}, {{"AB", 2}, {"CD", 3}});

@@ -173,13 +173,22 @@ bool RenameMemo(const std::string& oldCode, const std::string& newCode) {
 
 }  // namespace
 
-void ChangeCodeEverywhere(const std::string& oldCode, const std::string& newCode) {
+bool ChangeCodeEverywhere(const std::string& oldCode, const std::string& newCode) {
   // The index is taken for this process before any file is patched.
   files::CloseNumber(customers::kCustomerIndexFile);
   std::unique_ptr<files::Rebuild> rebuild;
   errors::Guard(steps::kChangeCode, [&] { rebuild = std::make_unique<files::Rebuild>(customers::CustomerIndexName()); });
   customers::OpenCustomerIndexAsItIs();
   customers::OpenCustomerFile();
+  // The new code was checked before the index was taken: another station
+  // may have added it since, and two live entries of one code would follow.
+  if (errors::Guard(steps::kChangeCode, [&] { return LiveInIndex(newCode); })) {
+    files::CloseNumber(customers::kCustomerIndexFile);
+    rebuild.reset();
+    customers::OpenCustomerIndex();
+    PressSpace(Text(kCodeOnFile), kProgressRow, Common().ShadowColour);
+    return false;
+  }
   bool memoMoved = true;
   records::WithLocks({customers::CustomerFileTarget()}, [&] {
     errors::Guard(steps::kChangeCode, [&] {
@@ -203,6 +212,7 @@ void ChangeCodeEverywhere(const std::string& oldCode, const std::string& newCode
     PressSpace("The memo stays under " + runtime::RTrim(oldCode) + ": the memo name of " +
                    runtime::RTrim(newCode) + " is taken or not valid.",
                24, Common().ShadowColour);
+  return true;
 }
 
 void ChangeCustomerCode() {
@@ -218,8 +228,7 @@ void ChangeCustomerCode() {
   if (ConfirmUtility(Utility::kChangeCustomerCode) != "Y") return;
   screen::PrintAt(kProgressRow, 20, Text(kWorkingOnFile));
   screen::PrintAt(22, 23, Text(kBeepWhenFinished));
-  ChangeCodeEverywhere(*oldCode, *newCode);
-  BeepFinished(Utility::kChangeCustomerCode);
+  if (ChangeCodeEverywhere(*oldCode, *newCode)) BeepFinished(Utility::kChangeCustomerCode);
 }
 
 }  // namespace hal::peno

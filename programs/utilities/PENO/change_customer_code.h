@@ -10,7 +10,10 @@ namespace hal::peno {
 // The work after the question: the index rebuilt in ARINDEX.NEW, which
 // replaces ARINDEX once every other file is patched; the program's index
 // counts set to the new ones. `oldCode` and `newCode` are six characters.
-void ChangeCodeEverywhere(const std::string& oldCode, const std::string& newCode);
+// When, with the index taken, the new code is live in it (another station
+// added it since the codes were asked), nothing is changed, the user is
+// told, and the result is false.
+bool ChangeCodeEverywhere(const std::string& oldCode, const std::string& newCode);
 
 // The whole utility: explanation, the two codes, question, change, beep.
 void ChangeCustomerCode();

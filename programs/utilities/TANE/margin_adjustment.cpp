@@ -66,14 +66,17 @@ std::optional<FoundInvoice> FindInvoice(const records::DataFile& profit, const s
 AdjustResult WriteAdjustment(const records::DataFile& profit, const records::DataFile& sales,
                              const Adjustment& a) {
   return records::WithLocks({profit.Target(), sales.Target()}, [&] {
+    // Another station may have emptied the file meanwhile and posted other
+    // invoices into its records: only the record shown is adjusted.
+    if (a.profitRecord < 2 || a.profitRecord > profit.Count() + 1) return AdjustResult::kChangedMeanwhile;
     const records::ProfitRecord now = records::ProfitRecord::Decode(profit.Read(a.profitRecord));
-    if (!(StoredFigures(now) == a.shown)) return AdjustResult::kChangedMeanwhile;
+    if (now.Encode() != a.shown.Encode()) return AdjustResult::kChangedMeanwhile;
     const records::ProfitRecord adjusted = AdjustedRecord(now, a.entered);
     profit.Write(a.profitRecord, adjusted.Encode());
     if (a.historyRecord <= 0) return AdjustResult::kWrittenNoHistory;
     if (a.historyRecord > sales.Records().RecordCount()) return AdjustResult::kHistoryPastEnd;
     records::SalesHistoryRecord history = records::SalesHistoryRecord::Decode(sales.Read(a.historyRecord));
-    AdjustSlot(history, a.slot, a.shown, a.entered);
+    AdjustSlot(history, a.slot, StoredFigures(a.shown), a.entered);
     sales.Write(a.historyRecord, history.Encode());
     return AdjustResult::kWritten;
   });

@@ -3,8 +3,8 @@
 // write of the new figures into the profit record and of the change of
 // sales and cost into the customer's sales-history slot. No lock is held
 // while the user types: the write locks ARPROF, then ARSALE (the posting's
-// order), reads the profit record again and writes only when its figures
-// are still those shown.
+// order), reads the profit record again and writes only when it is still
+// among the file's records and still the record shown, invoice and figures.
 #pragma once
 
 #include <optional>
@@ -52,12 +52,12 @@ enum class AdjustResult {
   kWritten,           // profit record and sales history written
   kWrittenNoHistory,  // the customer has no history record for the year
   kHistoryPastEnd,    // the history record named is not on file: left untouched
-  kChangedMeanwhile,  // the profit record no longer holds the figures shown: nothing written
+  kChangedMeanwhile,  // the profit record is no longer the one shown: nothing written
 };
 
 struct Adjustment {
   int profitRecord = 0;
-  MarginFigures shown;
+  records::ProfitRecord shown;  // the record as found and shown
   MarginFigures entered;
   int historyRecord = 0;  // the customer's record in the year's ARSALE, 0 for none
   int slot = 2;           // 2 to 13

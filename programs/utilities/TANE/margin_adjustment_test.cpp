@@ -101,8 +101,12 @@ TEST_F(MarginFilesTest, FindsTheFirstMatchingRecordAmongThoseOnFile) {
   }
 }
 
-TEST_F(MarginFilesTest, WritesTheProfitRecordAndTheSlotOnlyWhenTheFiguresAreStillThoseShown) {
-  const MarginFigures shown{50, 4, 5, 2, 100};
+// Only the record shown is adjusted: the figures changed, another invoice
+// of the same figures in its place (the file emptied and posted into
+// meanwhile) or a count that no longer reaches it leave both files as they
+// are.
+TEST_F(MarginFilesTest, WritesTheProfitRecordAndTheSlotOnlyWhenTheRecordIsStillTheOneShown) {
+  const ProfitRecord shown = invoices[1];
   const MarginFigures entered{60, 4, 5, 2, 90};
   const struct {
     const char* what;
@@ -110,18 +114,23 @@ TEST_F(MarginFilesTest, WritesTheProfitRecordAndTheSlotOnlyWhenTheFiguresAreStil
     double storedTotal;  // ARPROF's record 3 before the write
     AdjustResult result;
     double totalAfter, slotSales, slotCost;
+    const char* storedNumber = "   123";  // record 3's invoice number before the write
+    int storedCount = 3;                  // ARPROF's count before the write
   } cases[] = {
       {"written", 2, 110, AdjustResult::kWritten, 100, 990, 510},
       {"no history record", 0, 110, AdjustResult::kWrittenNoHistory, 100, 1000, 500},
       {"history record past the end", 7, 110, AdjustResult::kHistoryPastEnd, 100, 1000, 500},
       {"changed meanwhile", 2, 111, AdjustResult::kChangedMeanwhile, 111, 1000, 500},
+      {"another invoice in its place", 2, 110, AdjustResult::kChangedMeanwhile, 110, 1000, 500, "   124"},
+      {"no longer among the records counted", 2, 110, AdjustResult::kChangedMeanwhile, 110, 1000, 500, "   123", 1},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
     files::CloseEveryFile();
     SetUp();
     invoices[1].InvoiceTotal = c.storedTotal;
-    Write(3);
+    invoices[1].InvoiceNumber = c.storedNumber;
+    Write(c.storedCount);
     const std::string salesBefore = dir.Contents("ARSALE24.RND");
     {
       records::DataFile profit = records::OpenProfitFile("01", 1);

@@ -77,7 +77,7 @@ TEST_F(MarginStationsTest, APostingWhileTheInvoiceIsShownKeepsItsSales) {
     s.Close();
   });
   ASSERT_EQ(posting.Wait(), 0);
-  EXPECT_EQ(WriteAdjustment(profit, sales, {found->recordNumber, StoredFigures(found->record), kEntered, 2, 2}),
+  EXPECT_EQ(WriteAdjustment(profit, sales, {found->recordNumber, found->record, kEntered, 2, 2}),
             AdjustResult::kWritten);
   profit.Close();
   sales.Close();
@@ -98,14 +98,14 @@ TEST_F(MarginStationsTest, TheSecondOfTwoConfirmationsIsRefusedAndTheFirstKept) 
     records::DataFile s = records::OpenSalesFile("24", 1);
     const auto mine = FindInvoice(p, "ACME  ", "   123", "240115");
     ASSERT_TRUE(mine);
-    EXPECT_EQ(WriteAdjustment(p, s, {mine->recordNumber, StoredFigures(mine->record), kEntered, 2, 2}),
+    EXPECT_EQ(WriteAdjustment(p, s, {mine->recordNumber, mine->record, kEntered, 2, 2}),
               AdjustResult::kWritten);
     p.Close();
     s.Close();
   });
   ASSERT_EQ(other.Wait(), 0);
   const MarginFigures mine{50, 0, 5, 2, 80};
-  EXPECT_EQ(WriteAdjustment(profit, sales, {found->recordNumber, StoredFigures(found->record), mine, 2, 2}),
+  EXPECT_EQ(WriteAdjustment(profit, sales, {found->recordNumber, found->record, mine, 2, 2}),
             AdjustResult::kChangedMeanwhile);
   profit.Close();
   sales.Close();

@@ -167,8 +167,8 @@ enum class Outcome { kAskAgain, kAdjusted };
 
 // Finds the invoice in ARPROF of the period and shows it, takes the new
 // figures and, confirmed, writes them. No lock is held while the user
-// types: the write checks that the record still holds the figures shown,
-// and when it does not the invoice is shown again as it is now.
+// types: the write checks that the record is still the one shown, invoice
+// and figures, and when it is not the invoice is searched and shown again.
 Outcome AdjustInvoice(const Invoice& invoice, const PeriodFiles& files) {
   errors::EnterStep(steps::kSearch);
   records::DataFile profit = records::OpenProfitFile(files.periodSuffix, steps::kSearch);
@@ -188,7 +188,7 @@ Outcome AdjustInvoice(const Invoice& invoice, const PeriodFiles& files) {
     errors::EnterStep(steps::kWrite);
     records::DataFile sales = records::OpenSalesFile(files.yearSuffix, steps::kWrite);
     const AdjustResult result =
-        WriteAdjustment(profit, sales, {found->recordNumber, shown, entered, files.historyRecord, files.slot});
+        WriteAdjustment(profit, sales, {found->recordNumber, found->record, entered, files.historyRecord, files.slot});
     sales.Close();
     if (result == AdjustResult::kChangedMeanwhile) {
       Say(kChangedMeanwhile);

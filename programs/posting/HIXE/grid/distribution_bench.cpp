@@ -20,6 +20,7 @@
 #include "programs/posting/HIXE/grid/distribution_line.h"
 #include "programs/posting/HIXE/grid/write_distribution.h"
 #include "programs/posting/HIXE/post_entry.h"
+#include "programs/posting/HIXE/posting_dialog_keys.h"
 #include "tools/datagen/datagen.h"
 
 namespace {
@@ -27,19 +28,6 @@ namespace {
 using namespace hal;
 
 constexpr int kLines = 111;
-
-// The posting dialog's answers: the four picks and Y, over and over.
-class DialogKeys : public keyboard::KeySource {
- public:
-  std::optional<std::string> Poll(int waitMs) override {
-    if (waitMs <= keyboard::kPollKeyWaitMs) return std::nullopt;
-    static const std::vector<std::string> script = {"0", "1", "\r", "0", "2", "\r",
-                                                    "0", "1", "\r", "0", "1", "\r", "Y"};
-    if (at_ == script.size()) at_ = 0;
-    return script[at_++];
-  }
-  size_t at_ = 0;
-};
 
 std::vector<std::string> GridLines() {
   std::vector<std::string> lines;
@@ -119,7 +107,7 @@ struct Posting {
   std::unique_ptr<records::PostingWorkFiles> work;
   std::vector<records::GlWorkLine> lines;
   hixe::Messages messages = std::vector<std::string>(45);
-  DialogKeys keys;
+  hixe::PostingDialogKeys keys;
   int invoice = 100000;
 
   explicit Posting(bool large) {

@@ -11,6 +11,7 @@
 #include "lib/grids/grid_pager.h"
 #include "lib/input/array_lookup_field.h"
 #include "lib/lookup/lookup_field.h"
+#include "lib/records/general_ledger/gl_account_lookup.h"
 #include "lib/records/general_ledger/gl_records.h"
 #include "lib/screen_io/messages.h"
 #include "lib/switch_field/edit_switch_field.h"
@@ -67,7 +68,8 @@ class Grid {
   DistributionLine Line(int absolute) const { return DistributionLine::Decode(pager_.Row(absolute)); }
   char NewSide() const { return context_.mode == 'P' ? 'C' : 'D'; }
   std::optional<records::GlAccountRecord> Find(const std::string& account) const {
-    return FindGlAccount(run_.files.glIndex, run_.files.glAccounts, account);
+    // GLINDEX's entry count is read afresh for every look-up.
+    return records::FindGlAccount(run_.files.glIndex, run_.files.glAccounts, account, run_.files.glIndex.Count());
   }
 
   void Start() {

@@ -2,8 +2,6 @@
 
 #include <cctype>
 
-#include "lib/index/index_search.h"
-#include "lib/records/posting_io.h"
 #include "platform/runtime/conversions.h"
 #include "platform/runtime/string_functions.h"
 
@@ -14,15 +12,6 @@ namespace {
 constexpr double kAmountLimit = 9999999;
 
 }  // namespace
-
-std::optional<records::GlAccountRecord> FindGlAccount(const records::DataFile& index,
-                                                      const records::DataFile& accounts, const std::string& account) {
-  bool found = false;
-  int position = 0, record = 0;
-  IndexBinarySearch(6, 0, index.Count(), index.Number(), runtime::Fit(account, 6), found, position, record);
-  if (!found || record < 1 || record > accounts.Records().RecordCount()) return std::nullopt;
-  return records::GlAccountRecord::Decode(records::ReadPostingRecord(accounts, record));
-}
 
 bool AccountShapeAccepted(const std::string& account, int accountLength) {
   return runtime::Val(account) > 0 && static_cast<int>(runtime::Trim(account).size()) == accountLength;

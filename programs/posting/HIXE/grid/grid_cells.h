@@ -8,15 +8,9 @@
 #include <optional>
 #include <string>
 
-#include "lib/records/data_file.h"
 #include "lib/records/general_ledger/gl_records.h"
 
 namespace hal::hixe::grid {
-
-// The account's record when GLINDEX (its entry count read afresh) lists it
-// and the record it names lies in GLACCTS.
-std::optional<records::GlAccountRecord> FindGlAccount(const records::DataFile& index,
-                                                      const records::DataFile& accounts, const std::string& account);
 
 struct AccountCheck {
   bool accepted = false;
@@ -25,7 +19,8 @@ struct AccountCheck {
   records::GlAccountRecord record; // when accepted
 };
 
-// `find` is FindGlAccount over the open files.
+// `find` gives the account's record over the open files, none when it is
+// not on file.
 template <typename Find>
 AccountCheck CheckAccount(const std::string& account, int accountLength, const std::string& arControlAccount,
                           Find find);
