@@ -10,6 +10,7 @@
 #include <string>
 
 #include "bench/full_customer_file.h"
+#include "bench/raw_locked_read.h"
 #include "platform/files/record_file.h"
 #include "platform/files/share_locks.h"
 
@@ -49,16 +50,7 @@ void RawPreadWithLockPair(benchmark::State& state) {
   char record[kLength];
   for (auto _ : state) {
     for (int n = 0; n < kRecords; ++n) {
-      off_t at = static_cast<off_t>(n) * kLength;
-      struct flock fl {};
-      fl.l_type = F_RDLCK;
-      fl.l_whence = SEEK_SET;
-      fl.l_start = at;
-      fl.l_len = kLength;
-      if (fcntl(fd, F_OFD_SETLK, &fl) != 0) abort();
-      if (pread(fd, record, kLength, at) != kLength) abort();
-      fl.l_type = F_UNLCK;
-      fcntl(fd, F_OFD_SETLK, &fl);
+      hal::bench::PreadWithLockPair(fd, record, kLength, static_cast<off_t>(n) * kLength);
       benchmark::DoNotOptimize(record);
     }
   }

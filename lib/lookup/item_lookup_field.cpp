@@ -311,6 +311,8 @@ void ItemField::Run() {
   a_.keyWidth = kItemCodeWidth;
   a_.key2Width = 0;
   a_.descriptionWidth = kItemDescriptionWidth;
+  a_.descriptionOffset =
+      static_cast<int>(records::InventoryItemLayout().FieldNamed("ItemDescription").offset);
   a_.mainFirst = lookup::NormalFirst(a_.mainFirst);
   a_.overflowFirst = lookup::NormalFirst(a_.overflowFirst);
   a_.mainPosition = lookup::NormalPosition(a_.mainPosition);

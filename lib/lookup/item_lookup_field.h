@@ -35,7 +35,7 @@ struct ItemLookupFieldArgs {
   int descriptionColumn = 0; // 12
   int dataFile = 0;          // 13 the open inventory file
   int descriptionWidth = 0;  // 14 out: 35
-  int descriptionOffset = 0; // 15 not read: the item record's layout places the description
+  int descriptionOffset = 0; // 15 out: bytes before the description in the item record (14)
   int fieldDisplayWidth = 0; // 16
   bool upperCaseInput = false; // 17
   bool numericInput = false;   // 18

@@ -23,6 +23,6 @@ int main() {
     return 2;
   }
   if (choice.leave) return frame::EndSession();
-  suite::PrepareBlockForStart(choice.chainParameter);
+  suite::PrepareBlockForStart(choice.chainParameter, choice.callerCode);
   frame::ChainTo(choice.program);
 }

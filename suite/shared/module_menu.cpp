@@ -8,6 +8,7 @@
 #include "platform/keyboard/keycodes.h"
 #include "platform/screen/screen.h"
 #include "platform/transfer/transfer.h"
+#include "suite/shared/sales_analysis_kind.h"
 
 namespace hal::suite {
 
@@ -84,9 +85,9 @@ const std::vector<MenuEntry>& ModuleMenuEntries() {
   return entries;
 }
 
-void PrepareBlockForStart(const std::string& chainParameter) {
+void PrepareBlockForStart(const std::string& chainParameter, const std::string& callerCode) {
   Common().ChainParameter = chainParameter;
-  Common().CallerCode = "MENU" + Common().ProgramSuffix;
+  Common().CallerCode = callerCode.empty() ? "MENU" + Common().ProgramSuffix : callerCode;
 }
 
 std::string ReadMenuChoice(const std::vector<MenuEntry>& entries) {
@@ -113,10 +114,17 @@ const MenuEntry* ReadMenuEntry(const std::vector<MenuEntry>& entries) {
 }
 
 MenuChoice RunModuleMenu() {
-  Draw();
-  const MenuEntry* entry = ReadMenuEntry(ModuleMenuEntries());
-  if (!entry) return {true, "", ""};
-  return {false, frame::ProgramName(entry->code), entry->chainParameter};
+  for (;;) {
+    Draw();
+    const MenuEntry* entry = ReadMenuEntry(ModuleMenuEntries());
+    if (!entry) return {true, "", "", ""};
+    MenuChoice choice{false, frame::ProgramName(entry->code), entry->chainParameter, ""};
+    if (std::string(entry->code) != "MOLK") return choice;
+    const std::optional<char> kind = AskSalesAnalysisKind();
+    if (!kind) continue;
+    choice.callerCode = SalesAnalysisCallerCode(*kind);
+    return choice;
+  }
 }
 
 }  // namespace hal::suite

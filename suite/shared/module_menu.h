@@ -26,6 +26,7 @@ struct MenuChoice {
   bool leave = false;
   std::string program;  // the program name to start ("DASK0702")
   std::string chainParameter;  // the entry's request to that program
+  std::string callerCode;      // "" for MENU + ProgramSuffix
 };
 
 // Clears rows 1-23 and 25 (row 24 keeps the leaving message of the program
@@ -37,11 +38,13 @@ void DrawMenuFrame(const std::string& title);
 // Draws the menu over rows 1-23 and 25 (row 24 keeps the leaving message
 // of the program that came back) and reads keys until the user picks an
 // installed program or leaves with Escape. A program that is not installed
-// is answered on row 24 and the menu stays.
+// is answered on row 24 and the menu stays. The sales analysis asks for
+// its report first (Escape there shows the menu again).
 MenuChoice RunModuleMenu();
 
 // The block before MENU starts `program`: ChainParameter cleared, then set
-// to the entry's request, and CallerCode "MENU" + ProgramSuffix.
-void PrepareBlockForStart(const std::string& chainParameter = "");
+// to the entry's request, and CallerCode "MENU" + ProgramSuffix, or
+// `callerCode` when given.
+void PrepareBlockForStart(const std::string& chainParameter = "", const std::string& callerCode = "");
 
 }  // namespace hal::suite

@@ -24,7 +24,7 @@ class ModuleMenuTest : public ::testing::Test {
     screen::Reset();
     char tmpl[] = "/tmp/hal-menu-XXXXXX";
     dir_ = mkdtemp(tmpl);
-    for (const char* n : {"MENU0702", "DASK0702", "RUMB0702", "PENO0702"}) {
+    for (const char* n : {"MENU0702", "DASK0702", "RUMB0702", "PENO0702", "MOLK0702"}) {
       std::ofstream(dir_ / n) << "#!/bin/sh\n";
       fs::permissions(dir_ / n, fs::perms::owner_all);
     }
@@ -90,6 +90,38 @@ TEST_F(ModuleMenuTest, LeavingMessageOfTheReturningProgramStaysOnRow24) {
   EXPECT_NE(screen::RowText(24).find("Returning to accounts receivable menu."), std::string::npos);
   EXPECT_NE(screen::RowText(2).find("Demo Trading Ltd"), std::string::npos);
   EXPECT_NE(screen::RowText(5).find("Customer file maintenance"), std::string::npos);
+}
+
+TEST_F(ModuleMenuTest, SalesAnalysisAsksForItsReportAndNamesItInCallerCode) {
+  const struct {
+    std::vector<std::string> keys;
+    const char* program;
+    const char* callerCode;
+  } cases[] = {
+      {{"7", "3"}, "MOLK0702", "MEN30702"},
+      {{"7", "x", keys::kF1, "6", "0", "5"}, "MOLK0702", "MEN50702"},  // only 1 to 5 choose
+      {{"7", keys::kEsc, "1"}, "DASK0702", "MENU0702"},                // Esc: the menu again
+  };
+  for (const auto& c : cases) {
+    Common().ProgramSuffix = "0702";
+    keyboard::ScriptKeys(c.keys);
+    const MenuChoice choice = RunModuleMenu();
+    EXPECT_EQ(choice.program, c.program);
+    PrepareBlockForStart(choice.chainParameter, choice.callerCode);
+    EXPECT_EQ(Common().CallerCode, c.callerCode);
+  }
+  keyboard::ScriptKeys({"7"});
+  try {
+    RunModuleMenu();
+  } catch (const keyboard::ScriptExhausted&) {
+  }
+  for (const char* title : {"Sales Analysis Summaried by Territory", "Detail Sales Analysis by Customer",
+                            "Detail Sales Analysis by Inventory", "Inventory Transaction",
+                            "Sales Analysis with Comparisions by Customer"}) {
+    bool shown = false;
+    for (int row = 5; row <= 9; ++row) shown = shown || screen::RowText(row).find(title) != std::string::npos;
+    EXPECT_TRUE(shown) << title;
+  }
 }
 
 TEST_F(ModuleMenuTest, StartingAProgramClearsChainParameterAndSetsCaller) {

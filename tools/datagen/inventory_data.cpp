@@ -24,12 +24,6 @@ using records::InventoryItemRecord;
 constexpr int kLastRecord = 32767;  // record numbers are stored in 2 bytes
 const char* const kDefaultYear = "@960131960229960331960430960531960630960731960831960930961031961130961231";
 
-std::unique_ptr<files::RecordFile> Replaced(const std::string& name, int recordLength) {
-  const std::string dosName = DataFileName(name);
-  if (files::FileExists(dosName)) files::DeleteFile(dosName);
-  return files::RecordFile::Open(dosName, recordLength);
-}
-
 // A seeded number 0 .. n - 1 for draw `index` of stream `stream`.
 int Pick(uint32_t seed, uint64_t stream, uint64_t index, int n) {
   const uint64_t at = (stream << 40 | index) * 3;
@@ -111,7 +105,7 @@ DivisionItems MakeItems(const InventorySet& set, const std::string& division, in
 }
 
 void WriteIndex(const std::string& division, const DivisionItems& d) {
-  auto index = Replaced("INDEX" + division, records::kInventoryIndexLength);
+  auto index = Fresh("INDEX" + division, records::kInventoryIndexLength);
   records::InventoryIndexHeader h;
   h.OverflowCount = static_cast<int>(d.overflow.size());
   h.SortedCount = static_cast<int>(d.sorted.size());
@@ -253,7 +247,7 @@ WrittenInventory WriteInventory(const InventorySet& set) {
     w.lines = l + 1;
   }
 
-  auto bucket = Replaced("INBKET", records::kInventoryBucketLength);
+  auto bucket = Fresh("INBKET", records::kInventoryBucketLength);
   records::InventoryBucketHeader header;
   header.LineCount = w.lines;
   header.Kept = std::string(216, ' ');
@@ -265,7 +259,7 @@ WrittenInventory WriteInventory(const InventorySet& set) {
 
   for (size_t d = 0; d < divisions.size(); ++d) {
     const std::string& division = set.divisions[d];
-    auto items = Replaced("INVENT" + division, records::kInventoryItemLength);
+    auto items = Fresh("INVENT" + division, records::kInventoryItemLength);
     items->Write(1, std::string(records::kInventoryItemLength, ' '));
     for (size_t i = 0; i < divisions[d].items.size(); ++i) {
       InventoryItemRecord item = divisions[d].items[i];

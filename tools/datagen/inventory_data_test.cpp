@@ -23,12 +23,10 @@ constexpr int kLocation = 9002;
 
 std::vector<int> Chain(const DataFile& lines, int head, bool byItem) {
   std::vector<int> chain;
-  for (int r = head; r > 0 && chain.size() < 1000000;) {
-    const auto line = ReadInventoryLine(lines, r);
-    if (!line) break;
-    chain.push_back(r);
-    r = byItem ? line->NextItemLine : line->NextCustomerLine;
-  }
+  WalkLineChain(lines, head, byItem ? LineChain::kItem : LineChain::kCustomer, [&](int record, const auto&) {
+    chain.push_back(record);
+    return true;
+  });
   return chain;
 }
 
@@ -128,7 +126,7 @@ TEST(InventoryData, TheLargestFilesFitTheirRecordNumbers) {
   set.divisions = {"01"};
   set.itemsPerDivision = 40000;  // more than a 2-byte record number names
   set.overflowEntries = 500;
-  set.lines = 3000;
+  set.lines = 250000;
   const WrittenInventory w = WriteInventory(set);
   ASSERT_EQ(w.divisions.size(), 1u);
   EXPECT_EQ(w.divisions[0].items.size(), 32766u);
@@ -137,6 +135,8 @@ TEST(InventoryData, TheLargestFilesFitTheirRecordNumbers) {
   EXPECT_EQ(h.OverflowCount, 200);
   EXPECT_LE(h.SortedCount, 32767);
   EXPECT_NE(ReadInventoryIndexEntry(index, false, 200).RecordNumber, 0);  // the list is full
+  EXPECT_EQ(w.lines, 250000);
+  EXPECT_EQ(OpenInventoryBucketFile(7, kLocation).Count(), 250000);
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "lib/common/data_file_names.h"
+#include "lib/errors/error_handler.h"
 #include "lib/index/index_entry.h"
 
 namespace hal::records {
@@ -83,6 +84,18 @@ std::optional<InventoryBucketRecord> ReadInventoryLine(const DataFile& lines, in
   const std::optional<std::string> r = RecordOnFile(lines, recordNumber);
   if (!r) return std::nullopt;
   return InventoryBucketRecord::Decode(*r);
+}
+
+void WalkLineChain(const DataFile& lines, int head, LineChain chain,
+                   const std::function<bool(int record, const InventoryBucketRecord& line)>& visit) {
+  const int64_t onFile = lines.Records().RecordCount();
+  std::string bytes;
+  for (int64_t record = head, walked = 0; record >= 2 && record <= onFile && walked < onFile; ++walked) {
+    errors::Guard(lines.Location(), [&] { lines.Records().ReadInto(record, bytes); });
+    const InventoryBucketRecord line = InventoryBucketRecord::Decode(bytes);
+    if (!visit(static_cast<int>(record), line)) return;
+    record = chain == LineChain::kItem ? line.NextItemLine : line.NextCustomerLine;
+  }
 }
 
 }  // namespace hal::records

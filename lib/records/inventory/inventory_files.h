@@ -5,6 +5,7 @@
 // holding no records.
 #pragma once
 
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -54,5 +55,16 @@ InventoryIndexEntry ReadInventoryIndexEntry(const DataFile& index, bool mainList
 std::optional<InventoryItemRecord> ReadInventoryItem(const DataFile& items, int recordNumber);
 // Line `recordNumber` of INBKET, or none as above (a chain ends there).
 std::optional<InventoryBucketRecord> ReadInventoryLine(const DataFile& lines, int recordNumber);
+
+// The two chains every transaction line sits in: its item's, headed by the
+// item's FirstBucketLine, and its customer's, headed by the customer's
+// ItemLineChainHead.
+enum class LineChain { kItem, kCustomer };
+// Hands `visit` each line of the chain from `head` in stored order, until it
+// returns false. The chain ends at a pointer of 0 or below (or at the
+// header, record 1), at one past the records on file, and after as many lines as the file holds (a damaged
+// chain that comes round again).
+void WalkLineChain(const DataFile& lines, int head, LineChain chain,
+                   const std::function<bool(int record, const InventoryBucketRecord& line)>& visit);
 
 }  // namespace hal::records

@@ -111,5 +111,36 @@ TEST_F(InventoryFilesTest, CountsAndRecordNumbersBeyondTheFileArePassedOver) {
   for (int record : {0, -3, 3, 9}) EXPECT_FALSE(ReadInventoryItem(items, record)) << record;
 }
 
+TEST_F(InventoryFilesTest, ChainsEndAtZeroPastTheFileAndWhenTheyComeRound) {
+  // Lines 2-6: the item's chain 2 -> 4 -> 6 -> 0; customer chains 2 -> 6 ->
+  // -1, 3 -> 5 -> 3 (round again) and 4 -> 99 (past the file).
+  const int links[][2] = {{4, 6}, {0, 5}, {6, 99}, {0, 3}, {0, -1}};
+  std::string file = InventoryBucketHeader{5, std::string(216, ' ')}.Encode();
+  for (const auto& l : links) {
+    InventoryBucketRecord line;
+    line.ItemCode = "BOLT";
+    line.NextItemLine = l[0];
+    line.NextCustomerLine = l[1];
+    file += line.Encode();
+  }
+  dir_.Put("INBKET.RND", file);
+  DataFile lines = OpenInventoryBucketFile(7, kLocation);
+  auto walk = [&](int head, LineChain chain, size_t stopAfter = 100) {
+    std::vector<int> records;
+    WalkLineChain(lines, head, chain, [&](int record, const InventoryBucketRecord& line) {
+      EXPECT_EQ(line.ItemCode, "BOLT        ");
+      records.push_back(record);
+      return records.size() < stopAfter;
+    });
+    return records;
+  };
+  EXPECT_EQ(walk(2, LineChain::kItem), (std::vector<int>{2, 4, 6}));
+  EXPECT_EQ(walk(2, LineChain::kCustomer), (std::vector<int>{2, 6}));
+  EXPECT_EQ(walk(3, LineChain::kCustomer).size(), 6u);  // as many as the file holds, then it stops
+  EXPECT_EQ(walk(4, LineChain::kCustomer), (std::vector<int>{4}));
+  EXPECT_EQ(walk(2, LineChain::kItem, 2), (std::vector<int>{2, 4}));
+  for (int head : {1, 0, -4, 7, 1000}) EXPECT_TRUE(walk(head, LineChain::kItem).empty()) << head;
+}
+
 }  // namespace
 }  // namespace hal::records

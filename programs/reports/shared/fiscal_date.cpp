@@ -1,9 +1,9 @@
-#include "lib/dates/fiscal_date.h"
+#include "programs/reports/shared/fiscal_date.h"
 
 
 #include "lib/dates/month_days.h"
 
-namespace hal::dates {
+namespace hal::reports {
 namespace {
 
 constexpr size_t kTableLength = 73;
@@ -22,7 +22,7 @@ int TwoDigits(std::string_view text, size_t at) {
 // The day after `yymmdd`: a year 99 rolls over to 00.
 std::string NextDay(std::string_view yymmdd) {
   int yy = TwoDigits(yymmdd, 0), mm = TwoDigits(yymmdd, 2), dd = TwoDigits(yymmdd, 4) + 1;
-  if (dd > DaysInMonth(yy, mm)) {
+  if (dd > dates::DaysInMonth(yy, mm)) {
     dd = 1;
     ++mm;
   }
@@ -74,4 +74,4 @@ std::string FiscalDate(FiscalDateCode code, const FiscalYearTables& years, std::
   return NextDay(result);
 }
 
-}  // namespace hal::dates
+}  // namespace hal::reports

@@ -1,10 +1,10 @@
 // The first and last day of a date's fiscal period, over one, two or three
 // fiscal years.
-#include "lib/dates/fiscal_date.h"
+#include "programs/reports/shared/fiscal_date.h"
 
 #include <gtest/gtest.h>
 
-namespace hal::dates {
+namespace hal::reports {
 namespace {
 
 // "@" + twelve period ends.
@@ -72,4 +72,4 @@ TEST(FiscalDate, NoYearSetUpLeavesTheResultAsItCame) {
 }
 
 }  // namespace
-}  // namespace hal::dates
+}  // namespace hal::reports

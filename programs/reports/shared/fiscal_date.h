@@ -8,7 +8,7 @@
 #include <string>
 #include <string_view>
 
-namespace hal::dates {
+namespace hal::reports {
 
 using FiscalYearTables = std::array<std::string, 3>;
 
@@ -25,4 +25,4 @@ enum class FiscalDateCode {
 std::string FiscalDate(FiscalDateCode code, const FiscalYearTables& years, std::string_view anyDate,
                        std::string result);
 
-}  // namespace hal::dates
+}  // namespace hal::reports
