@@ -89,6 +89,10 @@ class PrintFiles {
 
   void Open() {
     const auto suffix = records::DivisionSuffix::Of("01");
+    // The old handles go first: closing one frees its number.
+    index.reset();
+    items.reset();
+    lines.reset();
     index.emplace(records::OpenInventoryIndex(*suffix, kItemIndexFile, 1));
     items.emplace(records::OpenInventoryFile(*suffix, kItemFile, 1));
     lines.emplace(records::OpenInventoryBucketFile(kLineFile, 1));

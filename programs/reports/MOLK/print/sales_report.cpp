@@ -138,17 +138,10 @@ void PrintGrandTotals(SalesReportState& r) {
 
 bool SalesReportInstalled(char reportKind) { return reportKind == '1' || reportKind == '2'; }
 
-SalesReportOutcome PrintSalesReport(const SalesReportInput& input) {
-  SharedCommon& c = Common();
+SalesReportOutcome PrintSalesReportLines(const SalesReportInput& input) {
   ItemFinder finder(*input.itemIndex, input.itemCounts, *input.items, input.itemByCodeAlone);
   SalesReportState r(input, finder);
   SalesReportOutcome outcome;
-
-  int spare1 = 1, spare2 = c.SpoolMode;
-  printing::EndOfReportReset(spare1, spare2, true);
-  int spare = 1, form = -1, row = 23;
-  printing::OpenReportPrinter(spare, printing::ReportPrinterMode::kReadyPrompt, form, row);
-  if (IsSet(c.CondensedReports)) ReportPrint(c.CondensedOn);
   screen::PrintAt(23, 4, r.Text(kPrinting));
   screen::PrintAt(24, 1, CenterText(r.Text(kPressEscape)));
   PrintPageHeading(r);
@@ -180,12 +173,23 @@ SalesReportOutcome PrintSalesReport(const SalesReportInput& input) {
   r.lineCount += 3;
   int endPage = 0;
   printing::TopOfForm(endPage, r.lineCount);
+  outcome.cancelled = r.printCancelled;
+  outcome.pages = r.pageNumber;
+  return outcome;
+}
+
+SalesReportOutcome PrintSalesReport(const SalesReportInput& input) {
+  SharedCommon& c = Common();
+  int spare1 = 1, spare2 = c.SpoolMode;
+  printing::EndOfReportReset(spare1, spare2, true);
+  int spare = 1, form = -1, row = 23;
+  printing::OpenReportPrinter(spare, printing::ReportPrinterMode::kReadyPrompt, form, row);
+  if (IsSet(c.CondensedReports)) ReportPrint(c.CondensedOn);
+  const SalesReportOutcome outcome = PrintSalesReportLines(input);
   if (IsSet(c.CondensedReports)) ReportPrint(c.CondensedOff);
   printing::EndOfReportReset(spare1, spare2, false);
   screen::PrintAt(23, 1, std::string(79, ' '));
   screen::PrintAt(24, 1, std::string(79, ' '));
-  outcome.cancelled = r.printCancelled;
-  outcome.pages = r.pageNumber;
   return outcome;
 }
 

@@ -39,5 +39,8 @@ bool SalesReportInstalled(char reportKind);
 // The whole report, from the printer choice to its end. Customer index and
 // customer file are open as files 2 and 4.
 SalesReportOutcome PrintSalesReport(const SalesReportInput& input);
+// The report's lines on the open report channel: from the first heading to
+// the end of the last page.
+SalesReportOutcome PrintSalesReportLines(const SalesReportInput& input);
 
 }  // namespace hal::molk
