@@ -396,5 +396,23 @@ TEST_F(CustomerDetailTest, EscapeEndsTheWalkOrThePrintingAndTheTotalsFollow) {
   EXPECT_TRUE(outcome_.cancelled);
 }
 
+// A page holds PageLength - 9 lines: the line that passes them is followed
+// by the rest of the form and the next page's heading.
+TEST_F(CustomerDetailTest, ALineBeyondThePageStartsTheNextPage) {
+  WriteDetailSet();
+  Common().PageLength = 20;
+  const std::string got = Print('2', "S");
+  std::vector<std::string> lines = Heading(1, '2');
+  lines.push_back(CustomerLine("ACME"));
+  lines.push_back(Detail("BOLT", "100001", 10, 12.5, 0, 125, 72.5));
+  lines.push_back(Detail("NUT", "100001", 4, 0.25, 10, 0.9, 0));  // the twelfth line
+  std::string expected;
+  for (const std::string& line : lines) expected += line + "\r\n";
+  for (int line = 12; line < 20; ++line) expected += "\r\n";
+  for (const std::string& line : Heading(2, '2')) expected += line + "\r\n";
+  EXPECT_EQ(got.substr(0, expected.size()), expected);
+  EXPECT_GE(outcome_.pages, 3);
+}
+
 }  // namespace
 }  // namespace hal::molk
