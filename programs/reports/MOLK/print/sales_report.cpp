@@ -20,6 +20,7 @@
 #include "platform/runtime/print_using.h"
 #include "platform/runtime/string_functions.h"
 #include "platform/screen/screen.h"
+#include "programs/reports/MOLK/print/item_selection.h"
 #include "programs/reports/MOLK/print/print_locations.h"
 #include "programs/reports/MOLK/print/sales_report_state.h"
 #include "programs/reports/shared/escape_check.h"
@@ -37,6 +38,7 @@ using records::InventoryBucketRecord;
 
 constexpr int kBatch = 300;
 constexpr int kCustomerKeyLength = 9;
+constexpr int kItemKeyLength = records::kInventoryIndexKeyWidth;
 constexpr int kSortRecordLength = 16;
 constexpr int kSortFileNumber = 8;
 constexpr int kWidth = 132;
@@ -146,18 +148,36 @@ SalesReportOutcome PrintSalesReportLines(const SalesReportInput& input) {
   screen::PrintAt(24, 1, CenterText(r.Text(kPressEscape)));
   PrintPageHeading(r);
 
+  const bool byCustomer = IsCustomerKind(input.reportKind);
+  const int keyLength = byCustomer ? kCustomerKeyLength : kItemKeyLength;
   reports::SortRunFile runFile(input.clockDigits, kSortFileNumber, kSortRecordLength, steps::kSortWorkFile);
-  reports::RunSort sort({kBatch, kCustomerKeyLength, kSortRecordLength}, runFile);
-  if (IsCustomerKind(input.reportKind) && !WalkCustomers(r, sort)) r.printCancelled = true;
+  reports::RunSort sort({kBatch, keyLength, kSortRecordLength}, runFile);
+  const bool walked =
+      byCustomer ? WalkCustomers(r, sort)
+                 : WalkItems(*input.itemIndex, input.itemCounts, *input.items, r.Selection(),
+                             [&](int recordNumber, const records::InventoryItemRecord& item) {
+                               sort.Add(Padded(item.ItemCode, records::kInventoryItemCodeWidth) +
+                                        Padded(item.Division, records::kInventoryDivisionWidth) +
+                                        bytes::MkI(recordNumber));
+                               screen::PrintAt(23, 61, item.ItemCode);
+                             });
+  if (!walked) r.printCancelled = true;
   outcome.entries = static_cast<int>(sort.EntryCount());
 
   if (!r.printCancelled) {
     const int64_t customersOnFile = files::RecordNumber(customers::kCustomerFile).RecordCount();
     sort.TakeInOrder([&](std::string_view entry) {
-      const int recordNumber = bytes::GetI16(entry, kCustomerKeyLength);
-      if (recordNumber >= 2 && recordNumber <= customersOnFile) {
+      const int recordNumber = bytes::GetI16(entry, static_cast<size_t>(keyLength));
+      if (!byCustomer) {
+        // The bodies by inventory come later: the items are only tested.
+        if (const auto item = records::ReadInventoryItem(*input.items, recordNumber))
+          if (QualifyItem(*item, r.Selection(), *input.lines)) ++outcome.qualified;
+      } else if (recordNumber >= 2 && recordNumber <= customersOnFile) {
         const customers::CustomerRecord customer = customers::ReadCustomer(recordNumber);
-        if (QualifyCustomer(customer, input, finder)) PrintCustomer(r, customer);
+        if (QualifyCustomer(customer, input, finder)) {
+          ++outcome.qualified;
+          PrintCustomer(r, customer);
+        }
       }
       if (r.printCancelled) return false;
       if (reports::EscapeRequested()) {
