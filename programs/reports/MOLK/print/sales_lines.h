@@ -5,6 +5,7 @@
 #pragma once
 
 #include <map>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -31,8 +32,9 @@ struct ItemFind {
 
 // The division's item index and item file. An item is looked up by code and
 // division, or by its code alone when the sale division holds the stock.
-// The reports never write the item files, so each item found, and each item
-// record read, is kept for the rest of the run.
+// The reports never write the item files, so the index is read once, in
+// blocks, when the finder is made, and each item found and each item
+// record read is kept for the rest of the run.
 class ItemFinder {
  public:
   ItemFinder(const records::DataFile& index, const records::InventoryIndexHeader& counts,
@@ -43,7 +45,8 @@ class ItemFinder {
   const records::InventoryItemRecord* Item(int recordNumber);
 
  private:
-  const records::DataFile& index_;
+  class LoadedIndex;
+  std::shared_ptr<LoadedIndex> index_;
   records::InventoryIndexHeader counts_;
   const records::DataFile& items_;
   bool byCodeAlone_;

@@ -63,28 +63,33 @@ std::string CustomerSortEntry(char kind, const customers::CustomerRecord& c, int
   return (kind == '1' ? territory + shipTo : shipTo + territory) + bytes::MkI(recordNumber);
 }
 
-// Whether the customer's chain holds a line of the report: in the period,
+// The customer's lines, in the order of its chain.
+void ReadCustomerLines(const customers::CustomerRecord& c, const records::DataFile& file, CustomerLines& lines) {
+  lines.clear();
+  records::WalkLineChain(file, c.ItemLineChainHead, records::LineChain::kCustomer,
+                         [&](int, const InventoryBucketRecord& line) {
+                           lines.push_back(line);
+                           return true;
+                         });
+}
+
+// Whether the customer's lines hold one of the report: in the period,
 // division and item range, of a quantity that is not 0, and of an item of
 // the product lines chosen.
-bool QualifyCustomer(const customers::CustomerRecord& c, const SalesReportInput& in, ItemFinder& finder) {
-  const ReportSelection& s = *in.selection;
+bool QualifyCustomer(const CustomerLines& lines, const ReportSelection& s, ItemFinder& finder) {
   double accumulated = 0;
-  bool found = false;
-  records::WalkLineChain(*in.lines, c.ItemLineChainHead, records::LineChain::kCustomer,
-                         [&](int, const InventoryBucketRecord& line) {
-                           if (RoundSingle4(line.Quantity) == 0 || line.Division != s.SelectedDivision ||
-                               line.ItemCode < s.StartItem || line.ItemCode > s.EndItem ||
-                               line.LineDate < s.StartDate || line.LineDate > s.EndDate)
-                             return true;
-                           accumulated = RoundDouble(accumulated + line.Quantity, 2);
-                           const ItemFind find = finder.Find(line.ItemCode, line.Division);
-                           const records::InventoryItemRecord* item =
-                               find.Found() ? finder.Item(find.recordNumber) : nullptr;
-                           found = item ? CodePatternMatches(s.ProductLinePattern, item->ProductLine)
-                                        : IsNonStockCode(line.ItemCode) && s.ProductLinePattern == "???";
-                           return !found;
-                         });
-  return found && accumulated != 0;
+  for (const InventoryBucketRecord& line : lines) {
+    if (RoundSingle4(line.Quantity) == 0 || line.Division != s.SelectedDivision || line.ItemCode < s.StartItem ||
+        line.ItemCode > s.EndItem || line.LineDate < s.StartDate || line.LineDate > s.EndDate)
+      continue;
+    accumulated = RoundDouble(accumulated + line.Quantity, 2);
+    const ItemFind find = finder.Find(line.ItemCode, line.Division);
+    const records::InventoryItemRecord* item = find.Found() ? finder.Item(find.recordNumber) : nullptr;
+    const bool found = item ? CodePatternMatches(s.ProductLinePattern, item->ProductLine)
+                            : IsNonStockCode(line.ItemCode) && s.ProductLinePattern == "???";
+    if (found) return accumulated != 0;
+  }
+  return false;
 }
 
 // The selection walk over the customer index: each customer kept goes into
@@ -112,11 +117,11 @@ bool WalkCustomers(SalesReportState& r, reports::RunSort& sort) {
   return !escaped;
 }
 
-void PrintCustomer(SalesReportState& r, const customers::CustomerRecord& c) {
+void PrintCustomer(SalesReportState& r, const customers::CustomerRecord& c, const CustomerLines& lines) {
   if (r.input.reportKind == '1')
-    PrintTerritorySummary(r, c);
+    PrintTerritorySummary(r, c, lines);
   else
-    PrintCustomerDetail(r, c);
+    PrintCustomerDetail(r, c, lines);
 }
 
 void CloseOpenGroups(SalesReportState& r) {
@@ -166,6 +171,7 @@ SalesReportOutcome PrintSalesReportLines(const SalesReportInput& input) {
 
   if (!r.printCancelled) {
     const int64_t customersOnFile = files::RecordNumber(customers::kCustomerFile).RecordCount();
+    CustomerLines lines;
     sort.TakeInOrder([&](std::string_view entry) {
       const int recordNumber = bytes::GetI16(entry, static_cast<size_t>(keyLength));
       if (!byCustomer) {
@@ -174,9 +180,10 @@ SalesReportOutcome PrintSalesReportLines(const SalesReportInput& input) {
           if (QualifyItem(*item, r.Selection(), *input.lines)) ++outcome.qualified;
       } else if (recordNumber >= 2 && recordNumber <= customersOnFile) {
         const customers::CustomerRecord customer = customers::ReadCustomer(recordNumber);
-        if (QualifyCustomer(customer, input, finder)) {
+        ReadCustomerLines(customer, *input.lines, lines);
+        if (QualifyCustomer(lines, r.Selection(), finder)) {
           ++outcome.qualified;
-          PrintCustomer(r, customer);
+          PrintCustomer(r, customer, lines);
         }
       }
       if (r.printCancelled) return false;
