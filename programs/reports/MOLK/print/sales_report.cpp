@@ -120,7 +120,7 @@ bool WalkCustomers(SalesReportState& r, reports::RunSort& sort) {
 void PrintCustomer(SalesReportState& r, const customers::CustomerRecord& c, const CustomerLines& lines) {
   if (r.input.reportKind == '1')
     PrintTerritorySummary(r, c, lines);
-  else
+  else if (r.input.reportKind == '2')
     PrintCustomerDetail(r, c, lines);
 }
 
