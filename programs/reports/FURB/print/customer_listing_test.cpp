@@ -6,6 +6,7 @@
 #include <filesystem>
 
 #include "lib/common/texts.h"
+#include "lib/records/inventory/inventory_records.h"
 #include "platform/core/bytes.h"
 #include "platform/runtime/number_form.h"
 #include "platform/runtime/print_using.h"
@@ -184,6 +185,233 @@ TEST_F(CustomerListingTest, BillToOrderRules) {
     EXPECT_EQ(PrintedCodes(Print()), k.printed);
     TearDown();
   }
+}
+
+}  // namespace
+}  // namespace hal::furb
+
+namespace hal::furb {
+namespace {
+
+// A bill-to with every block line, its tax and credit texts.
+CustomerRecord FullBillTo() {
+  CustomerRecord c = Cust("BBB", "", 3);
+  c.CustomerName = "Bigby Brothers";
+  c.AddressLine1 = "1 Main Street";
+  c.AddressLine3 = "Springfield";
+  c.ZipCode = "12345";
+  c.TelephoneNumber = "555-1234";
+  c.PersonToContact = "Ann Lee";
+  c.FaxNumber = "555-9999";
+  c.Comment = "Pays on time";
+  c.TypeCode = 2;
+  c.TermCode = 1;
+  c.SalesrepCode = "BOB";
+  c.TerritoryCode = "NE ";
+  c.StateTaxStatus = "E";
+  c.StateTaxRate = 5.5f;
+  c.CityTaxStatus = "I";
+  c.CreditLimit = 1500.5;
+  c.CurrencyCode = "U";
+  return c;
+}
+
+// Its ship-to: a name and a ZIP, city tax with a rate, no limit, pounds.
+CustomerRecord ShipToOfBbb() {
+  CustomerRecord c = Cust("BBB01", "BBB");
+  c.CustomerName = "Bigby North";
+  c.ZipCode = "00100";
+  c.TypeCode = 3;  // beyond the two types
+  c.StateTaxStatus = "Exempt";
+  c.CityTaxStatus = "E";
+  c.CityTaxRate = 1.25f;
+  c.CurrencyCode = "P";
+  return c;
+}
+
+std::string Name(const std::string& text) { return Fit(text, 30); }
+
+// The first two lines of a block.
+std::vector<std::string> BbbTop(const std::string& t1, const std::string& t2) {
+  return {Line().At(T1, t1).At(T2, t2).At(T3, Fit("Wholesale", 12)).At(T4, Fit("Net 30", 12)).At(T5, "BOB")
+              .At(T6, "NE ").At(T7, "Extra" + FitRight(runtime::Str(5.5f), 7) + " %")
+              .At(T8, runtime::Using("#########.##", {1500.5})).text,
+          Line().At(T1, Name("Bigby Brothers")).At(T7, "Included").At(T8, "       U.S.A").text};
+}
+std::vector<std::string> BbbRest() {
+  return {Name("1 Main Street"), Name("Springfield"), Fit("12345", 14) + "  " + Fit("555-1234", 14),
+          Fit("Ann Lee", 21) + " 555-9999", Name("Pays on time"), ""};
+}
+
+TEST_F(CustomerListingTest, DetailedInBillToOrderByteForByte) {
+  WriteCustomers({FullBillTo(), ShipToOfBbb()});
+  const std::string got = Print();
+  std::vector<std::string> lines = Heading(1, "Detailed Customer Listing", "April 20, 1992", DetailHeads());
+  for (const auto& l : BbbTop("[BBB   ]", "[SAME  ]")) lines.push_back(l);
+  for (const auto& l : BbbRest()) lines.push_back(l);
+  // The ship-to under its bill-to: the bill-to's code first, its block at T2.
+  lines.push_back(Line().At(T1, "[BBB   ]").At(T2, "[BBB01 ]").At(T3, "").At(T4, "").At(T5, "   ").At(T6, "   ")
+                      .At(T7, Fit("Exempt", 8)).At(T8, "    No limit").text);
+  lines.push_back(Line().At(T2, Name("Bigby North")).At(T7, "Extra" + FitRight(runtime::Str(1.25f), 7) + " %")
+                      .At(T8, "      Pounds").text);
+  lines.push_back(Line().At(T2, Fit("00100", 14) + "  " + std::string(14, ' ')).text);
+  lines.push_back("");
+  lines.push_back("");
+  lines.push_back(" 2  customers printed.");
+  EXPECT_EQ(got, Joined(lines) + Feeds(8 + 8 + 4 + 2));
+  EXPECT_EQ(counts_.customersPrinted, 2);
+}
+
+TEST_F(CustomerListingTest, DetailedInZipOrderWithTheBillTosBlock) {
+  Sorted(ListingSortOrder::kZip, 20);
+  CustomerRecord lone = Cust("AAA");
+  lone.ZipCode = "99999";
+  lone.CustomerName = "Lone Buyer";
+  lone.CreditLimit = 0;
+  WriteCustomers({FullBillTo(), ShipToOfBbb(), lone});
+  const std::string got = Print();
+  std::vector<std::string> lines = Heading(1, "Detailed Customer Listing", "April 20, 1992", DetailHeads());
+  // ZIP order: BBB01 (00100), BBB (12345), AAA (99999). The ship-to's own
+  // code first and its block at T1, its bill-to's longer block at T2.
+  lines.push_back(Line().At(T1, "[BBB01 ]").At(T2, "[BBB   ]").At(T3, "").At(T4, "").At(T5, "   ").At(T6, "   ")
+                      .At(T7, Fit("Exempt", 8)).At(T8, "    No limit").text);
+  lines.push_back(Line().At(T1, Name("Bigby North")).At(T2, Name("Bigby Brothers"))
+                      .At(T7, "Extra" + FitRight(runtime::Str(1.25f), 7) + " %").At(T8, "      Pounds").text);
+  const std::vector<std::string> billRest = BbbRest();
+  lines.push_back(Line().At(T1, Fit("00100", 14) + "  " + std::string(14, ' ')).At(T2, billRest[0]).text);
+  for (size_t i = 1; i + 1 < billRest.size(); ++i) lines.push_back(Line().At(T2, billRest[i]).text);
+  lines.push_back("");
+  // A bill-to in a sorted order: nothing beside its own block.
+  std::vector<std::string> top = BbbTop("[BBB   ]", "[SAME  ]");
+  top[1] = Line().At(T1, Name("Bigby Brothers")).At(T2, "").At(T7, "Included").At(T8, "       U.S.A").text;
+  for (const auto& l : top) lines.push_back(l);
+  for (size_t i = 0; i + 1 < billRest.size(); ++i) lines.push_back(Line().At(T1, billRest[i]).At(T2, "").text);
+  lines.push_back("");
+  lines.push_back(Line().At(T1, "[AAA   ]").At(T2, "[SAME  ]").At(T3, "").At(T4, "").At(T5, "   ").At(T6, "   ")
+                      .At(T7, std::string(8, ' ')).At(T8, "    No limit").text);
+  lines.push_back(Line().At(T1, Name("Lone Buyer")).At(T2, "").At(T7, std::string(8, ' ')).At(T8, "       U.S.A").text);
+  lines.push_back(Line().At(T1, Fit("99999", 14) + "  " + std::string(14, ' ')).At(T2, "").text);
+  lines.push_back("");
+  lines.push_back("");
+  lines.push_back(" 3  customers printed.");
+  EXPECT_EQ(got, Joined(lines) + Feeds(8 + 8 + 8 + 4 + 2));
+  EXPECT_EQ(counts_.runs, 0);
+}
+
+}  // namespace
+}  // namespace hal::furb
+
+namespace hal::furb {
+namespace {
+
+// Chosen columns in print order: each {label, width, short heading, field, start}.
+struct Chosen {
+  const char* heading;
+  int width;
+  int field;
+  int start;
+};
+SummaryColumns Columns(const std::vector<Chosen>& chosen, int pageWidth, const std::string& salesFrom = "920101") {
+  SummaryColumns cols;
+  cols.rows.resize(1);
+  cols.pageWidth = pageWidth;
+  cols.narrowPage = pageWidth == 80;
+  cols.salesHistoryStartDate = salesFrom;
+  for (const Chosen& c : chosen) {
+    cols.rows.push_back({c.heading, c.width, c.heading, c.field, true, static_cast<int>(cols.rows.size())});
+    cols.columnAtOrder.push_back(static_cast<int>(cols.rows.size()) - 1);
+    cols.columnStart.push_back(c.start);
+  }
+  cols.chosenCount = static_cast<int>(chosen.size());
+  return cols;
+}
+
+class SummarizedListingTest : public CustomerListingTest {
+ protected:
+  void SetUp() override {
+    CustomerListingTest::SetUp();
+    s_.summarizedListing = true;
+    Sorted(ListingSortOrder::kShipTo, 6);
+  }
+  void WriteLines(const std::vector<records::InventoryBucketRecord>& lines) {
+    std::string file;
+    bytes::PutI32(file, 0, static_cast<int>(lines.size()));
+    file.resize(220, ' ');
+    for (const auto& l : lines) file += l.Encode();
+    dir_.Put("INBKET.RND", file);
+  }
+};
+
+records::InventoryBucketRecord LineOf(int kind, const std::string& date, float quantity, double price, int next) {
+  records::InventoryBucketRecord l;
+  l.LineKind = kind;
+  l.LineDate = date;
+  l.Quantity = quantity;
+  l.UnitPrice = price;
+  l.NextCustomerLine = next;
+  return l;
+}
+
+TEST_F(SummarizedListingTest, ColumnsAtTheirStartsAt80And132WithHistoricalSales) {
+  // BBB's chain: a sale of 2 x 10.00, a return of 1 x 4.00, a line of
+  // kind 3 and a sale before the start date.
+  WriteLines({LineOf(1, "920105", -2, 10, 3), LineOf(2, "920301", 1, 4, 4), LineOf(3, "920301", -5, 100, 5),
+              LineOf(1, "911231", -1, 1000, 0)});
+  CustomerRecord bbb = Cust("BBB");
+  bbb.ItemLineChainHead = 2;
+  bbb.TypeCode = 1;
+  bbb.ZipCode = "12345";
+  CustomerRecord ccc = Cust("CCC");
+  ccc.TypeCode = 9;  // beyond the two types
+  ccc.ZipCode = "54321";
+  WriteCustomers({ccc, bbb});
+  const struct {
+    const char* what;
+    int width;
+    std::string keep;
+    double bbbSales;
+  } cases[] = {
+      {"80 columns", 80, "Y", 16},
+      {"132 columns", 132, "Y", 16},
+      {"sales history not kept", 80, "N", 0},
+  };
+  for (const auto& k : cases) {
+    SCOPED_TRACE(k.what);
+    Common().KeepSalesHistory = k.keep;
+    columns_ = Columns({{"Code", 6, 1, 1}, {"Customer Name", 30, 3, 10}, {"Type", 12, 12, 43}, {"Sales", 7, 23, 58},
+                        {"ZIP Code", 14, 7, 66}},
+                       k.width);
+    const std::string got = Print();
+    std::vector<std::string> lines = Heading(
+        1, "Summarized Customer Listing", "April 20, 1992",
+        {Line().At(1, "Code").At(10, "Customer Name").At(43, "Type").At(58, "Sales").At(66, "ZIP Code").text},
+        k.width);
+    lines.push_back(Line().At(1, "BBB   ").At(10, Name("Customer BBB")).At(43, Fit("Retail", 12))
+                        .At(58, runtime::Using("#######", {k.bbbSales})).At(66, Fit("12345", 14)).text);
+    lines.push_back(Line().At(1, "CCC   ").At(10, Name("Customer CCC")).At(43, "").At(58, "      0")
+                        .At(66, Fit("54321", 14)).text);
+    lines.push_back("");
+    lines.push_back(" 2  customers printed.");
+    EXPECT_EQ(got, Joined(lines) + Feeds(7 + 2 + 2));
+  }
+}
+
+TEST_F(SummarizedListingTest, ThePageBreaksPastPageLengthLessNine) {
+  Common().PageLength = 19;  // the break comes when a line passes line 10
+  std::vector<CustomerRecord> set;
+  for (int i = 0; i < 5; ++i) set.push_back(Cust("C" + std::to_string(i)));
+  WriteCustomers(set);
+  columns_ = Columns({{"Code", 6, 1, 1}}, 80);
+  const std::string got = Print();
+  std::vector<std::string> lines = Heading(1, "Summarized Customer Listing", "April 20, 1992", {"Code"}, 80);
+  for (int i = 0; i < 4; ++i) lines.push_back(Fit("C" + std::to_string(i), 6));
+  std::string expected = Joined(lines) + Feeds(11, 19);
+  lines = Heading(2, "Summarized Customer Listing", "April 20, 1992", {"Code"}, 80);
+  lines.push_back(Fit("C4", 6));
+  lines.push_back("");
+  lines.push_back(" 5  customers printed.");
+  expected += Joined(lines) + Feeds(10, 19);
+  EXPECT_EQ(got, expected);
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <fstream>
 #include <sstream>
 #include <string>
@@ -142,8 +143,11 @@ class ListingTest : public ::testing::Test {
       lines.push_back(report.substr(at, end - at));
     return lines;
   }
+  // A title centred in double width on a wide page, as it stands on a narrow one.
   static std::string Title(const std::string& title, int width) {
-    return Line().At((width - 2 * static_cast<int>(title.size())) / 2 + 1, "<W>" + title + "</W>").text;
+    const int size = static_cast<int>(title.size());
+    if (width == 80) return Line().At(static_cast<int>(std::lround((80 - size) / 2.0 + 1)), title).text;
+    return Line().At((width - 2 * size) / 2 + 1, "<W>" + title + "</W>").text;
   }
   std::vector<std::string> Heading(int page, const std::string& title, const std::string& subtitle,
                                    const std::vector<std::string>& heads, int width = 132) {
