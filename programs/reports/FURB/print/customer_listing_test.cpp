@@ -416,3 +416,179 @@ TEST_F(SummarizedListingTest, ThePageBreaksPastPageLengthLessNine) {
 
 }  // namespace
 }  // namespace hal::furb
+
+namespace hal::furb {
+namespace {
+
+// `count` customers C00000 ... whose ZIP codes run against their codes.
+std::vector<CustomerRecord> Numbered(int count) {
+  std::vector<CustomerRecord> set;
+  for (int i = 0; i < count; ++i) {
+    auto digits = [](int n) {
+      std::string text = std::to_string(n);
+      return std::string(5 - std::min<size_t>(5, text.size()), '0') + text;
+    };
+    CustomerRecord c = Cust("C" + digits(i));
+    c.ZipCode = digits(count - i);
+    set.push_back(c);
+  }
+  return set;
+}
+
+// The codes of a summarized listing of codes alone, in print order.
+std::vector<std::string> CodeLines(const std::string& report) {
+  std::vector<std::string> codes;
+  size_t at = 0;
+  for (size_t end; (end = report.find("\r\n", at)) != std::string::npos; at = end + 2) {
+    const std::string line = report.substr(at, end - at);
+    if (line.size() == 6 && line[0] == 'C' && line[1] != 'o') codes.push_back(line);
+  }
+  return codes;
+}
+
+TEST_F(SummarizedListingTest, RunsOfThreeHundredMergeInKeyOrder) {
+  const struct {
+    int customers;
+    int runs;
+  } cases[] = {{299, 0}, {300, 1}, {301, 1}, {601, 2}};
+  for (const auto& k : cases) {
+    SCOPED_TRACE(k.customers);
+    SetUp();
+    Sorted(ListingSortOrder::kZip, 20);
+    columns_ = Columns({{"Code", 6, 1, 1}}, 80);
+    const std::vector<CustomerRecord> set = Numbered(k.customers);
+    WriteCustomers(set);
+    const std::vector<std::string> codes = CodeLines(Print());
+    ASSERT_EQ(codes.size(), set.size());
+    for (size_t i = 0; i < codes.size(); ++i) ASSERT_EQ(codes[i], set[set.size() - 1 - i].ShipToCode) << i;
+    EXPECT_EQ(counts_.runs, k.runs);
+    EXPECT_EQ(counts_.customersPrinted, k.customers);
+    // Each entry of a run is read from the work file once.
+    EXPECT_EQ(counts_.workFileReads, k.runs * kSortBatch);
+    EXPECT_TRUE(dir_.Contents("ARCUSTS.RND") == customers::testing::CustomerFileBytes(set, k.customers));
+    for (const auto& entry : fs::directory_iterator(dir_.path()))
+      EXPECT_FALSE(entry.path().filename().string().starts_with("MS")) << entry.path();
+    TearDown();
+  }
+}
+
+// Over 98 runs (99 sources): every customer prints, in order, with keys
+// from "~" upwards among them.
+TEST_F(SummarizedListingTest, MoreThanNinetyEightRunsAndKeysFromTilde) {
+  Sorted(ListingSortOrder::kZip, 20);
+  columns_ = Columns({{"Code", 6, 1, 1}}, 80);
+  std::vector<CustomerRecord> set = Numbered(99 * kSortBatch + 7);
+  set[5].ZipCode = "~~~~~";
+  set[6].ZipCode = "\xC8";
+  WriteCustomers(set);
+  const std::vector<std::string> codes = CodeLines(Print());
+  EXPECT_EQ(counts_.runs, 99);
+  ASSERT_EQ(codes.size(), set.size());
+  EXPECT_EQ(codes[codes.size() - 2], "C00005");
+  EXPECT_EQ(codes.back(), "C00006");
+  EXPECT_EQ(codes[0], set[set.size() - 1].ShipToCode);
+  EXPECT_EQ(counts_.workFileReads, 99 * kSortBatch);
+}
+
+TEST_F(SummarizedListingTest, EntriesBeyondTheFileArePassedOver) {
+  columns_ = Columns({{"Code", 6, 1, 1}}, 80);
+  WriteCustomers(Numbered(3));
+  // An index entry naming record 40 of a file of four.
+  dir_.Put("ARINDEX.RND", customers::testing::IndexBytes({{"C00009", 40}}, {{"C00000", 2}, {"C00001", 3}, {"C00002", 4}}));
+  EXPECT_EQ(CodeLines(Print()), (std::vector<std::string>{"C00000", "C00001", "C00002"}));
+}
+
+TEST_F(SummarizedListingTest, EscDuringTheMergeCancelsAfterTheCustomerPrinted) {
+  Sorted(ListingSortOrder::kZip, 20);
+  columns_ = Columns({{"Code", 6, 1, 1}}, 80);
+  WriteCustomers(Numbered(5));
+  // Five looks during the walk, one after the first customer printed, then Esc.
+  EscapeAfter escape(5 + 1);
+  keyboard::SetKeySource(&escape);
+  const std::string got = Print();
+  std::vector<std::string> lines = Heading(1, "Summarized Customer Listing", "April 20, 1992", {"Code"}, 80);
+  lines.push_back("C00004");
+  lines.push_back("C00003");
+  lines.push_back(Line().At(52, "- Report Printing Cancelled -").text);
+  lines.push_back("");
+  lines.push_back(" 2  customers printed.");
+  EXPECT_EQ(got, Joined(lines) + Feeds(7 + 2 + 1 + 2));
+  EXPECT_TRUE(counts_.cancelled);
+}
+
+TEST_F(CustomerListingTest, EscDuringTheWalkEndsTheListing) {
+  WriteCustomers(ChainSet());
+  // Two looks pass: BBB and the look before its first ship-to; Esc before BBB02.
+  EscapeAfter escape(1);
+  keyboard::SetKeySource(&escape);
+  const std::string got = Print();
+  EXPECT_EQ(PrintedCodes(got), (std::vector<std::string>{"BBB/SAME"}));
+  EXPECT_NE(got.find(Line().At(52, "- Report Printing Cancelled -").text + "\r\n\r\n 1  customers printed.\r\n"),
+            std::string::npos);
+}
+
+TEST_F(CustomerListingTest, HeadingsOfEachActivityChoice) {
+  SharedCommon& c = Common();
+  c.FiscalYear1 = "@" + std::string(72, '9');
+  c.FiscalYear2 = "@";
+  for (int p = 1; p <= 12; ++p) c.FiscalYear2 += "92" + std::string(p < 10 ? "0" : "") + std::to_string(p) + "30";
+  c.TodayPeriod = 16;
+  c.DateFormat = "2";
+  WriteCustomers({Cust("AAA")});
+  const struct {
+    const char* what;
+    bool noActivity, active;
+    int todayPeriod;
+    std::string subtitle;
+  } cases[] = {
+      {"no test: the accounting date", false, false, 16, "April 20, 1992"},
+      {"no activity in 3 months", true, false, 16, "No activities between 01.01.92 and 04.30.92"},
+      {"activity in 3 months", false, true, 16, "Active between 01.01.92 and 04.30.92"},
+      {"today period 0: empty dates", true, false, 0, "No activities between  and "},
+  };
+  for (const auto& k : cases) {
+    SCOPED_TRACE(k.what);
+    s_.noActivityOnly = k.noActivity;
+    s_.activeOnly = k.active;
+    s_.noActivityMonths = s_.activityMonths = 3;
+    c.TodayPeriod = k.todayPeriod;
+    const std::vector<std::string> lines = Lines(Print());
+    ASSERT_GT(lines.size(), 3u);
+    EXPECT_EQ(lines[2], Title(k.subtitle, 132));
+  }
+}
+
+TEST_F(CustomerListingTest, ABlockIsNeverSplitByAPageBreak) {
+  // 8 heading lines, then BBB's block of 6 lines and the empty line: 16.
+  // A second block of 8 lines fits only when 16 <= PageLength - 6 - 6.
+  CustomerRecord second = FullBillTo();
+  second.ShipToCode = second.BillToCode = "CCC   ";
+  second.ShipToLink = 0;
+  CustomerRecord first = FullBillTo();
+  first.ShipToLink = 0;
+  for (const int pageLength : {27, 28}) {
+    SCOPED_TRACE(pageLength);
+    Common().PageLength = pageLength;
+    WriteCustomers({first, second});
+    const std::vector<std::string> lines = Lines(Print());
+    const bool broken = pageLength == 27;
+    ASSERT_GT(lines.size(), 17u);
+    EXPECT_EQ(lines[16].substr(0, 8), broken ? "" : "[CCC   ]");
+    if (broken) {
+      EXPECT_EQ(lines[static_cast<size_t>(pageLength)].substr(0, 16), "Demo Trading Ltd");
+    }
+  }
+}
+
+TEST_F(CustomerListingTest, AShipToWhoseBillToIsNotInTheIndexPrintsAlone) {
+  Sorted(ListingSortOrder::kShipTo, 6);
+  WriteCustomers({Cust("AAA01", "AAA")});
+  const std::vector<std::string> lines = Lines(Print());
+  ASSERT_GT(lines.size(), 9u);
+  EXPECT_EQ(lines[8].substr(0, 40), Line().At(T1, "[AAA01 ]").At(T2, "[AAA   ]").text);
+  EXPECT_EQ(lines[9], Line().At(T1, Name("Customer AAA01")).At(T2, "").At(T7, std::string(8, ' '))
+                          .At(T8, "       U.S.A").text);
+}
+
+}  // namespace
+}  // namespace hal::furb
