@@ -333,23 +333,10 @@ class SummarizedListingTest : public CustomerListingTest {
     s_.summarizedListing = true;
     Sorted(ListingSortOrder::kShipTo, 6);
   }
-  void WriteLines(const std::vector<records::InventoryBucketRecord>& lines) {
-    std::string file;
-    bytes::PutI32(file, 0, static_cast<int>(lines.size()));
-    file.resize(220, ' ');
-    for (const auto& l : lines) file += l.Encode();
-    dir_.Put("INBKET.RND", file);
-  }
 };
 
 records::InventoryBucketRecord LineOf(int kind, const std::string& date, float quantity, double price, int next) {
-  records::InventoryBucketRecord l;
-  l.LineKind = kind;
-  l.LineDate = date;
-  l.Quantity = quantity;
-  l.UnitPrice = price;
-  l.NextCustomerLine = next;
-  return l;
+  return CustomerLine(kind, date, quantity, price, 0, next);
 }
 
 TEST_F(SummarizedListingTest, ColumnsAtTheirStartsAt80And132WithHistoricalSales) {

@@ -74,28 +74,11 @@ TEST(ListingCodeDescription, OnlyForCodesOneToTheCount) {
   EXPECT_EQ(CodeDescription(types, -1), "");
 }
 
-class ListingPageTest : public ListingTest {
- protected:
-  // The customer's chain of inventory lines in INBKET, records 2 onward.
-  void WriteLines(const std::vector<records::InventoryBucketRecord>& lines) {
-    std::string file;
-    bytes::PutI32(file, 0, static_cast<int>(lines.size()));
-    file.resize(220, ' ');
-    for (const auto& l : lines) file += l.Encode();
-    dir_.Put("INBKET.RND", file);
-  }
-};
+class ListingPageTest : public ListingTest {};
 
 records::InventoryBucketRecord Sale(int kind, const std::string& date, float quantity, double price, float discount,
                                     int next) {
-  records::InventoryBucketRecord l;
-  l.LineKind = kind;
-  l.LineDate = date;
-  l.Quantity = quantity;
-  l.UnitPrice = price;
-  l.DiscountPercent = discount;
-  l.NextCustomerLine = next;
-  return l;
+  return CustomerLine(kind, date, quantity, price, discount, next);
 }
 
 TEST_F(ListingPageTest, HistoricalSalesCountKindsOneAndTwoFromTheStartDate) {

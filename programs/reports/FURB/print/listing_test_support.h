@@ -15,6 +15,8 @@
 #include "lib/common/shared_common.h"
 #include "lib/records/customers/customer_files.h"
 #include "lib/records/customers/customer_files_fixture.h"
+#include "lib/records/inventory/inventory_records.h"
+#include "platform/core/bytes.h"
 #include "platform/files/file_numbers.h"
 #include "platform/keyboard/keyboard.h"
 #include "platform/keyboard/keycodes.h"
@@ -55,6 +57,19 @@ class EscapeAfter : public keyboard::KeySource {
  private:
   int quiet_;
 };
+
+// A line of a customer's inventory-line chain.
+inline records::InventoryBucketRecord CustomerLine(int kind, const std::string& date, float quantity, double price,
+                                                   float discount, int next) {
+  records::InventoryBucketRecord l;
+  l.LineKind = kind;
+  l.LineDate = date;
+  l.Quantity = quantity;
+  l.UnitPrice = price;
+  l.DiscountPercent = discount;
+  l.NextCustomerLine = next;
+  return l;
+}
 
 inline std::string Joined(const std::vector<std::string>& lines) {
   std::string text;
@@ -116,6 +131,14 @@ class ListingTest : public ::testing::Test {
       entries.push_back({customers[i].ShipToCode, static_cast<int>(i) + 2});
     std::sort(entries.begin(), entries.end(), [](const auto& a, const auto& b) { return a.code < b.code; });
     dir_.Put("ARINDEX.RND", customers::testing::IndexBytes({}, entries));
+  }
+  // INBKET with its header counting the lines, records 2 onward.
+  void WriteLines(const std::vector<records::InventoryBucketRecord>& lines) {
+    std::string file;
+    bytes::PutI32(file, 0, static_cast<int>(lines.size()));
+    file.resize(records::kInventoryBucketLength, ' ');
+    for (const auto& l : lines) file += l.Encode();
+    dir_.Put("INBKET.RND", file);
   }
   // The files opened afresh, as at start-up.
   void OpenFiles() {
