@@ -40,6 +40,31 @@ constexpr int kTypeField = 12, kTermsField = 13, kSalesField = 23, kFormFields =
 constexpr char kCreditPicture[] = "#########.##";
 constexpr char kSalesPicture[] = "#######";
 
+// One report line put together before it goes to the report channel in a
+// single write (a port takes each write as it comes): texts placed at
+// columns as ReportTab places them, a column already passed starting a new
+// line.
+class ReportLine {
+ public:
+  ReportLine& At(int column, std::string_view text) {
+    column = std::max(1, column);
+    int at = static_cast<int>(text_.size() - lineStart_) + 1;
+    if (at > column) {
+      text_ += "\r\n";
+      lineStart_ = text_.size();
+      at = 1;
+    }
+    text_.append(static_cast<size_t>(column - at), ' ');
+    text_ += text;
+    return *this;
+  }
+  void Print() const { ReportPrintLine(text_); }
+
+ private:
+  std::string text_;
+  size_t lineStart_ = 0;
+};
+
 bool Blank(const std::string& text) { return runtime::Trim(text).empty(); }
 
 std::string DateShown(const std::string& date) { return date.empty() ? "" : ShowDate(date); }
@@ -169,7 +194,6 @@ void PrintListingColumnHeads(ListingPrint& p) {
 void PrintDetailBlock(ListingPrint& p, const CustomerRecord& c, const CustomerRecord* billTo) {
   const ListingSelection& s = *p.selection;
   const reports::CatalogueTables& t = *p.tables;
-  auto tab = [&](int i) { ReportTab(t.TabStop(i)); };
   screen::PrintAt(kCodeRow, kCodeColumn, c.ShipToCode);
   ++p.customersPrinted;
   const std::string company = Common().CompanyName;
@@ -181,47 +205,33 @@ void PrintDetailBlock(ListingPrint& p, const CustomerRecord& c, const CustomerRe
   const int height = static_cast<int>(std::max(own.size(), bill.size()));
   if (Common().PageLength - height - kDetailMargin < p.lineCount) PrintListingHeading(p);
 
-  tab(1);
+  ReportLine first;
   if (isBillTo) {
-    ReportPrint(Bracketed(c.ShipToCode));
-    tab(2);
-    ReportPrint(t.Message(kSame));
+    first.At(t.TabStop(1), Bracketed(c.ShipToCode)).At(t.TabStop(2), t.Message(kSame));
   } else {
     const bool ownFirst = sorted || s.noActivityOnly;
-    ReportPrint(Bracketed(ownFirst ? c.ShipToCode : c.BillToCode));
-    tab(2);
-    ReportPrint(Bracketed(ownFirst ? c.BillToCode : c.ShipToCode));
+    first.At(t.TabStop(1), Bracketed(ownFirst ? c.ShipToCode : c.BillToCode))
+        .At(t.TabStop(2), Bracketed(ownFirst ? c.BillToCode : c.ShipToCode));
   }
-  tab(3);
-  ReportPrint(CodeDescription(p.lists->types, c.TypeCode));
-  tab(4);
-  ReportPrint(CodeDescription(p.lists->terms, c.TermCode));
-  tab(5);
-  ReportPrint(c.SalesrepCode);
-  tab(6);
-  ReportPrint(c.TerritoryCode);
-  tab(7);
-  ReportPrint(TaxText(p, c.StateTaxStatus, c.StateTaxRate, false));
-  tab(8);
-  ReportPrintLine(CreditText(p, c.CreditLimit));
+  first.At(t.TabStop(3), CodeDescription(p.lists->types, c.TypeCode))
+      .At(t.TabStop(4), CodeDescription(p.lists->terms, c.TermCode))
+      .At(t.TabStop(5), c.SalesrepCode)
+      .At(t.TabStop(6), c.TerritoryCode)
+      .At(t.TabStop(7), TaxText(p, c.StateTaxStatus, c.StateTaxRate, false))
+      .At(t.TabStop(8), CreditText(p, c.CreditLimit))
+      .Print();
 
   // The customer's own block stands under its bill-to's code for a ship-to
   // listed under its bill-to.
-  const int ownColumn = !sorted && !isBillTo ? 2 : 1;
+  const int ownColumn = t.TabStop(!sorted && !isBillTo ? 2 : 1);
   for (int i = 1; i <= height; ++i) {
-    tab(ownColumn);
-    ReportPrint(LineOf(own, i));
-    if (sorted) {
-      tab(2);
-      ReportPrint(LineOf(bill, i));
-    }
-    if (i == 1) {
-      tab(7);
-      ReportPrint(TaxText(p, c.CityTaxStatus, c.CityTaxRate, true));
-      tab(8);
-      ReportPrint(CurrencyText(p, c.CurrencyCode));
-    }
-    ReportPrintLine();
+    ReportLine line;
+    line.At(ownColumn, LineOf(own, i));
+    if (sorted) line.At(t.TabStop(2), LineOf(bill, i));
+    if (i == 1)
+      line.At(t.TabStop(7), TaxText(p, c.CityTaxStatus, c.CityTaxRate, true))
+          .At(t.TabStop(8), CurrencyText(p, c.CurrencyCode));
+    line.Print();
   }
   ReportPrintLine();
   p.lineCount += height + 2;
@@ -235,19 +245,20 @@ void PrintListingSummaryLine(ListingPrint& p, const CustomerRecord& c) {
     sales = HistoricalSales(*p.inventoryLines, c.ItemLineChainHead, cols.salesHistoryStartDate);
   ++p.customersPrinted;
   const std::string record = c.Encode();
+  ReportLine line;
   for (int n = 1; n <= cols.chosenCount; ++n) {
-    ReportTab(cols.columnStart[static_cast<size_t>(n)]);
+    const int start = cols.columnStart[static_cast<size_t>(n)];
     const int field = cols.rows[static_cast<size_t>(cols.columnAtOrder[static_cast<size_t>(n)])].fieldNumber;
     if (field == kTypeField)
-      ReportPrint(CodeDescription(p.lists->types, c.TypeCode));
+      line.At(start, CodeDescription(p.lists->types, c.TypeCode));
     else if (field == kTermsField)
-      ReportPrint(CodeDescription(p.lists->terms, c.TermCode));
+      line.At(start, CodeDescription(p.lists->terms, c.TermCode));
     else if (field == kSalesField)
-      ReportPrint(runtime::Using(kSalesPicture, {sales}));
+      line.At(start, runtime::Using(kSalesPicture, {sales}));
     else
-      ReportPrint(StoredField(record, field));
+      line.At(start, StoredField(record, field));
   }
-  ReportPrintLine();
+  line.Print();
   ++p.lineCount;
   if (p.lineCount > Common().PageLength - kSummaryMargin) PrintListingHeading(p);
 }
