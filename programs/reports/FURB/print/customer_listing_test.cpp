@@ -579,3 +579,36 @@ TEST_F(CustomerListingTest, AShipToWhoseBillToIsNotInTheIndexPrintsAlone) {
 
 }  // namespace
 }  // namespace hal::furb
+
+namespace hal::furb {
+namespace {
+
+TEST_F(CustomerListingTest, NameOnlyBlocksAndTheCurrencyTexts) {
+  const struct {
+    const char* code;
+    const char* text;
+  } cases[] = {{"U", "       U.S.A"}, {"C", "    Canadian"}, {"B", "      Pounds"}, {"P", "      Pounds"},
+               {" ", "      Pounds"}};
+  std::vector<CustomerRecord> set;
+  for (size_t i = 0; i < std::size(cases); ++i) {
+    CustomerRecord c = Cust("A" + std::to_string(i));
+    c.CurrencyCode = cases[i].code;
+    set.push_back(c);
+  }
+  WriteCustomers(set);
+  const std::vector<std::string> lines = Lines(Print());
+  // Each name-only block: its code line, its name line and the empty line.
+  for (size_t i = 0; i < std::size(cases); ++i) {
+    SCOPED_TRACE(cases[i].code);
+    const size_t at = 8 + 3 * i;
+    ASSERT_GT(lines.size(), at + 2);
+    EXPECT_EQ(lines[at].substr(0, 8), "[A" + std::to_string(i) + "    ]");
+    EXPECT_EQ(lines[at + 1], Line().At(T1, Name("Customer A" + std::to_string(i))).At(T7, std::string(8, ' '))
+                                 .At(T8, cases[i].text).text);
+    EXPECT_EQ(lines[at + 2], "");
+  }
+  EXPECT_EQ(lines[8 + 3 * std::size(cases) + 1], " 5  customers printed.");
+}
+
+}  // namespace
+}  // namespace hal::furb
