@@ -17,6 +17,7 @@
 #include <string>
 #include <vector>
 
+#include "bench/raw_locked_read.h"
 #include "bench/scratch_directory.h"
 #include "lib/catalogue/catalogue.h"
 #include "lib/catalogue/catalogue_test_lines.h"
@@ -158,21 +159,14 @@ BENCHMARK(BM_Listing)
     ->Unit(benchmark::kMillisecond)
     ->Iterations(3);
 
+// Every record of the file read raw, under the layer's lock pair.
 void RawPass(const std::string& name, int length) {
   const int fd = open((Dir() + "/" + name).c_str(), O_RDONLY | O_CLOEXEC);
   if (fd < 0) return;
   std::string record(static_cast<size_t>(length), '\0');
   const off_t size = lseek(fd, 0, SEEK_END);
   for (off_t at = 0; at + length <= size; at += length) {
-    struct flock lock {};
-    lock.l_type = F_RDLCK;
-    lock.l_whence = SEEK_SET;
-    lock.l_start = at;
-    lock.l_len = length;
-    fcntl(fd, F_SETLK, &lock);
-    if (pread(fd, record.data(), record.size(), at) != length) abort();
-    lock.l_type = F_UNLCK;
-    fcntl(fd, F_SETLK, &lock);
+    bench::PreadWithLockPair(fd, record.data(), length, at);
     benchmark::DoNotOptimize(record.data());
   }
   close(fd);
