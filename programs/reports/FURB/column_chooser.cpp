@@ -324,11 +324,12 @@ bool ChooseSummaryColumns(const catalogue::Catalogue& catalogue, const reports::
   RestoreScreenArea(kTop, kLeft, saved);
   c.BackColour = screenBack;
   // The frame's bottom row lies outside the saved area, on the row the
-  // parameter screen keeps for its lookup boxes and questions.
+  // parameter screen keeps for its lookup boxes and questions; the help
+  // row's questions were erased on the box's background.
   screen::Color(c.NormalColour, screenBack);
   screen::PrintAt(kBottom, kLeft, std::string(kRight - kLeft + 1, ' '));
+  Help("", screenBack);
   screen::Color(fore, back);
-  if (!ok) Help("", screenBack);
   return ok;
 }
 

@@ -68,7 +68,7 @@ std::string AskLastBillTo(FurbFields& f) {
   const std::string start = f.firstBillToTyped ? s.firstBillTo : "";
   const std::string key =
       reports::AskBillTo(*f.form, kLastBillTo, reports::RangeEnd::kLast, BillToTexts(f, kLastBillToHelp), start,
-                         std::max(s.startMain, 1), std::max(s.startOverflow, 1), s.firstBillTo, answer);
+                         s.startMain, s.startOverflow, s.firstBillTo, answer);
   if (IsEsc(key)) return key;
   s.lastBillTo = answer.code;
   s.endMain = std::min(answer.mainPosition + 1, f.indexCounts.sortedCount);

@@ -288,6 +288,12 @@ TEST_F(FurbTest, TheElevenFieldsFillTheSelectionAndShowTheirTexts) {
        },
        {{3, "Start with bill to 'CCC'."}, {4, "Stop with bill to 'DDD'."}},
        {"This is not a bill to customer."}},
+      {"a blank bill-to when the index holds no live bill-to: refused, asked again",
+       [](FurbTest& t) {
+         t.dir.Put("ARINDEX.RND", fixture::IndexBytes({}, {{"AAA01", 2}, {"BBB", -3}, {"DDD01", 6}, {"ZZZ", 7}}));
+       },
+       {keys::kEnter, " "}, [](const ListingSelection& s) { EXPECT_EQ(s.firstBillTo, ""); },
+       {{3, "Please specify bill to code to start?"}}, {"This is not a bill to customer."}},
       {"the last bill-to starts from a typed first one", nullptr, Join({Typed("CCC"), {keys::kEnter}}),
        [](const ListingSelection& s) { EXPECT_EQ(s.lastBillTo, "CCC   "); }, {{4, "Stop with bill to 'CCC'."}},
        {}},
@@ -370,6 +376,13 @@ TEST_F(FurbTest, TheElevenFieldsFillTheSelectionAndShowTheirTexts) {
        {{19, "Print report sorted by Ship Via."}}, {"Print report sorted by ZIP codes."}},
       {"ship via for the client with the short key", [](FurbTest&) { Common().CompanyName = "PELTON GARDENS"; },
        Join({Enters(10), {"V", "N"}}), [](const ListingSelection& s) { EXPECT_EQ(s.sortKeyLength, 11); }, {}, {}},
+      {"summarized: the sort starts on ship-to", nullptr, Join({Enters(9), {"S", keys::kEnter}}),
+       [](const ListingSelection& s) {
+         EXPECT_EQ(s.sortOrder, ListingSortOrder::kShipTo);
+         EXPECT_EQ(s.sortKeyLength, 6);
+         EXPECT_EQ(s.firstColumnLabel, "Ship to    ");
+       },
+       {}, {}},
       {"summarized: sort by bill-to refused, ZIP taken, then Esc in the column chooser", nullptr,
        Join({Enters(9), {"S", "B", " ", "Z"}}),
        [](const ListingSelection& s) {

@@ -30,7 +30,7 @@ std::map<std::string, std::string> DataFiles(const fs::path& data) {
   return contents;
 }
 
-TEST(FurbEndToEnd, ASummarizedListingInZipOrderOnAPrinterPort) {
+TEST(FurbListingEndToEnd, ASummarizedListingInZipOrderOnAPrinterPort) {
   e2e::Installation inst({"HALDOREN", "MENU0702", "FURB0702"},
                          "CompanyName = End-to-end Trading\nKeepSalesHistory = Y\n"
                          "FormPrinters = \\x05\\x00\\x01\\x00\n");
