@@ -2,11 +2,12 @@
 
 #include "lib/common/shared_common.h"
 #include "lib/errors/error_handler.h"
-#include "lib/screen_io/messages.h"
 #include "platform/screen/screen.h"
 #include "programs/reports/FURB/furb_fields.h"
 #include "programs/reports/FURB/furb_files.h"
 #include "programs/reports/FURB/furb_steps.h"
+#include "programs/reports/FURB/print/customer_listing.h"
+#include "programs/reports/shared/sort_run_file.h"
 #include "programs/reports/frame/field_loop.h"
 #include "programs/reports/frame/report_frame.h"
 
@@ -49,6 +50,7 @@ void RunFurb(const catalogue::Catalogue& catalogue) {
   run = FurbRun{};
   reports::CatalogueTables tables = reports::LoadCatalogueTables(catalogue, values);
   tables.fieldRows = PromptLineRows(tables);
+  const std::string clockDigits = reports::ClockHoursMinutesSeconds();
   screen::Cls();
   screen::SetCursorVisible(false);
 
@@ -89,10 +91,9 @@ void RunFurb(const catalogue::Catalogue& catalogue) {
     }
     return reports::AskAreTheAboveCorrect(tables.Message(values.confirmationMessage));
   };
-  loop.print = [&state] {
-    // The listing itself is not installed yet: the run leaves as after Esc.
-    PressSpace("The customer master listing is not installed yet.", 24, Common().ShadowColour);
-    state.quit = true;
+  loop.print = [&] {
+    errors::EnterStep(steps::kPrint);
+    run.listing = PrintCustomerListing({&tables, &f.selection, &run.columns, &f.lists, &files, clockDigits});
   };
   errors::EnterStep(steps::kFields);
   const reports::LoopOutcome outcome = reports::RunFieldLoop(values, state, loop);

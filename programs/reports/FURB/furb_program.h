@@ -11,6 +11,7 @@
 #include "lib/catalogue/catalogue.h"
 #include "programs/reports/FURB/column_chooser.h"
 #include "programs/reports/FURB/listing_selection.h"
+#include "programs/reports/FURB/print/customer_listing.h"
 #include "programs/reports/frame/code_table_lists.h"
 
 namespace hal::furb {
@@ -30,6 +31,7 @@ struct FurbRun {
   ListingSelection selection;
   SummaryColumns columns;
   bool chooserRan = false;
+  CustomerListingCounts listing;
 };
 const FurbRun& LastRun();
 

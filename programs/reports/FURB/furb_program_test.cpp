@@ -118,13 +118,15 @@ TEST_F(FurbTest, StartUpStopsAndLeavesAsTheFrameSays) {
        },
        {keys::kEsc}, "Please specify bill to code to start?", "MENU0702", true, "FURB0702",
        "Returning to accounts receivable reports menu. Please wait ..."},
-      {"Y after a report to the screen: the listing is not there yet, the run leaves as after Esc",
+      {"Y prints the listing to the screen and leaves for the viewer",
        [](FurbTest& t) {
          t.WriteFiles();
-         Common().ReportToScreen = -1;
+         std::string& forms = Common().FormPrinters;
+         forms[0] = 15;
+         forms[1] = 0;
        },
-       Join({Enters(11), {"Y", " "}}), "The customer master listing is not installed yet.", "MENU0702", true,
-       "FURB0702", "Returning to accounts receivable reports menu. Please wait ..."},
+       Join({Enters(11), {"Y", " "}}), "Press <esc> to cancel report printing.", "QUEB0702", true, "FURB0702",
+       "Loading screen report program. Please wait ..."},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);

@@ -9,5 +9,6 @@ inline constexpr int kOpenFiles = 6702;
 inline constexpr int kFields = 6703;
 inline constexpr int kColumns = 6704;
 inline constexpr int kSalesHistory = 6705;
+inline constexpr int kPrint = 6706;
 
 }  // namespace hal::furb::steps

@@ -11,6 +11,7 @@
 #include "lib/common/shared_common.h"
 #include "lib/records/customers/customer_files_fixture.h"
 #include "platform/core/bytes.h"
+#include "platform/keyboard/keyboard.h"
 #include "platform/keyboard/keycodes.h"
 #include "platform/keyboard/observed_keys.h"
 #include "platform/screen/screen.h"
@@ -48,7 +49,21 @@ struct Keys {
     return std::any_of(shown.begin(), shown.end(),
                        [&](const std::string& rows) { return rows.find(text) != std::string::npos; });
   }
-  keyboard::ObservedKeys source;
+  // The script, and no key waiting for a look that does not wait once it
+  // has run out (the listing's Escape check).
+  struct Source : keyboard::KeySource {
+    std::optional<std::string> Poll(int waitMs) override {
+      if (script.Left() == 0 && waitMs == keyboard::kPollKeyWaitMs) return std::nullopt;
+      return script.Poll(waitMs);
+    }
+    size_t Left() const { return script.Left(); }
+    Source& Key(const std::string& key, std::function<void()> before = {}) {
+      script.Key(key, std::move(before));
+      return *this;
+    }
+    keyboard::ObservedKeys script;
+  };
+  Source source;
   std::vector<std::string> shown;
 };
 

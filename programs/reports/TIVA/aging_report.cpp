@@ -21,6 +21,7 @@
 #include "platform/runtime/print_using.h"
 #include "platform/runtime/string_functions.h"
 #include "platform/screen/screen.h"
+#include "programs/reports/shared/customer_code_filters.h"
 #include "programs/reports/shared/escape_check.h"
 #include "programs/reports/shared/extra_spacing.h"
 
@@ -192,18 +193,8 @@ int FirstPlaceFrom(const std::string& code, int count, int fileNumber) {
 }  // namespace
 
 bool AgingCustomerFilter(const customers::CustomerRecord& c, const AgingSelection& s) {
-  if (c.BillToCode == kDeletedBillTo) return false;
-  std::string territory = Fit(s.territoryFilter, 3);
-  const std::string own = Fit(c.TerritoryCode, 3);
-  for (size_t i = 0; i < 3; ++i)
-    if (territory[i] == '?') territory[i] = own[i];
-  if (territory != own) return false;
-  if (s.typeFilter != "><" && static_cast<int>(runtime::Val(s.typeFilter)) != c.TypeCode) return false;
-  if (s.termsFilter != "><" && static_cast<int>(runtime::Val(s.termsFilter)) != c.TermCode) return false;
-  if (s.salesrepFilter != "><" && s.salesrepFilter != c.SalesrepCode) return false;
-  if (s.currencyFilter != "><" && !records::SameCurrency(s.currencyFilter, runtime::RTrim(c.CurrencyCode)))
-    return false;
-  return true;
+  return reports::PassesCodeFilters(
+      c, {s.territoryFilter, s.typeFilter, s.termsFilter, s.salesrepFilter, s.currencyFilter});
 }
 
 std::string TermsText(const std::vector<std::string>& termsData, int termCode) {
