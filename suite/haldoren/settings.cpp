@@ -28,6 +28,10 @@ bool IsHandOverMember(const std::string& name) {
 
 Settings ParseSettings(const std::string& text, const std::string& fileName) {
   Settings s;
+  // General-ledger accounts are stored in six characters; an installation
+  // with shorter account numbers says so. Without it (0) the distribution
+  // grid would refuse every account.
+  s.block.GlAccountLength = kDefaultGlAccountLength;
   size_t start = 0;
   int lineNo = 0;
   while (start <= text.size()) {

@@ -50,6 +50,12 @@ TEST(HaldorenSettings, FileGivesTheInstallationsChoicesOverDefaults) {
   EXPECT_EQ(s.block.ProgramSuffix, "0702");
 }
 
+TEST(HaldorenSettings, GeneralLedgerAccountsHaveSixCharactersUnlessTheSettingsSayOtherwise) {
+  EXPECT_EQ(ParseSettings("UserCode = A\n", "haldoren.ini").block.GlAccountLength, 6);
+  EXPECT_EQ(ParseSettings("", "haldoren.ini").block.GlAccountLength, 6);
+  EXPECT_EQ(ParseSettings("GlAccountLength = 4\n", "haldoren.ini").block.GlAccountLength, 4);
+}
+
 TEST(HaldorenSettings, RefusedLinesAreNamedWithTheirLineNumber) {
   const struct {
     const char* line;
