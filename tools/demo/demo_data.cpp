@@ -17,6 +17,7 @@
 #include "lib/records/customers/customer_locks.h"
 #include "lib/records/lock_order.h"
 #include "tools/datagen/datagen.h"
+#include "tools/datagen/installation_inventory.h"
 #include "tools/datagen/receivables_data.h"
 #include "tools/datagen/sales_manager_data.h"
 #include "tools/datagen/other_module_data.h"
@@ -242,6 +243,24 @@ std::vector<DemoFile> MakeDemoData(const std::string& directory) {
     datagen::WriteLedgerForCustomersOnFile({.postings = kDemoPostings});
   }
   for (const std::string& name : historyFiles) report.push_back({name + ".RND", historyMissing});
+
+  // The inventory files the sales analysis reads, items of every division
+  // with lines of the demo customers: written with the customers, whose
+  // item-line chain heads name them, and together.
+  const datagen::InventorySet inventory = datagen::InventoryForInstallation(sysparam::DemoSetup(), 1);
+  std::vector<std::string> inventoryFiles = {"INBKET"};
+  for (const std::string& d : inventory.divisions) {
+    inventoryFiles.push_back("INVENT" + d);
+    inventoryFiles.push_back("INDEX" + d);
+  }
+  bool inventoryMissing = customersMissing;
+  for (const std::string& name : inventoryFiles)
+    inventoryMissing = inventoryMissing && !HasContent(DataFileName(name));
+  if (inventoryMissing) {
+    files::CloseEveryFile();
+    datagen::WriteInventory(inventory);
+  }
+  for (const std::string& name : inventoryFiles) report.push_back({name + ".RND", inventoryMissing});
 
   // The general ledger the posting reads and writes: its four files name
   // one another's records, so they are written together or not at all.
