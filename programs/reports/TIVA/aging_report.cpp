@@ -193,9 +193,11 @@ int FirstPlaceFrom(const std::string& code, int count, int fileNumber) {
 
 bool AgingCustomerFilter(const customers::CustomerRecord& c, const AgingSelection& s) {
   if (c.BillToCode == kDeletedBillTo) return false;
-  std::string territory = Fit(s.territoryFilter, 3);
+  // The pattern as the field left it: three characters, or empty when the
+  // field was never visited, which matches no territory (not even a blank one).
+  std::string territory = s.territoryFilter;
   const std::string own = Fit(c.TerritoryCode, 3);
-  for (size_t i = 0; i < 3; ++i)
+  for (size_t i = 0; i < territory.size() && i < own.size(); ++i)
     if (territory[i] == '?') territory[i] = own[i];
   if (territory != own) return false;
   if (s.typeFilter != "><" && static_cast<int>(runtime::Val(s.typeFilter)) != c.TypeCode) return false;
