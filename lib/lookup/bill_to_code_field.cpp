@@ -41,29 +41,21 @@ std::string AskBillToCode(const BillToCodeField& field, const std::string& start
     a.blankAllowed = true;
     a.contextCode = "AR";
     a.codeText = Fit(code, customers::kCustomerCodeWidth);
-    a.mainFirst = field.mainFirst;
-    a.overflowFirst = field.overflowFirst;
-    if (!first) {
-      a.mainPosition = static_cast<float>(a.mainLast);
-      a.overflowPosition = static_cast<float>(a.overflowLast);
+    if (first) {
+      a.mainFirst = field.walkStart.mainFirst;
+      a.overflowFirst = field.walkStart.overflowFirst;
+    } else {
+      StartWalksAt(a, field.walkStart);
     }
-    const customers::CustomerWalkRange range{field.mainFirst, field.overflowFirst, {a.overflowLast, a.mainLast}};
     LookupField(a);
     screen::PrintAt(kBoxRow, kBoxColumn, std::string(kBoxInside + 2, ' '));
     code = Fit(a.codeText, customers::kCustomerCodeWidth);
     if (a.exitKey == Common().KeyEsc) return a.exitKey;
     const bool blank = runtime::IsBlank(code);
-    std::optional<customers::WalkedCustomer> found;
-    if (blank) {
-      found = first ? customers::FirstCustomerWhere(range, customers::IsLiveBillTo)
-                    : customers::LastCustomerWhere(range, customers::IsLiveBillTo);
-    } else if ((a.fromMain || a.fromOverflow) && a.recordNumber >= 2) {
-      customers::CustomerRecord c = customers::ReadCustomer(a.recordNumber);
-      if (customers::IsLiveBillTo(c) && (first || c.BillToCode >= field.notBelow))
-        found = customers::WalkedCustomer{code, a.recordNumber, static_cast<int>(a.mainPosition),
-                                          static_cast<int>(a.overflowPosition), std::move(c)};
-    }
-    if (!found) {
+    const std::optional<customers::WalkedCustomer> found =
+        LiveBillToOf(a, first ? customers::WalkDirection::kForward : customers::WalkDirection::kBackward);
+    // A typed last code below the first is refused too.
+    if (!found || (!first && !blank && found->customer.BillToCode < field.notBelow)) {
       screen::Beep();
       ShowHelp("");
       PressSpace(field.refusal, kHelpRow, Common().ShadowColour);
@@ -74,6 +66,7 @@ std::string AskBillToCode(const BillToCodeField& field, const std::string& start
     taken.typed = !blank;
     taken.mainPosition = found->mainPosition;
     taken.overflowPosition = found->overflowPosition;
+    taken.walkStartAfter = WalkStartAfter(*found);
     return a.exitKey;
   }
 }

@@ -23,8 +23,9 @@ struct BillToCodeField {
   std::string help;          // row 24 while the code is typed
   CustomerBrowseHeadings headings;
   std::string refusal;       // "This is not a bill to customer."
-  // The lowest list places the lookup and the walk may visit.
-  int mainFirst = 1, overflowFirst = 1;
+  // The lowest list places the lookup and the walk may visit (for the
+  // last code: the first code's walkStartAfter).
+  WalkStart walkStart;
   std::string notBelow;      // the lowest code a typed last code may be
 };
 
@@ -33,6 +34,7 @@ struct TakenBillTo {
   bool typed = false;        // typed, not found by the walk of a blank code
   int mainPosition = 0;      // its places in the main and overflow lists
   int overflowPosition = 0;
+  WalkStart walkStartAfter;  // where the walks of a last code after it start
 };
 
 // `start`: the code the field starts with. Returns the key that ended the

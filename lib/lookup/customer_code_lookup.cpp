@@ -1,7 +1,10 @@
 #include "lib/lookup/customer_code_lookup.h"
 
+#include <algorithm>
+
 #include "lib/records/customers/customer_files.h"
 #include "lib/records/customers/customer_index.h"
+#include "platform/runtime/string_functions.h"
 
 namespace hal::lookup {
 
@@ -38,6 +41,33 @@ LookupFieldArgs CustomerCodeLookup(int fieldRow, int fieldColumn, int nameColumn
   a.layout.column3Heading = "";
   a.layout.promptText = headings.prompt;
   return a;
+}
+
+std::optional<customers::WalkedCustomer> LiveBillToOf(const LookupFieldArgs& a,
+                                                      customers::WalkDirection blankWalk) {
+  const std::string code = runtime::Fit(a.codeText, customers::kCustomerCodeWidth);
+  if (runtime::IsBlank(code)) {
+    const customers::CustomerWalkRange range{a.mainFirst, a.overflowFirst, {a.overflowLast, a.mainLast}};
+    return blankWalk == customers::WalkDirection::kForward
+               ? customers::FirstCustomerWhere(range, customers::IsLiveBillTo)
+               : customers::LastCustomerWhere(range, customers::IsLiveBillTo);
+  }
+  if (!(a.fromMain || a.fromOverflow) || a.recordNumber < 2) return std::nullopt;
+  customers::CustomerRecord c = customers::ReadCustomer(a.recordNumber);
+  if (!customers::IsLiveBillTo(c)) return std::nullopt;
+  return customers::WalkedCustomer{code, a.recordNumber, static_cast<int>(a.mainPosition),
+                                   static_cast<int>(a.overflowPosition), std::move(c)};
+}
+
+WalkStart WalkStartAfter(const customers::WalkedCustomer& first) {
+  return {std::max(first.mainPosition - 1, 0), std::max(first.overflowPosition - 1, 0)};
+}
+
+void StartWalksAt(LookupFieldArgs& a, const WalkStart& start) {
+  a.mainFirst = start.mainFirst;
+  a.overflowFirst = start.overflowFirst;
+  a.mainPosition = static_cast<float>(a.mainLast);
+  a.overflowPosition = static_cast<float>(a.overflowLast);
 }
 
 }  // namespace hal::lookup

@@ -4,10 +4,12 @@
 // code. The caller sets the field's place, its flags and the code.
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "lib/lookup/lookup_field.h"
+#include "lib/records/customers/customer_walk.h"
 
 namespace hal::lookup {
 
@@ -19,5 +21,23 @@ struct CustomerBrowseHeadings {
 // LookupField.
 LookupFieldArgs CustomerCodeLookup(int fieldRow, int fieldColumn, int nameColumn,
                                    const CustomerBrowseHeadings& headings, std::vector<std::string>& spare);
+
+// The bill-to range prompts (a first and a last code): the customer the
+// field ended on when it is a live bill-to customer; for a blank code the
+// first (kForward) or last (kBackward) live bill-to customer the walk finds
+// from the field's first positions; nullopt when there is none.
+std::optional<customers::WalkedCustomer> LiveBillToOf(const LookupFieldArgs& a,
+                                                      customers::WalkDirection blankWalk);
+
+// Where the last code's walks may start: the first code's list positions,
+// each less 1 and not below 0.
+struct WalkStart {
+  int mainFirst = 1;
+  int overflowFirst = 1;
+};
+WalkStart WalkStartAfter(const customers::WalkedCustomer& first);
+// Limits the walks of `a` (made by CustomerCodeLookup) to start there, with
+// its cursors at the ends of the lists.
+void StartWalksAt(LookupFieldArgs& a, const WalkStart& start);
 
 }  // namespace hal::lookup

@@ -65,4 +65,14 @@ void DrawSpecScreen(const std::string& title, int rows, const std::vector<std::s
   screen::Color(c.NormalColour, c.BackColour);
 }
 
+int NextSpecField(int field, const std::string& key, int fields) {
+  const SharedCommon& c = Common();
+  if (key.empty()) return field + 1;
+  if (key == c.KeyUp) return std::max(field - 1, 0);
+  if (key == c.KeyDown) return std::min(field + 1, fields - 1);
+  if (key == c.KeyHome) return 0;
+  if (key == c.KeyEnd) return fields - 1;
+  return field;
+}
+
 }  // namespace hal

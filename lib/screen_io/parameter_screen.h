@@ -22,4 +22,11 @@ inline constexpr int kSpecScreenMaxTitle = 74;
 void DrawSpecScreen(const std::string& title, int rows, const std::vector<std::string>& prompts,
                     std::vector<int>& answerColumns);
 
+// The field a parameter screen's input loop goes to after field `field`
+// (0 to fields - 1) ended with `key`: Enter ("") the next one, which is
+// `fields` past the last; KeyUp the previous one, not before the first;
+// KeyDown the next one, not past the last; KeyHome the first; KeyEnd the
+// last; any other key the same field. Escape is the caller's.
+int NextSpecField(int field, const std::string& key, int fields);
+
 }  // namespace hal

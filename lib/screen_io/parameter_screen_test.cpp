@@ -106,5 +106,19 @@ TEST_F(SpecScreenTest, MissingPromptsCountAsEmptyAndTheScreenIsClearedFirst) {
   EXPECT_EQ(screen::At(24, 1).attr & 0x70, 0x10);
 }
 
+TEST(SpecFieldMovementTest, EachKeyOfTheInputLoop) {
+  Common() = SharedCommon{};
+  const SharedCommon& c = Common();
+  const struct {
+    int field;
+    std::string key;
+    int next;
+  } cases[] = {
+      {0, "", 1},          {4, "", 5},          {0, c.KeyUp, 0},      {3, c.KeyUp, 2},  {4, c.KeyDown, 4},
+      {2, c.KeyDown, 3},   {3, c.KeyHome, 0},   {1, c.KeyEnd, 4},     {2, c.KeyPgDn, 2}, {2, c.KeyEsc, 2},
+  };
+  for (const auto& k : cases) EXPECT_EQ(NextSpecField(k.field, k.key, 5), k.next) << k.field;
+}
+
 }  // namespace
 }  // namespace hal

@@ -6,8 +6,10 @@ namespace hal::sysparam {
 
 namespace {
 
-std::string Entry(const std::string& row) {
-  std::string entry = row.substr(0, std::min(row.size(), kDivisionEntryWidth));
+constexpr size_t kProfitCentreOffset = 39;
+
+std::string Entry(const std::string& row, size_t offset = 0) {
+  std::string entry = offset < row.size() ? row.substr(offset, kDivisionEntryWidth) : std::string();
   entry.resize(kDivisionEntryWidth, ' ');
   return entry;
 }
@@ -33,6 +35,22 @@ std::vector<std::string> DivisionPickList(const SharedCommon& block) {
   if (!ascending)
     std::sort(list.begin(), list.end(),
               [](const std::string& a, const std::string& b) { return CodeOf(a) < CodeOf(b); });
+  return list;
+}
+
+std::vector<std::string> ProfitCentrePickList(const SharedCommon& block, const std::string& division) {
+  const auto& table = block.DivisionTable;
+  const std::string wanted = CodeOf(Entry(division));
+  std::vector<std::string> list;
+  for (int i = 1; i <= block.DivisionCount && static_cast<size_t>(i) < table.size(); ++i) {
+    const std::string& row = table[static_cast<size_t>(i)];
+    if (CodeOf(Entry(row)) != wanted) continue;
+    const std::string entry = Entry(row, kProfitCentreOffset);
+    if (std::none_of(list.begin(), list.end(), [&](const std::string& e) { return CodeOf(e) == CodeOf(entry); }))
+      list.push_back(entry);
+  }
+  std::sort(list.begin(), list.end(),
+            [](const std::string& a, const std::string& b) { return CodeOf(a) < CodeOf(b); });
   return list;
 }
 

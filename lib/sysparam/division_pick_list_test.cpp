@@ -53,5 +53,20 @@ TEST(DivisionPickListTest, NoDivisionsGiveTheEntryOfRowOneAsReceived) {
   EXPECT_EQ(DivisionPickList(block), std::vector<std::string>{std::string(31, ' ')});
 }
 
+TEST(ProfitCentrePickListTest, TheDivisionsCentresOncePerCodeInCodeOrder) {
+  SharedCommon block;
+  const std::vector<std::string> rows = {Row("01", "First", "03"), Row("02", "Second", "01"),
+                                         Row("01", "First", "01"), Row("01", "First", "03"),
+                                         Row("01", "First", "02")};
+  block.DivisionCount = static_cast<int>(rows.size());
+  for (size_t i = 0; i < rows.size(); ++i) block.DivisionTable[i + 1] = rows[i];
+  block.DivisionTable[6] = Row("01", "Not counted", "04");
+  const std::string centre = std::string("Centre") + std::string(23, ' ');
+  EXPECT_EQ(ProfitCentrePickList(block, "01"),
+            (std::vector<std::string>{"01" + centre, "02" + centre, "03" + centre}));
+  EXPECT_EQ(ProfitCentrePickList(block, "02"), std::vector<std::string>{"01" + centre});
+  EXPECT_TRUE(ProfitCentrePickList(block, "09").empty());
+}
+
 }  // namespace
 }  // namespace hal::sysparam

@@ -32,6 +32,7 @@ const std::vector<WamiEntry>& WamiMenuEntries() {
   static const std::vector<WamiEntry> entries = {
       {'1', "RUMB", "Salesreps and commissions set-up"},
       {'2', "PENO", "Reset the next invoice numbers"},
+      {'3', "SOLV", "Special price adjustment"},
   };
   return entries;
 }

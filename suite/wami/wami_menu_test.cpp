@@ -44,7 +44,7 @@ TEST_F(WamiMenuTest, StartsEachReceivablesProgramAsWami) {
   const struct {
     const char* key;
     const char* program;
-  } cases[] = {{"1", "RUMB0702"}, {"2", "PENO0702"}};
+  } cases[] = {{"1", "RUMB0702"}, {"2", "PENO0702"}, {"3", "SOLV0702"}};
   for (const auto& c : cases) {
     Install(c.program);
     keyboard::ScriptKeys({"x", c.key});

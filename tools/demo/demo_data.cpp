@@ -21,6 +21,8 @@
 #include "tools/datagen/receivables_data.h"
 #include "tools/datagen/sales_manager_data.h"
 #include "tools/datagen/other_module_data.h"
+#include "tools/datagen/inventory_data.h"
+#include "tools/datagen/special_prices.h"
 
 namespace hal::demo {
 
@@ -30,6 +32,29 @@ namespace {
 constexpr int kDemoPostings = 120;
 
 using customers::CustomerRecord;
+
+// Special prices of a few customers, one of their ship-tos and a customer
+// type, over item ranges of the demo's items.
+std::vector<records::SpecialPriceRecord> DemoSpecialPrices() {
+  const auto row = [](const char* shipTo, const std::string& billTo, const char* centre, const char* line,
+                      const char* from, const char* to, double price) {
+    records::SpecialPriceRecord r;
+    r.ShipToCode = customers::CustomerCode(shipTo);
+    r.BillToCode = customers::CustomerCode(billTo);
+    r.DivisionCode = "01";
+    r.ProfitCentreCode = centre;
+    r.ProductLine = line;
+    r.ProductFrom = std::string(from) + std::string(12 - std::string(from).size(), ' ');
+    r.ProductTo = std::string(to) + std::string(12 - std::string(to).size(), ' ');
+    r.SpecialPrice = price;
+    return r;
+  };
+  return {row("ACME", "ACME", "01", "HWD", "IT00000", "IT00030", 12.5),
+          row("ACME01", "ACME", "01", "H??", "IT00033", "IT00060", 8.75),
+          row("CARSON", "CARSON", "02", "PLB", "IT00003", "IT00009", 19.99),
+          row("DELTA", "DELTA", "01", "ELC", "IT00012", "IT00012", 4.1),
+          row("><><><", records::TypeRowBillTo(2), "01", "   ", "IT00000", "IT00099", 10)};
+}
 
 bool HasContent(const std::string& dosName) {
   return files::FileExists(dosName) && files::FileLength(dosName) > 0;
@@ -244,24 +269,6 @@ std::vector<DemoFile> MakeDemoData(const std::string& directory) {
   }
   for (const std::string& name : historyFiles) report.push_back({name + ".RND", historyMissing});
 
-  // The inventory files the sales analysis reads, items of every division
-  // with lines of the demo customers: written with the customers, whose
-  // item-line chain heads name them, and together.
-  const datagen::InventorySet inventory = datagen::InventoryForInstallation(sysparam::DemoSetup(), 1);
-  std::vector<std::string> inventoryFiles = {"INBKET"};
-  for (const std::string& d : inventory.divisions) {
-    inventoryFiles.push_back("INVENT" + d);
-    inventoryFiles.push_back("INDEX" + d);
-  }
-  bool inventoryMissing = customersMissing;
-  for (const std::string& name : inventoryFiles)
-    inventoryMissing = inventoryMissing && !HasContent(DataFileName(name));
-  if (inventoryMissing) {
-    files::CloseEveryFile();
-    datagen::WriteInventory(inventory);
-  }
-  for (const std::string& name : inventoryFiles) report.push_back({name + ".RND", inventoryMissing});
-
   // The general ledger the posting reads and writes: its four files name
   // one another's records, so they are written together or not at all.
   const std::vector<std::string> ledgerFiles = {"GLSPACCT", "GLINDEX", "GLACCTS", "GLBUDGET"};
@@ -293,6 +300,29 @@ std::vector<DemoFile> MakeDemoData(const std::string& directory) {
     datagen::WriteOtherModuleFiles(others);
   }
   for (const std::string& name : otherFiles) report.push_back({name + ".RND", othersMissing});
+  // The inventory files of the demo's divisions, written together or not
+  // at all: the items, which the special-price adjustment looks up, and,
+  // when the customers are written too (their item-line chain heads name
+  // the lines), transaction lines of those customers for the sales
+  // analysis. Then the special prices.
+  datagen::InventorySet inventory = datagen::InventoryForInstallation(sysparam::DemoSetup(), 1);
+  std::vector<std::string> itemFiles;
+  for (const std::string& d : inventory.divisions) {
+    itemFiles.push_back("INVENT" + d);
+    itemFiles.push_back("INDEX" + d);
+  }
+  itemFiles.push_back("INBKET");
+  bool itemsMissing = true;
+  for (const std::string& name : itemFiles) itemsMissing = itemsMissing && !HasContent(DataFileName(name));
+  if (itemsMissing) {
+    if (!customersMissing) inventory.lines = 0;
+    files::CloseEveryFile();
+    datagen::WriteInventory(inventory);
+  }
+  for (const std::string& name : itemFiles) report.push_back({name + ".RND", itemsMissing});
+  const bool pricesMissing = !HasContent(DataFileName("ARSPCUST"));
+  if (pricesMissing) datagen::WriteSpecialPrices(DemoSpecialPrices());
+  report.push_back({"ARSPCUST.RND", pricesMissing});
   return report;
 }
 

@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <fstream>
 #include <map>
+#include <set>
 #include <sstream>
 
 #include "lib/common/shared_common.h"
@@ -16,6 +17,10 @@
 #include "lib/records/customers/customer_index.h"
 #include "lib/records/inventory/inventory_files.h"
 #include "lib/records/ledger/ledger_entry.h"
+#include "lib/common/data_file_names.h"
+#include "lib/records/code_tables/code_table_records.h"
+#include "lib/records/counted_table.h"
+#include "lib/records/inventory/inventory_records.h"
 #include "tools/datagen/datagen.h"
 
 namespace hal::demo {
@@ -105,6 +110,33 @@ TEST_F(DemoDataTest, DaskFindsEveryCustomerAndTheCodeTables) {
   }
 }
 
+// What the special-price adjustment works on: the prices of demo bill-tos
+// (or of a customer type) over items that division 01's item index holds.
+TEST_F(DemoDataTest, SpecialPricesOfDemoCustomersOverItemsOnFile) {
+  MakeDemoData(dir_);
+  auto prices = files::RecordFile::Open(DataFileName("ARSPCUST"), records::kSpecialPriceRecordLength);
+  const std::vector<std::string> rows = records::CountedRows(*prices);
+  ASSERT_FALSE(rows.empty());
+  auto index = files::RecordFile::Open(DataFileName("INDEX01"), records::kInventoryIndexLength);
+  const records::InventoryIndexHeader header = records::InventoryIndexHeader::Decode(index->Read(1));
+  std::set<std::string> items;
+  for (int p = 1; p <= header.SortedCount; ++p)
+    items.insert(records::InventoryIndexEntry::Decode(index->Read(201 + p)).ItemCode);
+  for (int p = 1; p <= header.OverflowCount; ++p)
+    items.insert(records::InventoryIndexEntry::Decode(index->Read(1 + p)).ItemCode);
+  for (const std::string& row : rows) {
+    const records::SpecialPriceRecord r = records::SpecialPriceRecord::Decode(row);
+    bool known = r.IsTypeRow();
+    for (const DemoCustomer& c : DemoCustomers()) known |= customers::CustomerCode(c.code) == r.BillToCode;
+    EXPECT_TRUE(known) << r.BillToCode;
+    EXPECT_EQ(r.DivisionCode, "01");
+    EXPECT_TRUE(items.count(r.ProductFrom)) << r.ProductFrom;
+    EXPECT_TRUE(items.count(r.ProductTo)) << r.ProductTo;
+  }
+  prices->Close();
+  index->Close();
+}
+
 TEST_F(DemoDataTest, ASecondRunChangesNothing) {
   const std::vector<DemoFile> first = MakeDemoData(dir_);
   for (const DemoFile& f : first) EXPECT_TRUE(f.written) << f.name;
@@ -122,9 +154,9 @@ TEST_F(DemoDataTest, FilesThatAreThereAreNeverOverwritten) {
       {"ARTERM.RND", {"ARTERM.RND"}},
       {"ARSALREP.RND", {"ARSALREP.RND"}},
       // The customer file and its index go together.
-      {"ARINDEX.RND", {"ARINDEX.RND", "ARCUSTS.RND", "ARBKET.RND", "ARSALE97.RND", "INBKET.RND", "INVENT02.RND"}},
-      {"ARCUSTS.RND", {"ARINDEX.RND", "ARCUSTS.RND", "ARBKET.RND", "ARSALE97.RND", "INBKET.RND", "INVENT02.RND"}},
-      // The inventory files go with the customers, and together.
+      {"ARINDEX.RND", {"ARINDEX.RND", "ARCUSTS.RND", "ARBKET.RND", "ARSALE97.RND"}},
+      {"ARCUSTS.RND", {"ARINDEX.RND", "ARCUSTS.RND", "ARBKET.RND", "ARSALE97.RND"}},
+      // The inventory files go together.
       {"INDEX01.RND", {"INBKET.RND", "INVENT01.RND", "INDEX01.RND", "INVENT02.RND", "INDEX02.RND"}},
       {"INBKET.RND", {"INBKET.RND", "INVENT01.RND", "INDEX01.RND", "INVENT02.RND", "INDEX02.RND"}},
       // The ledger and the history go with the customers, and together.

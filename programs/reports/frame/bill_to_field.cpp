@@ -12,8 +12,7 @@ std::string AskBillTo(const ParameterScreen& form, int field, RangeEnd end, cons
   f.help = texts.help;
   f.headings = {texts.shipHeading, texts.nameHeading, texts.billHeading, texts.prompt};
   f.refusal = texts.refusal;
-  f.mainFirst = mainFirst;
-  f.overflowFirst = overflowFirst;
+  f.walkStart = {mainFirst, overflowFirst};
   f.notBelow = notBelow;
   return lookup::AskBillToCode(f, start, answer);
 }

@@ -50,6 +50,12 @@ LoopOutcome RunFieldLoop(const ReportFrameValues& values, FieldLoopState& state,
         steps.print();
         break;
       }
+      // A step of the confirmation (FURB's column chooser) left with Esc.
+      if (state.quit) {
+        outcome.endedByEscape = true;
+        state.currentField = 0;
+        break;
+      }
       state.currentField = 1;
     }
   }

@@ -36,7 +36,8 @@ struct FieldLoopSteps {
   std::function<std::optional<std::string>(int field, FieldLoopState&)> askField;
   // After each field, before the move (TIVA sets LastField after field 1).
   std::function<void(int field, FieldLoopState&)> afterField;
-  // The confirmation: true for "Y".
+  // The confirmation: true for "Y". When it sets QuitFlag (a step before
+  // the question left with Esc), the loop ends as after Esc in a field.
   std::function<bool()> confirm;
   std::function<void()> print;
 };

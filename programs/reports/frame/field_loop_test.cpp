@@ -134,5 +134,28 @@ TEST(FieldLoopTest, LastFieldSetAfterAFieldBoundsTheLoop) {
   EXPECT_EQ(s.visited, (std::vector<int>{1, 2, 15, 0}));
 }
 
+TEST(FieldLoopTest, AConfirmationStepThatSetsQuitEndsTheLoopAsEsc) {
+  Common() = SharedCommon{};
+  FieldLoopState state;
+  int asked = 0;
+  bool printed = false;
+  FieldLoopSteps steps;
+  steps.askField = [&asked](int, FieldLoopState&) -> std::optional<std::string> {
+    if (++asked > 20) return Common().KeyEsc;  // a loop that does not end
+    return std::string();
+  };
+  steps.confirm = [&state] {
+    state.quit = true;  // the step before the question left with Esc
+    return false;
+  };
+  steps.print = [&printed] { printed = true; };
+  const LoopOutcome outcome = RunFieldLoop(Fields(2), state, steps);
+  EXPECT_EQ(asked, 2);
+  EXPECT_TRUE(outcome.quit);
+  EXPECT_TRUE(outcome.endedByEscape);
+  EXPECT_EQ(state.currentField, 0);
+  EXPECT_FALSE(printed);
+}
+
 }  // namespace
 }  // namespace hal::reports

@@ -10,6 +10,7 @@
 #include "lib/records/data_file.h"
 #include "lib/records/invoice_numbers/invoice_number_record.h"
 #include "lib/screen_io/messages.h"
+#include "lib/sysparam/division_pick_list.h"
 #include "platform/core/bytes.h"
 #include "platform/files/file_numbers.h"
 #include "platform/runtime/conversions.h"
@@ -257,7 +258,7 @@ std::string EditInvoiceNumberCell(int field, int screenRow, GridCells& cells, st
         cells.centre = kEvery;
         cells.centreName = std::string(kNameWidth, ' ');
       } else {
-        const std::vector<std::string> list = ProfitCentrePickList(Common(), cells.division);
+        const std::vector<std::string> list = sysparam::ProfitCentrePickList(Common(), cells.division);
         if (list.size() == 1) {
           cells.centre = list[0].substr(0, 2);
           cells.centreName = Fit(list[0].substr(2), static_cast<int>(kNameWidth));

@@ -100,21 +100,6 @@ int RowsOnPage(int rowCount, int page) {
 
 int StartPage(int rowCount) { return std::min(rowCount / kPageRows + 1, kMaxPages); }
 
-std::vector<std::string> ProfitCentrePickList(const SharedCommon& block, const std::string& division) {
-  std::vector<std::string> list;
-  for (int i = 1; i <= block.DivisionCount && static_cast<size_t>(i) < block.DivisionTable.size(); ++i) {
-    const std::string& row = block.DivisionTable[static_cast<size_t>(i)];
-    if (Part(row, 0, 2) != Padded(division, 2)) continue;
-    const std::string entry = Part(row, 39, 2 + kNameWidth);
-    if (std::none_of(list.begin(), list.end(), [&](const std::string& e) { return e.compare(0, 2, entry, 0, 2) == 0; }))
-      list.push_back(entry);
-  }
-  std::sort(list.begin(), list.end(), [](const std::string& x, const std::string& y) {
-    return x.compare(0, 2, y, 0, 2) < 0;
-  });
-  return list;
-}
-
 bool ValidInvoiceNumber(double value) { return value > 0 && value <= 999999; }
 
 }  // namespace hal::peno

@@ -57,10 +57,6 @@ int RowsOnPage(int rowCount, int page);
 // The page a table opens on: INT(RowCount / 17) + 1, cut to 2.
 int StartPage(int rowCount);
 
-// The profit centres of a division in DivisionTable: code (2) and name
-// (29) of each, distinct, in code order.
-std::vector<std::string> ProfitCentrePickList(const SharedCommon& block, const std::string& division);
-
 // A number typed in the Number cell is taken when above 0 and at most
 // 999999.
 bool ValidInvoiceNumber(double value);

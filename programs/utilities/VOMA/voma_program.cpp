@@ -41,9 +41,8 @@ struct Voma {
   std::vector<std::string> prompts;  // the six, without the empty rows
   std::vector<int> answerColumns;    // per field
   TaxRateChange change;
-  // The first code's list positions, less 1: the first the last code's
-  // walks may visit.
-  int mainFirst = 1, overflowFirst = 1;
+  // Where the last code's walks may start.
+  lookup::WalkStart walkStart;
   bool firstByWalk = false;
 };
 
@@ -72,8 +71,7 @@ std::string AskBillTo(int field) {
   f.headings = {Text(kShipHeading), Text(kNameHeading), Text(kBillHeading), Text(kCodePrompt)};
   f.refusal = Text(kNotBillTo);
   if (!first) {
-    f.mainFirst = v.mainFirst;
-    f.overflowFirst = v.overflowFirst;
+    f.walkStart = v.walkStart;
     f.notBelow = v.change.firstBillTo;
   }
   lookup::TakenBillTo taken;
@@ -82,8 +80,7 @@ std::string AskBillTo(int field) {
   if (first) {
     v.change.firstBillTo = taken.code;
     v.firstByWalk = !taken.typed;
-    v.mainFirst = std::max(taken.mainPosition - 1, 0);
-    v.overflowFirst = std::max(taken.overflowPosition - 1, 0);
+    v.walkStart = taken.walkStartAfter;
   } else {
     v.change.lastBillTo = taken.code;
   }
@@ -180,11 +177,7 @@ std::string RunVoma(const catalogue::Catalogue& catalogue) {
     const std::string key = field < 2 ? AskBillTo(field) : AskRate(field);
     BlankRow24();
     if (key == c.KeyEsc) break;
-    if (key.empty()) ++field;
-    else if (key == c.KeyUp) field = std::max(field - 1, 0);
-    else if (key == c.KeyDown) field = std::min(field + 1, kFields - 1);
-    else if (key == c.KeyHome) field = 0;
-    else if (key == c.KeyEnd) field = kFields - 1;
+    field = NextSpecField(field, key, kFields);
   }
   return Text(kLeaving);
 }
