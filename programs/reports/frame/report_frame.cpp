@@ -18,7 +18,7 @@ namespace {
 
 struct HeldWorkFile {
   std::string dosName;
-  std::string prefix;  // the spec's name lives as long as the file
+  std::string prefix;  // the FileSpec's name, kept as long as the file
   records::FileSpec spec{};
   std::optional<records::DataFile> file;
 };
