@@ -76,6 +76,9 @@ Settings ParseSettings(const std::string& text, const std::string& fileName) {
       continue;
     }
     std::string error = SetSharedMember(s.block, name, value);
+    if (error.empty() && name == "GlAccountLength" &&
+        (s.block.GlAccountLength < 1 || s.block.GlAccountLength > kDefaultGlAccountLength))
+      error = "GlAccountLength needs 1 to " + std::to_string(kDefaultGlAccountLength);
     if (!error.empty()) s.errors.push_back(where() + error);
   }
   return s;

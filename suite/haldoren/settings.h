@@ -13,7 +13,8 @@
 namespace hal::suite {
 
 // The account length an installation gets when its settings do not give
-// one: the full width of a stored general-ledger account number.
+// one: the full width of a stored general-ledger account number, also the
+// longest a setting may give.
 inline constexpr int kDefaultGlAccountLength = 6;
 
 struct Settings {
