@@ -28,6 +28,10 @@ bool IsHandOverMember(const std::string& name) {
 
 Settings ParseSettings(const std::string& text, const std::string& fileName) {
   Settings s;
+  // General-ledger accounts are stored in six characters; an installation
+  // with shorter account numbers says so. Without it (0) the distribution
+  // grid would refuse every account.
+  s.block.GlAccountLength = kDefaultGlAccountLength;
   size_t start = 0;
   int lineNo = 0;
   while (start <= text.size()) {
@@ -72,6 +76,9 @@ Settings ParseSettings(const std::string& text, const std::string& fileName) {
       continue;
     }
     std::string error = SetSharedMember(s.block, name, value);
+    if (error.empty() && name == "GlAccountLength" &&
+        (s.block.GlAccountLength < 1 || s.block.GlAccountLength > kDefaultGlAccountLength))
+      error = "GlAccountLength needs 1 to " + std::to_string(kDefaultGlAccountLength);
     if (!error.empty()) s.errors.push_back(where() + error);
   }
   return s;

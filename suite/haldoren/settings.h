@@ -12,6 +12,11 @@
 
 namespace hal::suite {
 
+// The account length an installation gets when its settings do not give
+// one: the full width of a stored general-ledger account number, also the
+// longest a setting may give.
+inline constexpr int kDefaultGlAccountLength = 6;
+
 struct Settings {
   SharedCommon block;
   // Drive letter (upper case) -> host directory.

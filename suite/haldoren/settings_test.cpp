@@ -50,6 +50,12 @@ TEST(HaldorenSettings, FileGivesTheInstallationsChoicesOverDefaults) {
   EXPECT_EQ(s.block.ProgramSuffix, "0702");
 }
 
+TEST(HaldorenSettings, GeneralLedgerAccountsHaveSixCharactersUnlessTheSettingsSayOtherwise) {
+  EXPECT_EQ(ParseSettings("UserCode = A\n", "haldoren.ini").block.GlAccountLength, 6);
+  EXPECT_EQ(ParseSettings("", "haldoren.ini").block.GlAccountLength, 6);
+  EXPECT_EQ(ParseSettings("GlAccountLength = 4\n", "haldoren.ini").block.GlAccountLength, 4);
+}
+
 TEST(HaldorenSettings, RefusedLinesAreNamedWithTheirLineNumber) {
   const struct {
     const char* line;
@@ -63,6 +69,9 @@ TEST(HaldorenSettings, RefusedLinesAreNamedWithTheirLineNumber) {
       {"FiscalYear1 = @970131", "FiscalYear1 is not a setting"},
       {"Reserved2 = x", "Reserved2 is not a setting"},
       {"PageLength = sixty", "PageLength needs a whole number"},
+      // Accounts are stored in six characters.
+      {"GlAccountLength = 7", "GlAccountLength needs 1 to 6"},
+      {"GlAccountLength = 0", "GlAccountLength needs 1 to 6"},
       {"DriveC = relative/dir", "DriveC needs an absolute directory"},
       {"DriveC = /a;b", "DriveC needs an absolute directory"},
       {"CurrentDrive = UV", "CurrentDrive needs a drive letter"},

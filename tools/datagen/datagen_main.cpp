@@ -3,7 +3,8 @@
 // GLBUDGET) into DIRECTORY, a host directory, replacing those four files;
 // with --receivables also the receivables set of that many customers and
 // ledger postings (SYSPARAM, ARTERM, ARTYPE, ARSALREP, ARCUSTS, ARINDEX,
-// ARBKET, ARSALE96 to ARSALE98).
+// ARBKET, ARSALE96 to ARSALE98) and the inventory files of its divisions
+// (INVENT and INDEX of each, INBKET with lines of those customers).
 #include <cstdio>
 #include <algorithm>
 #include <cstdlib>
@@ -14,7 +15,9 @@
 
 #include "lib/common/shared_common.h"
 #include "platform/files/dos_names.h"
+#include "lib/sysparam/demo_sysparam.h"
 #include "tools/datagen/datagen.h"
+#include "tools/datagen/installation_inventory.h"
 #include "tools/datagen/receivables_data.h"
 
 namespace {
@@ -66,6 +69,12 @@ int main(int argc, char** argv) {
       std::printf("%s: SYSPARAM.RND ARTERM.RND ARTYPE.RND ARSALREP.RND ARCUSTS.RND ARINDEX.RND ARBKET.RND "
                   "ARSALE96.RND ARSALE97.RND ARSALE98.RND written (%d customers, %d postings)\n",
                   argv[1], spec.customers, spec.postings);
+      const hal::datagen::InventorySet inventory =
+          hal::datagen::InventoryForInstallation(hal::sysparam::DemoSetup(), spec.seed);
+      const hal::datagen::WrittenInventory written = hal::datagen::WriteInventory(inventory);
+      std::string names;
+      for (const std::string& d : inventory.divisions) names += "INVENT" + d + ".RND INDEX" + d + ".RND ";
+      std::printf("%s: %sINBKET.RND written (%d lines)\n", argv[1], names.c_str(), written.lines);
     }
     return 0;
   } catch (const std::exception& e) {

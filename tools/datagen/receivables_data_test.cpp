@@ -14,7 +14,9 @@
 #include "lib/records/code_tables/code_table_records.h"
 #include "lib/sysparam/system_parameters.h"
 #include "platform/core/bytes.h"
+#include "lib/sysparam/demo_sysparam.h"
 #include "tools/datagen/datagen.h"
+#include "tools/datagen/installation_inventory.h"
 
 namespace hal::datagen {
 namespace {
@@ -240,15 +242,30 @@ TEST_F(ReceivablesDataTest, SizesFromAHandfulToTheTwoByteLimit) {
     EXPECT_THROW(WriteReceivablesSet(bad), std::invalid_argument);
 }
 
-TEST_F(ReceivablesDataTest, TheCommandWritesTheSameSet) {
+TEST_F(ReceivablesDataTest, TheCommandWritesTheSameSetWithTheInventoryOfItsDivisions) {
   WriteReceivablesSet({5, 60, 300, 20, "970615"});
-  const char* names[] = {"SYSPARAM.RND", "ARTERM.RND", "ARCUSTS.RND", "ARINDEX.RND", "ARBKET.RND", "ARSALE98.RND"};
+  const InventorySet inventory = InventoryForInstallation(sysparam::DemoSetup(), 5);
+  ASSERT_EQ(inventory.divisions, (std::vector<std::string>{"01", "02"}));
+  ASSERT_EQ(inventory.fiscalYears.size(), 3u);
+  EXPECT_EQ(inventory.fiscalYears[2].substr(0, 7), "@980131");
+  WriteInventory(inventory);
+  const std::vector<std::string> names = {"SYSPARAM.RND", "ARTERM.RND", "ARCUSTS.RND",  "ARINDEX.RND",
+                                          "ARBKET.RND",   "ARSALE98.RND", "INVENT01.RND", "INDEX01.RND",
+                                          "INVENT02.RND", "INDEX02.RND",  "INBKET.RND"};
   std::vector<std::string> expected;
-  for (const char* name : names) expected.push_back(File(name));
-  for (const char* name : names) fs::remove(dir_ / name);
+  for (const std::string& name : names) expected.push_back(File(name));
+  for (const std::string& name : names) fs::remove(dir_ / name);
   const std::string tool = std::string("'") + GENERATE_DATA_PATH + "' '" + dir_.string() + "'";
   ASSERT_EQ(std::system((tool + " 5 --receivables 60 300 > /dev/null").c_str()), 0);
-  for (size_t i = 0; i < 6; ++i) EXPECT_EQ(File(names[i]), expected[i]) << names[i];
+  for (size_t i = 0; i < names.size(); ++i) {
+    EXPECT_FALSE(expected[i].empty()) << names[i];
+    EXPECT_EQ(File(names[i]), expected[i]) << names[i];
+  }
+  // The customers' item-line chains are set: the lines name ARCUSTS's codes.
+  int withLines = 0;
+  const std::string customersFile = File("ARCUSTS.RND");
+  for (int r = 2; r <= 61; ++r) withLines += CustomerRecord::Decode(Record(customersFile, 350, r)).ItemLineChainHead > 0;
+  EXPECT_GT(withLines, 0);
   for (const char* bad : {" 5 --receivables 60", " 5 --receivables x 300", " 5 --receivables 60 32767",
                           " 5 --receivables -1 300", " 5 --customers 60 300"})
     EXPECT_NE(std::system((tool + bad + " > /dev/null 2>&1").c_str()), 0) << bad;

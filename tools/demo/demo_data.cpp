@@ -17,6 +17,7 @@
 #include "lib/records/customers/customer_locks.h"
 #include "lib/records/lock_order.h"
 #include "tools/datagen/datagen.h"
+#include "tools/datagen/installation_inventory.h"
 #include "tools/datagen/receivables_data.h"
 #include "tools/datagen/sales_manager_data.h"
 #include "tools/datagen/other_module_data.h"
@@ -299,15 +300,24 @@ std::vector<DemoFile> MakeDemoData(const std::string& directory) {
     datagen::WriteOtherModuleFiles(others);
   }
   for (const std::string& name : otherFiles) report.push_back({name + ".RND", othersMissing});
-  // The items of the demo's divisions, which the special-price adjustment
-  // looks up, written together or not at all; then the special prices.
-  const std::vector<std::string> itemFiles = {"INVENT01", "INDEX01", "INVENT02", "INDEX02", "INBKET"};
+  // The inventory files of the demo's divisions, written together or not
+  // at all: the items, which the special-price adjustment looks up, and,
+  // when the customers are written too (their item-line chain heads name
+  // the lines), transaction lines of those customers for the sales
+  // analysis. Then the special prices.
+  datagen::InventorySet inventory = datagen::InventoryForInstallation(sysparam::DemoSetup(), 1);
+  std::vector<std::string> itemFiles;
+  for (const std::string& d : inventory.divisions) {
+    itemFiles.push_back("INVENT" + d);
+    itemFiles.push_back("INDEX" + d);
+  }
+  itemFiles.push_back("INBKET");
   bool itemsMissing = true;
   for (const std::string& name : itemFiles) itemsMissing = itemsMissing && !HasContent(DataFileName(name));
   if (itemsMissing) {
-    datagen::InventorySet items;
-    items.lines = 0;
-    datagen::WriteInventory(items);
+    if (!customersMissing) inventory.lines = 0;
+    files::CloseEveryFile();
+    datagen::WriteInventory(inventory);
   }
   for (const std::string& name : itemFiles) report.push_back({name + ".RND", itemsMissing});
   const bool pricesMissing = !HasContent(DataFileName("ARSPCUST"));

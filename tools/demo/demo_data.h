@@ -3,13 +3,15 @@
 // written through the same record and index code that RUMB and DASK use,
 // so that a newcomer can look customers up and print the code tables at
 // once; the generator's ledger ARBKET and sales history ARSALE96 to
-// ARSALE98 of those customers; the data generator's small general ledger
-// (GLSPACCT, GLINDEX, GLACCTS, GLBUDGET) that the posting works on; and its
+// ARSALE98 of those customers; the generator's inventory files (items of
+// each division, and lines of those customers when they are written with
+// them) and a few special prices; its small general ledger (GLSPACCT,
+// GLINDEX, GLACCTS, GLBUDGET) that the posting works on; and its
 // sales-manager files (action codes, contacts with their history).
 // A file that is there already (not empty) is never written; the customer
 // file and its index (with the ledger and the history when those are
-// missing too), and the four general-ledger files, are written together or
-// not at all.
+// missing too), the inventory files, and the four general-ledger files,
+// are each written together or not at all.
 #pragma once
 
 #include <string>

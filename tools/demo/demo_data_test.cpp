@@ -15,6 +15,7 @@
 #include "programs/customers/DASK/first_use.h"
 #include "lib/records/customers/customer_files.h"
 #include "lib/records/customers/customer_index.h"
+#include "lib/records/inventory/inventory_files.h"
 #include "lib/records/ledger/ledger_entry.h"
 #include "lib/common/data_file_names.h"
 #include "lib/records/code_tables/code_table_records.h"
@@ -155,6 +156,9 @@ TEST_F(DemoDataTest, FilesThatAreThereAreNeverOverwritten) {
       // The customer file and its index go together.
       {"ARINDEX.RND", {"ARINDEX.RND", "ARCUSTS.RND", "ARBKET.RND", "ARSALE97.RND"}},
       {"ARCUSTS.RND", {"ARINDEX.RND", "ARCUSTS.RND", "ARBKET.RND", "ARSALE97.RND"}},
+      // The inventory files go together.
+      {"INDEX01.RND", {"INBKET.RND", "INVENT01.RND", "INDEX01.RND", "INVENT02.RND", "INDEX02.RND"}},
+      {"INBKET.RND", {"INBKET.RND", "INVENT01.RND", "INDEX01.RND", "INVENT02.RND", "INDEX02.RND"}},
       // The ledger and the history go with the customers, and together.
       {"ARBKET.RND", {"ARBKET.RND", "ARSALE96.RND", "ARSALE97.RND", "ARSALE98.RND"}},
       {"ARSALE98.RND", {"ARBKET.RND", "ARSALE96.RND", "ARSALE97.RND", "ARSALE98.RND"}},
@@ -213,6 +217,35 @@ TEST_F(DemoDataTest, EachCustomersLedgerChainHoldsItsOwnEntries) {
     }
   }
   EXPECT_EQ(chained, entries);
+}
+
+TEST_F(DemoDataTest, EachDivisionHasItsItemsAndTheCustomersTheirItemLines) {
+  MakeDemoData(dir_);
+  customers::OpenCustomerFile();
+  records::DataFile lines = records::OpenInventoryBucketFile(7, 9001);
+  ASSERT_GT(lines.Count(), 0);
+  int chained = 0;
+  for (int r = 2; r <= customers::ReadCustomerFileHeader().RecordCount + 1; ++r) {
+    const customers::CustomerRecord c = customers::ReadCustomer(r);
+    records::WalkLineChain(lines, c.ItemLineChainHead, records::LineChain::kCustomer,
+                           [&](int, const records::InventoryBucketRecord& line) {
+                             EXPECT_EQ(line.CustomerCode, c.ShipToCode);
+                             ++chained;
+                             return true;
+                           });
+  }
+  EXPECT_GT(chained, 0);
+  for (const char* division : {"01", "02"}) {
+    const auto suffix = records::DivisionSuffix::Of(division);
+    ASSERT_TRUE(suffix) << division;
+    records::DataFile index = records::OpenInventoryIndex(*suffix, 5, 9002);
+    records::DataFile items = records::OpenInventoryFile(*suffix, 6, 9003);
+    EXPECT_GT(records::ReadInventoryIndexHeader(index).SortedCount, 0) << division;
+    EXPECT_TRUE(records::ReadInventoryItem(items, 2)) << division;
+    index.Close(9004);
+    items.Close(9004);
+  }
+  lines.Close(9004);
 }
 
 TEST_F(DemoDataTest, ToolWritesIntoTheGivenDirectory) {

@@ -390,6 +390,16 @@ TEST_F(AgingReportTest, FiltersAndTermsTexts) {
     k.change(s);
     EXPECT_EQ(AgingCustomerFilter(c, s), k.passes);
   }
+  // A customer without a territory: only the patterns of the field take it.
+  CustomerRecord blank = c;
+  blank.TerritoryCode = "   ";
+  for (const auto& [pattern, passes] : std::vector<std::pair<std::string, bool>>{
+           {"???", true}, {"   ", true}, {"", false}, {"N??", false}}) {
+    SCOPED_TRACE("territory pattern '" + pattern + "'");
+    AgingSelection s = s_;
+    s.territoryFilter = pattern;
+    EXPECT_EQ(AgingCustomerFilter(blank, s), passes);
+  }
   c.BillToCode = "*@*@*@";
   EXPECT_FALSE(AgingCustomerFilter(c, s_));
   EXPECT_EQ(TermsText(termsData_, 1), "Net 30");

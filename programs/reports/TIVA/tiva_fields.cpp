@@ -167,8 +167,8 @@ std::string AskFirstBillTo(TivaFields& f) {
   if (IsEsc(key)) return key;
   s.firstBillTo = answer.code;
   f.firstBillToTyped = answer.typed;
-  s.walkStartMain = std::max(answer.mainPosition - 1, 0);
-  s.walkStartOverflow = std::max(answer.overflowPosition - 1, 0);
+  s.walkStartMain = answer.walkStartAfter.mainFirst;
+  s.walkStartOverflow = answer.walkStartAfter.overflowFirst;
   f.form->ShowAnswer(kFirstBillTo, Text(f, kStartWith) + runtime::RTrim(answer.code) + "'.");
   return key;
 }

@@ -1,31 +1,22 @@
-// The first and last bill-to fields of the report programs: a customer code
-// prompt over the customer index (file 2) and the customer file (file 4).
-// A blank code takes the first (or last) bill-to customer that is not
-// deleted, found by walking the index; a typed code must be such a
-// customer, and the last one not below the first. Anything else beeps,
-// shows the refusal with PressSpace on row 24 and asks again; so does a
-// blank code when the index holds no live bill-to at all. Esc always leaves.
+// The first and last bill-to fields of the report programs on their
+// parameter screen: the bill-to code prompt of lib/lookup at the field's
+// row and answer column (see bill_to_code_field.h for what it takes).
 #pragma once
 
 #include <string>
 
+#include "lib/lookup/bill_to_code_field.h"
 #include "programs/reports/frame/parameter_fields.h"
 
 namespace hal::reports {
 
-enum class RangeEnd { kFirst, kLast };
+using lookup::RangeEnd;
+using BillToAnswer = lookup::TakenBillTo;
 
 struct BillToFieldTexts {
   std::string help;        // row 24 while the code is typed
   std::string shipHeading, nameHeading, billHeading, prompt;  // the browse window
   std::string refusal;     // "This is not a bill to customer."
-};
-
-struct BillToAnswer {
-  std::string code;        // the bill-to code taken, 6 characters
-  bool typed = false;      // typed, not found by the walk of a blank code
-  int mainPosition = 0;    // its places in the main and overflow lists
-  int overflowPosition = 0;
 };
 
 // `start`: the code the field starts with; `mainFirst`, `overflowFirst`:

@@ -7,7 +7,6 @@
 #include "lib/common/texts.h"
 #include "lib/errors/error_handler.h"
 #include "lib/frame/frame.h"
-#include "lib/printing/open_report_printer.h"
 #include "lib/printing/report_channel.h"
 #include "lib/printing/report_page.h"
 #include "lib/records/data_file.h"
@@ -142,19 +141,12 @@ void EditActionCodes() {
   int column = 0;
   YesNoPrompt("Do you wish to print a report", 24, column, true, answer, 0);
   if (answer != "Y") return;
-  int spare = 1, spool = Common().SpoolMode;
-  printing::EndOfReportReset(spare, spool, true);
-  int form = -1, row = 24;
-  spare = 1;
-  printing::OpenReportPrinter(spare, printing::ReportPrinterMode::kReadyPrompt, form, row);
-  NoteReportOpened();
+  StartReport();
   std::vector<std::string> saved;
   for (const std::string& r : rows)
     if (r.compare(0, 3, "   ") != 0) saved.push_back(r);
   PrintActionCodes(saved);
-  spare = 1;
-  spool = Common().SpoolMode;
-  errors::Guard(steps::kPrintLine, [&] { printing::EndOfReportReset(spare, spool, false); });
+  EndReport();
   errors::Guard(steps::kPrintLine, [] { printing::CloseReportChannel(); });
   BlankRow24();
 }

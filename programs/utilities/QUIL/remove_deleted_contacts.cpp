@@ -74,12 +74,19 @@ void ShowContact(int codeColumn, const std::string& record) {
 int16_t Link(const std::string& record, size_t offset) { return static_cast<int16_t>(bytes::GetI16(record, offset)); }
 void SetLink(std::string& record, size_t offset, int value) { bytes::PutI16(record, offset, value); }
 
-// Offsets of the link fields in the stored records.
-constexpr size_t kContactProductLink = 178, kContactActionLink = 180, kContactContactLink = 182;
-constexpr size_t kActionActionLink = 55, kActionMemoLink = 57;
-constexpr size_t kProductProductLink = 64;
-constexpr size_t kMemoMemoLink = 60;
-constexpr size_t kCustomerContactLink = 333;
+// Offsets of the link fields in the stored records, from their layouts.
+template <typename R>
+size_t OffsetOf(const records::Layout<R>& layout, std::string_view field) {
+  return layout.FieldNamed(field).offset;
+}
+const size_t kContactProductLink = OffsetOf(sm::ContactLayout(), "ProductLink");
+const size_t kContactActionLink = OffsetOf(sm::ContactLayout(), "ActionLink");
+const size_t kContactContactLink = OffsetOf(sm::ContactLayout(), "ContactLink");
+const size_t kActionActionLink = OffsetOf(sm::ActionHistoryLayout(), "ActionLink");
+const size_t kActionMemoLink = OffsetOf(sm::ActionHistoryLayout(), "MemoLink");
+const size_t kProductProductLink = OffsetOf(sm::ProductInterestLayout(), "ProductLink");
+const size_t kMemoMemoLink = OffsetOf(sm::MemoLineLayout(), "MemoLink");
+const size_t kCustomerContactLink = OffsetOf(customers::CustomerLayout(), "ContactLink");
 
 // One old file read and its new file written. A chain stops at a link that
 // leaves the old file, at a record copied already, and at a record it

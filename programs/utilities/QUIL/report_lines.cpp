@@ -5,8 +5,11 @@
 #include "lib/common/shared_common.h"
 #include "lib/errors/error_handler.h"
 #include "lib/grids/draw_border.h"
+#include "lib/printing/open_report_printer.h"
 #include "lib/printing/report_channel.h"
+#include "lib/printing/report_page.h"
 #include "platform/screen/screen.h"
+#include "programs/utilities/QUIL/quil_program.h"
 #include "programs/utilities/QUIL/quil_steps.h"
 
 namespace hal::quil {
@@ -19,6 +22,20 @@ void PrintLine(std::string_view text) {
 }
 void Tab(int column) {
   errors::Guard(steps::kPrintLine, [&] { printing::ReportTab(column); });
+}
+
+void StartReport() {
+  int spare = 1, spool = Common().SpoolMode;
+  printing::EndOfReportReset(spare, spool, true);
+  int form = -1, row = 24;
+  spare = 1;
+  printing::OpenReportPrinter(spare, printing::ReportPrinterMode::kReadyPrompt, form, row);
+  NoteReportOpened();
+}
+
+void EndReport() {
+  int spare = 1, spool = Common().SpoolMode;
+  errors::Guard(steps::kPrintLine, [&] { printing::EndOfReportReset(spare, spool, false); });
 }
 
 void ShowUtilityTitle(std::string_view title, int column) {

@@ -7,7 +7,6 @@
 #include "lib/common/shared_common.h"
 #include "lib/errors/close_all_files.h"
 #include "lib/errors/error_handler.h"
-#include "lib/printing/open_report_printer.h"
 #include "lib/printing/report_channel.h"
 #include "lib/printing/report_page.h"
 #include "lib/records/counted_table.h"
@@ -216,16 +215,9 @@ void PrintSalesManagerFiles() {
   if (choice >= 1 && choice <= 8) chosen = {choice};
   if (choice == 9) chosen = {1, 2, 3, 4, 5, 6, 7, 8};
   if (chosen.empty()) return;
-  int spare = 1, spool = Common().SpoolMode;
-  printing::EndOfReportReset(spare, spool, true);
-  int form = -1, row = 24;
-  spare = 1;
-  printing::OpenReportPrinter(spare, printing::ReportPrinterMode::kReadyPrompt, form, row);
-  NoteReportOpened();
+  StartReport();
   WriteFileListings(chosen);
-  spare = 1;
-  spool = Common().SpoolMode;
-  errors::Guard(steps::kPrintLine, [&] { printing::EndOfReportReset(spare, spool, false); });
+  EndReport();
   CloseAllFiles();
 }
 

@@ -10,10 +10,9 @@
 #include "lib/errors/error_handler.h"
 #include "lib/frame/frame.h"
 #include "lib/input/edit_field.h"
-#include "lib/lookup/customer_code_lookup.h"
+#include "lib/lookup/bill_to_code_field.h"
 #include "lib/records/customers/customer_files.h"
 #include "lib/records/customers/customer_index.h"
-#include "lib/records/customers/customer_walk.h"
 #include "lib/screen_io/messages.h"
 #include "lib/screen_io/parameter_screen.h"
 #include "platform/runtime/conversions.h"
@@ -33,8 +32,6 @@ enum Message {
 
 constexpr int kFields = 6;
 constexpr int kFieldRows[kFields] = {3, 4, 6, 7, 9, 10};
-constexpr int kBracketRow = 23;
-constexpr int kBracketColumn = 25;
 constexpr int kNameColumn = 26;
 constexpr int kChangingCodeColumn = 47;
 constexpr int kRateWidth = 6;
@@ -62,64 +59,34 @@ void PromptLine(int field, const std::string& text, int width) {
 
 void BlankRow24() { screen::PrintAt(24, 1, std::string(80, ' ')); }
 
-void HelpAndBracket(int help) {
-  BlankRow24();
-  screen::PrintAt(24, 1, CenterText(Text(help)));
-  screen::PrintAt(kBracketRow, kBracketColumn, "[" + std::string(30, ' ') + "]");
-}
-
-void Refuse(int help) {
-  screen::Beep();
-  screen::PrintAt(23, 1, std::string(80, ' '));
-  BlankRow24();
-  PressSpace(Text(kNotBillTo), 24, Common().ShadowColour);
-  HelpAndBracket(help);
-}
-
 // The first or last bill-to code prompt; returns the key that ended it.
 std::string AskBillTo(int field) {
   Voma& v = State();
   const bool first = field == 0;
-  const int help = first ? kFirstHelp : kLastHelp;
-  std::string code = first || v.firstByWalk ? "" : v.change.firstBillTo;
-  HelpAndBracket(help);
-  for (;;) {
-    std::vector<std::string> spare;
-    LookupFieldArgs a = lookup::CustomerCodeLookup(
-        kFieldRows[field], v.answerColumns[static_cast<size_t>(field)], kNameColumn,
-        {Text(kShipHeading), Text(kNameHeading), Text(kBillHeading), Text(kCodePrompt)}, spare);
-    a.descriptionRow = kBracketRow;
-    a.upperCaseInput = true;
-    a.blankAllowed = true;
-    a.contextCode = "AR";
-    a.codeText = Fit(code, customers::kCustomerCodeWidth);
-    if (!first) lookup::StartWalksAt(a, v.walkStart);
-    LookupField(a);
-    screen::PrintAt(kBracketRow, kBracketColumn, std::string(32, ' '));
-    code = Fit(a.codeText, customers::kCustomerCodeWidth);
-    if (a.exitKey == Common().KeyEsc) return a.exitKey;
-    std::optional<customers::WalkedCustomer> taken =
-        lookup::LiveBillToOf(a, first ? customers::WalkDirection::kForward : customers::WalkDirection::kBackward);
-    // A typed last code below the first is refused too.
-    if (taken && !first && !runtime::IsBlank(code) && taken->customer.BillToCode < v.change.firstBillTo)
-      taken.reset();
-    if (!taken) {
-      Refuse(help);
-      code.clear();
-      continue;
-    }
-    const std::string billTo = taken->customer.BillToCode;
-    if (first) {
-      v.change.firstBillTo = billTo;
-      v.firstByWalk = runtime::IsBlank(code);
-      v.walkStart = lookup::WalkStartAfter(*taken);
-    } else {
-      v.change.lastBillTo = billTo;
-    }
-    PromptLine(field, std::string(70, ' '), 70);
-    PromptLine(field, Text(first ? kStartWith : kStopWith) + runtime::RTrim(billTo) + "'.", 70);
-    return a.exitKey;
+  lookup::BillToCodeField f;
+  f.row = kFieldRows[field];
+  f.column = v.answerColumns[static_cast<size_t>(field)];
+  f.end = first ? lookup::RangeEnd::kFirst : lookup::RangeEnd::kLast;
+  f.help = Text(first ? kFirstHelp : kLastHelp);
+  f.headings = {Text(kShipHeading), Text(kNameHeading), Text(kBillHeading), Text(kCodePrompt)};
+  f.refusal = Text(kNotBillTo);
+  if (!first) {
+    f.walkStart = v.walkStart;
+    f.notBelow = v.change.firstBillTo;
   }
+  lookup::TakenBillTo taken;
+  const std::string key = lookup::AskBillToCode(f, first || v.firstByWalk ? "" : v.change.firstBillTo, taken);
+  if (key == Common().KeyEsc) return key;
+  if (first) {
+    v.change.firstBillTo = taken.code;
+    v.firstByWalk = !taken.typed;
+    v.walkStart = taken.walkStartAfter;
+  } else {
+    v.change.lastBillTo = taken.code;
+  }
+  PromptLine(field, std::string(70, ' '), 70);
+  PromptLine(field, Text(first ? kStartWith : kStopWith) + runtime::RTrim(taken.code) + "'.", 70);
+  return key;
 }
 
 // The four rate prompts; returns the key that ended it.

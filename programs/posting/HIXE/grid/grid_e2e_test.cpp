@@ -25,8 +25,9 @@ namespace fs = std::filesystem;
 
 class Installation : public e2e::Installation {
  public:
-  Installation()
-      : e2e::Installation({"HALDOREN", "MENU0702", "KUVO0702", "HIXE0702"}, "GlAccountLength = 6\n") {
+  // The settings give no GlAccountLength: a fresh installation's accounts
+  // have the six characters HALDOREN takes then.
+  Installation() : e2e::Installation({"HALDOREN", "MENU0702", "KUVO0702", "HIXE0702"}) {
     datagen::UseDataDirectory(data().string());
     datagen::LedgerFixture f;
     f.customers = {datagen::PostingCustomer("ACME"), datagen::PostingCustomer("CASH")};
