@@ -1,0 +1,266 @@
+// The comparison by customer: its windows, its figures and its body.
+#include <gtest/gtest.h>
+
+#include "platform/runtime/print_using.h"
+#include "programs/reports/MOLK/kinds345/customer_comparison.h"
+#include "programs/reports/MOLK/kinds345/kinds345_test_fixture.h"
+
+namespace hal::molk {
+namespace {
+
+using runtime::Using;
+using testing::Line;
+
+// Fiscal years running from April: 1991/92, 1992/93 and 1993/94.
+std::string AprilYear(int from) {
+  static const int days[] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
+  std::string table = "@";
+  for (int p = 0; p < 12; ++p) {
+    const int month = (p + 3) % 12 + 1, year = from + (month < 4 ? 1 : 0);
+    const int day = month == 2 && year % 4 == 0 ? 29 : days[month - 1];
+    char end[8];
+    std::snprintf(end, sizeof end, "%02d%02d%02d", year % 100, month, day);
+    table += end;
+  }
+  return table;
+}
+
+TEST(SetComparisonPeriods, TheWindowsFollowThePeriodsAndTheBasis) {
+  const reports::FiscalYearTables years{AprilYear(1991), AprilYear(1992), AprilYear(1993)};
+  struct Case {
+    const char* name;
+    int startPeriod, endPeriod;
+    const char* endDate;
+    const char* basis;
+    ComparisonWindows expected;
+  };
+  const Case cases[] = {
+      {"periods 14 to 16: last year periods 2 to 4", 14, 16, "920720", "F", {"910501", "910731", "920401", "920720"}},
+      {"calendar year to date", 15, 15, "920615", "C", {"910601", "910630", "920101", "920615"}},
+      {"past 12 months", 15, 15, "920615", "P", {"910601", "910630", "910615", "920615"}},
+      {"fiscal year to date from period 15", 15, 15, "920615", "F", {"910601", "910630", "920401", "920615"}},
+      {"a start in period 13 begins last year in period 1", 13, 15, "920615", "F",
+       {"910401", "910630", "920401", "920615"}},
+      {"a start in the first year likewise, fiscal from its first month", 5, 9, "911231", "F",
+       {"910401", "910430", "910401", "911231"}},
+      {"a date outside the years (period 0)", 0, 0, "990101", "F", {"910401", "910430", "910401", "990101"}},
+      {"fiscal year to date in the third year", 30, 31, "931031", "F", {"920901", "921031", "930401", "931031"}},
+  };
+  for (const Case& c : cases) {
+    ReportSelection s;
+    s.StartPeriod = c.startPeriod;
+    s.EndPeriod = c.endPeriod;
+    s.EndDate = c.endDate;
+    s.ComparisonBasis = c.basis;
+    const ComparisonWindows w = SetComparisonPeriods(years, s);
+    EXPECT_EQ(w.PriorStartDate, c.expected.PriorStartDate) << c.name;
+    EXPECT_EQ(w.PriorEndDate, c.expected.PriorEndDate) << c.name;
+    EXPECT_EQ(w.YearToDateBegin, c.expected.YearToDateBegin) << c.name;
+    EXPECT_EQ(w.CurrentEndDate, c.expected.CurrentEndDate) << c.name;
+  }
+}
+
+TEST(ComparisonFigures, TheIncreaseOnlyWhenBothFiguresAreNotZero) {
+  struct Case {
+    double currentQuantity, currentAmount, lastYearQuantity, lastYearAmount;
+    const char* basis;
+    std::optional<double> expected;
+  };
+  const Case cases[] = {
+      {6, 60, 4, 80, "A", -25.0}, {6, 60, 4, 80, "Q", 50.0}, {0, 0, 4, 80, "A", std::nullopt},
+      {6, 60, 0, 0, "Q", std::nullopt}, {6, 0, 4, 80, "A", std::nullopt}, {6, 60, 4, 0, "Q", 50.0},
+  };
+  for (const Case& c : cases) {
+    ComparisonTotals t;
+    t.CurrentQuantity = c.currentQuantity;
+    t.CurrentAmount = c.currentAmount;
+    t.LastYearQuantity = c.lastYearQuantity;
+    t.LastYearAmount = c.lastYearAmount;
+    const auto increase = Increase(t, c.basis);
+    ASSERT_EQ(increase.has_value(), c.expected.has_value()) << c.currentAmount << c.basis;
+    if (increase) {
+      EXPECT_DOUBLE_EQ(*increase, *c.expected);
+    }
+  }
+}
+
+TEST(ComparisonFigures, TheItemTableHoldsEveryItemOfACustomerInKeyOrder) {
+  ComparisonItemTable table;
+  for (int i = 1200; i > 0; --i) {
+    const std::string code = "I" + std::to_string(10000 + i);
+    table.Add(code, "01", i, {true, false, true}, 1, 2.5);
+    table.Add(code, "01", 0, {false, true, false}, 2, 4);
+  }
+  table.Add("I10001", "02", 7, {true, true, true}, 1, 1);
+  ASSERT_EQ(table.Entries().size(), 1201u);
+  std::string last;
+  for (const auto& [key, e] : table.Entries()) {
+    EXPECT_LT(last, key);
+    last = key;
+  }
+  const ComparisonItem& first = table.Entries().begin()->second;
+  EXPECT_EQ(first.itemCode, "I10001      ");
+  EXPECT_EQ(first.division, "01");
+  EXPECT_EQ(first.recordNumber, 1);  // as the line that added it gave it
+  EXPECT_FLOAT_EQ(first.currentQuantity, 1);
+  EXPECT_FLOAT_EQ(first.yearToDateQuantity, 2);
+  EXPECT_FLOAT_EQ(first.lastYearQuantity, 1);
+  EXPECT_DOUBLE_EQ(first.currentAmount, 2.5);
+  EXPECT_DOUBLE_EQ(first.yearToDateAmount, 4);
+  EXPECT_EQ(std::next(table.Entries().begin())->second.division, "02");
+}
+
+class ComparisonBodyTest : public testing::BodyFixture {
+ protected:
+  void SetUp() override {
+    BodyFixture::SetUp();
+    state_.reportKind = '5';
+    s_.StartDate = "920201";
+    s_.EndDate = "920331";
+    s_.PercentBasis = "A";
+    g_.windows = {"910101", "910331", "920101", "920331"};
+  }
+  static customers::CustomerRecord Customer(const std::string& code, const std::string& territory) {
+    customers::CustomerRecord c = testing::fixture::Customer(code);
+    c.TerritoryCode = territory;
+    return c;
+  }
+  // Prints the customers in order, then the open totals.
+  std::vector<std::string> Print(const std::vector<int>& positions) {
+    Start();
+    for (int p : positions) {
+      const customers::CustomerRecord c = customers::ReadCustomer(p + 1);
+      PrintCustomerComparison(state_, g_, c);
+    }
+    PrintComparisonTotals(state_, g_);
+    return Printed();
+  }
+  static std::string Figures(Line line, double cq, double ca, double lq, double la, std::optional<double> increase,
+                             double yq, double ya) {
+    line.At(61, Using("########", {cq})).At(71, Using("#######.##", {ca}));
+    line.At(83, Using("########", {lq})).At(93, Using("#######.##", {la}));
+    if (increase) line.At(105, Using("####.#", {*increase}));
+    return line.At(113, Using("########", {yq})).At(123, Using("#######.##", {ya})).text;
+  }
+  static std::string Dashes() { return Line().At(61, std::string(72, '-')).text; }
+
+  ComparisonGroups g_;
+};
+
+TEST_F(ComparisonBodyTest, EachWindowTakesItsLinesAndTheIncreaseFollowsTheBasis) {
+  Files({Sale("BOLT", "ACME", "920215", -4),            // current and year to date
+         Sale("BOLT", "ACME", "920115", -2, 10),        // year to date only
+         Sale("BOLT", "ACME", "910215", -5, 20),        // last year
+         Sale("NUT", "ACME", "910301", -3),             // last year only: no increase
+         Sale("BOLT", "ACME", "920215", 1, 10, 4),      // a return, current and year to date
+         Sale("NUT", "ACME", "920401", -9),             // after the windows: not looked at
+         Sale("BOLT", "ACME", "920215", -7, 10, 0)},    // not counted
+        {{"BOLT"}, {"NUT"}}, {Customer("ACME", "T01")});
+  const std::vector<std::string> out = Print({1});
+  const std::vector<std::string> expected = {
+      "<W>(T01) </W>",
+      Line().At(8, "<W>ACME-Customer ACME</W>").text,
+      Figures(Line().At(1, "BOLT        ").At(15, "01").At(19, "HW ").At(24, "Item BOLT"), 3, 30, 5, 100, -70.0, 5,
+              50),
+      Figures(Line().At(1, "NUT         ").At(15, "01").At(19, "HW ").At(24, "Item NUT"), 0, 0, 3, 30, std::nullopt,
+              0, 0),
+      Dashes(),
+      Figures(Line().At(24, "Total for customer:"), 3, 30, 8, 130, (30.0 - 130) / 130 * 100, 5, 50),
+      Dashes(),
+      Figures(Line().At(24, "Total for territory:"), 3, 30, 8, 130, (30.0 - 130) / 130 * 100, 5, 50),
+  };
+  EXPECT_EQ(out, expected);
+  EXPECT_DOUBLE_EQ(state_.grand.comparison.LastYearAmount, 130);
+  EXPECT_DOUBLE_EQ(state_.grand.comparison.YearToDateQuantity, 5);
+
+  // By quantity the same figures give another increase.
+  s_.PercentBasis = "Q";
+  g_ = {{"910101", "910331", "920101", "920331"}, {}, {}, {}};
+  state_.currentCustomer.clear();
+  state_.currentTerritory.clear();
+  state_.customerTotalPrinted = state_.territoryTotalPrinted = false;
+  const std::vector<std::string> byQuantity = Print({1});
+  ASSERT_GE(byQuantity.size(), 3u);
+  EXPECT_EQ(byQuantity[2].substr(104, 6), Using("####.#", {(3.0 - 5) / 5 * 100}));
+}
+
+TEST_F(ComparisonBodyTest, TerritoriesGroupRunsOfCustomersInCodeOrder) {
+  Files({Sale("BOLT", "AAA", "920215", -1), Sale("BOLT", "BBB", "920215", -2), Sale("BOLT", "CCC", "920215", -3)},
+        {{"BOLT"}}, {Customer("AAA", "T01"), Customer("BBB", "T02"), Customer("CCC", "T01")});
+  const std::vector<std::string> out = Print({1, 2, 3});
+  int territoryHeads = 0, territoryTotals = 0, customerTotals = 0;
+  for (const std::string& l : out) {
+    territoryHeads += l.find("(T01) ") != std::string::npos ? 1 : 0;
+    territoryTotals += l.find("Total for territory:") != std::string::npos ? 1 : 0;
+    customerTotals += l.find("Total for customer:") != std::string::npos ? 1 : 0;
+  }
+  EXPECT_EQ(territoryHeads, 2);
+  EXPECT_EQ(territoryTotals, 3);
+  EXPECT_EQ(customerTotals, 3);
+  // The second group of T01 holds only CCC's figures.
+  EXPECT_EQ(out.back(), Figures(Line().At(24, "Total for territory:"), 3, 30, 0, 0, std::nullopt, 3, 30));
+  // A group after a total starts after an empty line.
+  const auto bbb = std::find(out.begin(), out.end(), "<W>(T02) </W>");
+  ASSERT_NE(bbb, out.end());
+  EXPECT_EQ(*(bbb - 1), "");
+}
+
+TEST_F(ComparisonBodyTest, ACustomerWithLinesOutsideEveryWindowPrintsItsNameAndZeros) {
+  g_.windows = {"910101", "910331", "920201", "920331"};
+  Files({Sale("BOLT", "ACME", "910615", -4)}, {{"BOLT"}}, {Customer("ACME", "T01")});
+  const std::vector<std::string> out = Print({1});
+  const std::vector<std::string> expected = {
+      "<W>(T01) </W>",
+      Line().At(8, "<W>ACME-Customer ACME</W>").text,
+      Dashes(),
+      Figures(Line().At(24, "Total for customer:"), 0, 0, 0, 0, std::nullopt, 0, 0),
+      Dashes(),
+      Figures(Line().At(24, "Total for territory:"), 0, 0, 0, 0, std::nullopt, 0, 0),
+  };
+  EXPECT_EQ(out, expected);
+}
+
+TEST_F(ComparisonBodyTest, TheItemTestAndTheLineTestLeaveLinesOut) {
+  s_.ProductLinePattern = "HW?";
+  Files({Sale("BOLT", "ACME", "920215", -1), Sale("PAINT", "ACME", "920215", -2), Sale("NON", "ACME", "920215", -3),
+         Sale("GHOST", "ACME", "920215", -4), [] {
+           auto l = Sale("BOLT", "ACME", "920215", -5);
+           l.SourceCode = "BM";
+           return l;
+         }(),
+         [] {
+           auto l = Sale("BOLT", "ACME", "920215", -6);
+           l.Division = "02";
+           return l;
+         }()},
+        {{"BOLT"}, {"PAINT", "PT "}}, {Customer("ACME", "T01")});
+  const std::vector<std::string> out = Print({1});
+  ASSERT_GE(out.size(), 4u);
+  EXPECT_EQ(out[2].substr(0, 4), "BOLT");
+  EXPECT_EQ(out[3], Dashes());  // no other item line
+  EXPECT_DOUBLE_EQ(state_.grand.comparison.CurrentQuantity, 1);
+}
+
+TEST_F(ComparisonBodyTest, EscapeWritesTheCancelLineAndStopsTheWalk) {
+  Files({Sale("BOLT", "ACME", "920215", -1), Sale("BOLT", "ACME", "920215", -2)}, {{"BOLT"}},
+        {Customer("ACME", "T01")});
+  keys_.escapeAfter = 1;
+  const std::vector<std::string> out = Print({1});
+  EXPECT_TRUE(state_.printCancelled);
+  ASSERT_GE(out.size(), 4u);
+  EXPECT_EQ(out[2], Line().At(52, "- Report Printing Cancelled -").text);
+  EXPECT_EQ(out[3], Figures(Line().At(1, "BOLT        ").At(15, "01").At(19, "HW ").At(24, "Item BOLT"), 1, 10, 0, 0,
+                            std::nullopt, 1, 10));
+}
+
+TEST_F(ComparisonBodyTest, APageFullStartsANewPageBeforeTheCustomer) {
+  Files({Sale("BOLT", "ACME", "920215", -1)}, {{"BOLT"}}, {Customer("ACME", "T01")});
+  state_.lineCount = 57;  // the last line of a 66-line form
+  const std::vector<std::string> out = Print({1});
+  ASSERT_GE(out.size(), 3u);
+  EXPECT_EQ(out[0], "<W>(T01) </W>" + std::string(testing::kPageMark));
+  EXPECT_EQ(out[1], Line().At(8, "<W>ACME-Customer ACME</W>").text);
+}
+
+}  // namespace
+}  // namespace hal::molk
