@@ -14,6 +14,8 @@
 #include "platform/files/dos_files.h"
 #include "platform/screen/screen.h"
 #include "programs/reports/MOLK/molk_locations.h"
+#include "programs/reports/MOLK/print/sales_report.h"
+#include "programs/reports/shared/sort_run_file.h"
 #include "programs/reports/frame/code_table_lists.h"
 #include "programs/reports/frame/field_loop.h"
 #include "programs/reports/frame/frame_values.h"
@@ -89,6 +91,7 @@ void RunMolk(const catalogue::Catalogue& catalogue, MolkSession& session) {
 
   session.lines = records::OpenInventoryBucketFile(kLineFile, steps::kOpenLineFile);
   session.workFileName = WorkFileName();
+  const std::string clockDigits = reports::ClockHoursMinutesSeconds();
 
   reports::ParameterScreen screen(session.tables);
   c.screen = &screen;
@@ -105,8 +108,13 @@ void RunMolk(const catalogue::Catalogue& catalogue, MolkSession& session) {
   loop.afterField = [&](int, reports::FieldLoopState& s) { s.lastField = session.stepCount; };
   loop.confirm = [&] { return reports::AskAreTheAboveCorrect(session.tables.Message(values.confirmationMessage)); };
   loop.print = [&] {
-    PressSpace(kPrintingNotInstalled, kHelpRow, block.ShadowColour);
-    state.quit = true;
+    if (!SalesReportInstalled(*kind)) {
+      PressSpace(kPrintingNotInstalled, kHelpRow, block.ShadowColour);
+      state.quit = true;
+      return;
+    }
+    PrintSalesReport({&session.tables, *kind, &c.answers, matrixMode, options.SaleDivisionInventory != "N", &*c.itemIndex,
+                      c.itemCounts, &*c.items, &*session.lines, clockDigits});
   };
   session.outcome = reports::RunFieldLoop(values, state, loop);
   c.screen = nullptr;
