@@ -4,6 +4,7 @@
 #include "platform/runtime/print_using.h"
 #include "programs/reports/MOLK/kinds345/customer_comparison.h"
 #include "programs/reports/MOLK/kinds345/kinds345_test_fixture.h"
+#include "programs/reports/MOLK/print/sales_report.h"
 
 namespace hal::molk {
 namespace {
@@ -114,7 +115,7 @@ class ComparisonBodyTest : public testing::BodyFixture {
  protected:
   void SetUp() override {
     BodyFixture::SetUp();
-    state_.reportKind = '5';
+    kind_ = '5';
     s_.StartDate = "920201";
     s_.EndDate = "920331";
     s_.PercentBasis = "A";
@@ -130,9 +131,9 @@ class ComparisonBodyTest : public testing::BodyFixture {
     Start();
     for (int p : positions) {
       const customers::CustomerRecord c = customers::ReadCustomer(p + 1);
-      PrintCustomerComparison(state_, g_, c);
+      PrintCustomerComparison(R(), g_, c);
     }
-    PrintComparisonTotals(state_, g_);
+    PrintComparisonTotals(R(), g_);
     return Printed();
   }
   static std::string Figures(Line line, double cq, double ca, double lq, double la, std::optional<double> increase,
@@ -170,15 +171,16 @@ TEST_F(ComparisonBodyTest, EachWindowTakesItsLinesAndTheIncreaseFollowsTheBasis)
       Figures(Line().At(24, "Total for territory:"), 3, 30, 8, 130, (30.0 - 130) / 130 * 100, 5, 50),
   };
   EXPECT_EQ(out, expected);
-  EXPECT_DOUBLE_EQ(state_.grand.comparison.LastYearAmount, 130);
-  EXPECT_DOUBLE_EQ(state_.grand.comparison.YearToDateQuantity, 5);
+  EXPECT_DOUBLE_EQ(g_.grand.LastYearAmount, 130);
+  EXPECT_DOUBLE_EQ(g_.grand.YearToDateQuantity, 5);
 
   // By quantity the same figures give another increase.
   s_.PercentBasis = "Q";
-  g_ = {{"910101", "910331", "920101", "920331"}, {}, {}, {}};
-  state_.currentCustomer.clear();
-  state_.currentTerritory.clear();
-  state_.customerTotalPrinted = state_.territoryTotalPrinted = false;
+  g_ = {};
+  g_.windows = {"910101", "910331", "920101", "920331"};
+  R().currentCustomer.clear();
+  R().currentTerritory.clear();
+  R().customerTotalPrinted = R().territoryTotalPrinted = false;
   const std::vector<std::string> byQuantity = Print({1});
   ASSERT_GE(byQuantity.size(), 3u);
   EXPECT_EQ(byQuantity[2].substr(104, 6), Using("####.#", {(3.0 - 5) / 5 * 100}));
@@ -238,7 +240,7 @@ TEST_F(ComparisonBodyTest, TheItemTestAndTheLineTestLeaveLinesOut) {
   ASSERT_GE(out.size(), 4u);
   EXPECT_EQ(out[2].substr(0, 4), "BOLT");
   EXPECT_EQ(out[3], Dashes());  // no other item line
-  EXPECT_DOUBLE_EQ(state_.grand.comparison.CurrentQuantity, 1);
+  EXPECT_DOUBLE_EQ(g_.grand.CurrentQuantity, 1);
 }
 
 TEST_F(ComparisonBodyTest, EscapeWritesTheCancelLineAndStopsTheWalk) {
@@ -246,7 +248,7 @@ TEST_F(ComparisonBodyTest, EscapeWritesTheCancelLineAndStopsTheWalk) {
         {Customer("ACME", "T01")});
   keys_.escapeAfter = 1;
   const std::vector<std::string> out = Print({1});
-  EXPECT_TRUE(state_.printCancelled);
+  EXPECT_TRUE(R().printCancelled);
   ASSERT_GE(out.size(), 4u);
   EXPECT_EQ(out[2], Line().At(52, "- Report Printing Cancelled -").text);
   EXPECT_EQ(out[3], Figures(Line().At(1, "BOLT        ").At(15, "01").At(19, "HW ").At(24, "Item BOLT"), 1, 10, 0, 0,
@@ -255,11 +257,62 @@ TEST_F(ComparisonBodyTest, EscapeWritesTheCancelLineAndStopsTheWalk) {
 
 TEST_F(ComparisonBodyTest, APageFullStartsANewPageBeforeTheCustomer) {
   Files({Sale("BOLT", "ACME", "920215", -1)}, {{"BOLT"}}, {Customer("ACME", "T01")});
-  state_.lineCount = 57;  // the last line of a 66-line form
+  R().lineCount = 57;  // the last line of a 66-line form
   const std::vector<std::string> out = Print({1});
-  ASSERT_GE(out.size(), 3u);
-  EXPECT_EQ(out[0], "<W>(T01) </W>" + std::string(testing::kPageMark));
-  EXPECT_EQ(out[1], Line().At(8, "<W>ACME-Customer ACME</W>").text);
+  const auto title = std::find_if(out.begin(), out.end(), [](const std::string& l) {
+    return l.find("Sales Analysis with Comparisions by Customer") != std::string::npos;
+  });
+  const auto name = std::find(out.begin(), out.end(), Line().At(8, "<W>ACME-Customer ACME</W>").text);
+  ASSERT_NE(title, out.end());
+  ASSERT_NE(name, out.end());
+  EXPECT_LT(title, name);
+  EXPECT_EQ(out[0].substr(0, 13), "<W>(T01) </W>");  // the territory stays on the page before
+  EXPECT_EQ(R().pageNumber, 1);
+}
+
+// Fiscal years 1991 and 1992 by calendar month.
+std::string CalendarYear(int year) {
+  static const int days[] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
+  std::string table = "@";
+  for (int m = 1; m <= 12; ++m) {
+    char end[8];
+    std::snprintf(end, sizeof end, "%02d%02d%02d", year % 100, m, m == 2 && year % 4 == 0 ? 29 : days[m - 1]);
+    table += end;
+  }
+  return table;
+}
+
+TEST_F(ComparisonBodyTest, TheWholeReportComparesTheQualifyingCustomersAndEndsWithTheTotals) {
+  fiscalYears_ = {CalendarYear(1991), CalendarYear(1992), ""};
+  s_.StartPeriod = 14;
+  s_.EndPeriod = 15;
+  s_.PercentBasis = "Q";
+  for (const char* basis : {"C", "P", "F"}) {
+    SCOPED_TRACE(basis);
+    s_.ComparisonBasis = basis;
+    Files({Sale("BOLT", "ACME", "920215", -4), Sale("BOLT", "ACME", "910215", -2),
+           Sale("BOLT", "BAKER", "920115", -1), Sale("BOLT", "CARL", "900101", -9)},
+          {{"BOLT"}}, {Customer("ACME", "T01"), Customer("BAKER", "T01"), Customer("CARL", "T02")});
+    Start();
+    PrintSalesReportLines(*input_);
+    const std::vector<std::string> out = Printed();
+    const int column = *basis == 'C' ? 76 : *basis == 'P' ? 77 : 78;
+    ASSERT_GE(out.size(), 7u);
+    EXPECT_EQ(out[5], tables_.Message(74) + tables_.Message(75) + tables_.Message(column));
+    EXPECT_EQ(out[6], tables_.Message(79) + tables_.Message(80));
+    std::string all;
+    for (const std::string& l : out) all += l + "\n";
+    EXPECT_NE(all.find("ACME-Customer ACME"), std::string::npos);
+    EXPECT_NE(all.find("BAKER-Customer BAKER"), std::string::npos);  // a line of the year to date only
+    EXPECT_EQ(all.find("CARL"), std::string::npos);                  // before every window
+    // Calendar and fiscal years to date begin on 1 January 1992 here; the
+    // past 12 months from 31 March 1991 take no more.
+    const auto totals = std::find_if(out.begin(), out.end(), [](const std::string& l) { return l.find("Totals") == 23; });
+    ASSERT_NE(totals, out.end());
+    EXPECT_EQ(*totals, Figures(Line().At(24, "Totals"), 4, 40, 2, 20, 100.0, 5, 50));
+    TearDown();
+    SetUp();
+  }
 }
 
 }  // namespace

@@ -1,6 +1,8 @@
 #include "programs/reports/MOLK/kinds345/customer_comparison.h"
 
+#include "lib/common/flags.h"
 #include "lib/common/rounding.h"
+#include "lib/common/shared_common.h"
 #include "lib/printing/report_channel.h"
 #include "lib/records/inventory/inventory_files.h"
 #include "platform/runtime/print_using.h"
@@ -10,34 +12,27 @@
 namespace hal::molk {
 namespace {
 
+using printing::ReportPrint;
+using printing::ReportPrintLine;
+using printing::ReportTab;
 using runtime::Using;
 
-constexpr int kCustomerTotalLabel = 57, kTerritoryTotalLabel = 58;
+constexpr int kCustomerTotalLabel = 57, kTerritoryTotalLabel = 58, kTotalsLabel = 56;
 
-void PrintTotalsBlock(const ComparisonTotals& t, int label, std::string_view percentBasis, ReportState& r) {
-  PrintAt(61, std::string(72, '-'));
-  EndLine();
-  PrintAt(24, r.Message(label));
-  PrintComparisonFigures(t, percentBasis);
-  EndLine();
+void PrintAt(int column, std::string_view text) {
+  ReportTab(column);
+  ReportPrint(text);
 }
 
-void CloseCustomer(ReportState& r, ComparisonGroups& g) {
-  PrintTotalsBlock(g.customer, kCustomerTotalLabel, r.selection->PercentBasis, r);
-  r.customerTotalPrinted = true;
-  r.territoryTotalPrinted = false;
-  r.Lines(2);
+void ExpandedOn() {
+  ReportPrint(IsSet(Common().CondensedReports) ? Common().CondExpandedOn : Common().ExpandedOn);
+}
+void ExpandedOff() {
+  ReportPrint(IsSet(Common().CondensedReports) ? Common().CondExpandedOff : Common().ExpandedOff);
 }
 
-void EmptyLineAfterTotals(ReportState& r) {
-  if (!r.customerTotalPrinted && !r.territoryTotalPrinted) return;
-  EndLine();
-  r.Lines(1);
-}
-
-}  // namespace
-
-void PrintComparisonFigures(const ComparisonTotals& t, std::string_view percentBasis) {
+// The six figures and the increase in the columns of the item lines.
+void PrintFigures(const ComparisonTotals& t, std::string_view percentBasis) {
   PrintAt(61, Using("########", {t.CurrentQuantity}));
   PrintAt(71, Using("#######.##", {t.CurrentAmount}));
   PrintAt(83, Using("########", {t.LastYearQuantity}));
@@ -47,18 +42,47 @@ void PrintComparisonFigures(const ComparisonTotals& t, std::string_view percentB
   PrintAt(123, Using("#######.##", {t.YearToDateAmount}));
 }
 
-void PrintComparisonTotals(ReportState& r, ComparisonGroups& g) {
+void PrintTotalsBlock(const SalesReportState& r, const ComparisonTotals& t, int label) {
+  PrintAt(61, std::string(72, '-'));
+  ReportPrintLine();
+  PrintAt(24, r.Text(label));
+  PrintFigures(t, r.Selection().PercentBasis);
+  ReportPrintLine();
+}
+
+void CloseCustomer(SalesReportState& r, ComparisonGroups& g) {
+  PrintTotalsBlock(r, g.customer, kCustomerTotalLabel);
+  r.customerTotalPrinted = true;
+  r.territoryTotalPrinted = false;
+  CountLines(r, 2);
+}
+
+void EmptyLineAfterTotals(SalesReportState& r) {
+  if (!r.customerTotalPrinted && !r.territoryTotalPrinted) return;
+  ReportPrintLine();
+  CountLines(r, 1);
+}
+
+}  // namespace
+
+void PrintComparisonTotals(SalesReportState& r, ComparisonGroups& g) {
   if (!r.currentCustomer.empty()) CloseCustomer(r, g);
   if (!r.currentTerritory.empty()) {
-    PrintTotalsBlock(g.territory, kTerritoryTotalLabel, r.selection->PercentBasis, r);
+    PrintTotalsBlock(r, g.territory, kTerritoryTotalLabel);
     r.territoryTotalPrinted = true;
     r.customerTotalPrinted = false;
-    r.Lines(2);
+    CountLines(r, 2);
   }
 }
 
-void PrintCustomerComparison(ReportState& r, ComparisonGroups& g, const customers::CustomerRecord& customer) {
-  const ReportSelection& s = *r.selection;
+void PrintComparisonGrandTotals(SalesReportState& r, const ComparisonGroups& g) {
+  PrintAt(24, r.Text(kTotalsLabel));
+  PrintFigures(g.grand, r.Selection().PercentBasis);
+  ReportPrintLine();
+}
+
+void PrintCustomerComparison(SalesReportState& r, ComparisonGroups& g, const customers::CustomerRecord& customer) {
+  const ReportSelection& s = r.Selection();
   screen::PrintAt(23, 23, customer.ShipToCode);
   if (customer.TerritoryCode != r.currentTerritory) {
     PrintComparisonTotals(r, g);
@@ -67,7 +91,7 @@ void PrintCustomerComparison(ReportState& r, ComparisonGroups& g, const customer
     g.territory = {};
     EmptyLineAfterTotals(r);
     ExpandedOn();
-    printing::ReportPrint(Using("(&) ", {customer.TerritoryCode}));
+    ReportPrint(Using("(&) ", {customer.TerritoryCode}));
     ExpandedOff();
     r.customerTotalPrinted = r.territoryTotalPrinted = false;
   }
@@ -76,48 +100,50 @@ void PrintCustomerComparison(ReportState& r, ComparisonGroups& g, const customer
   r.currentCustomer = customer.ShipToCode;
   g.customer = {};
   EmptyLineAfterTotals(r);
-  r.RoomForOneLine();
-  PrintAt(8, "");
+  if (!HeaderFits(r)) PrintPageHeading(r);
+  ReportTab(8);
   ExpandedOn();
-  printing::ReportPrint(Using("&-&", {runtime::RTrim(customer.ShipToCode), runtime::RTrim(customer.CustomerName)}));
+  ReportPrint(Using("&-&", {runtime::RTrim(customer.ShipToCode), runtime::RTrim(customer.CustomerName)}));
   ExpandedOff();
-  EndLine();
-  r.Lines(1);
+  ReportPrintLine();
+  CountLines(r, 1);
   g.items.Clear();
 
   const ComparisonWindows& w = g.windows;
-  records::WalkLineChain(*r.lines, customer.ItemLineChainHead, records::LineChain::kCustomer,
+  const DateWindow looked{w.PriorStartDate, w.CurrentEndDate};
+  records::WalkLineChain(*r.input.lines, customer.ItemLineChainHead, records::LineChain::kCustomer,
                          [&](int, const records::InventoryBucketRecord& line) {
-                           if (r.CancelRequested()) return false;
-                           if (!LineBelongs(line, s, w.PriorStartDate, w.CurrentEndDate, true)) return true;
-                           const std::optional<ItemHit> hit = ItemTest(r, line);
-                           if (!hit) return true;
-                           LineValues v = ValueLine(line, -RoundSingle4(line.Quantity), false);
+                           if (CancelOnEscape(r)) return false;
+                           if (!LinePasses(line, s, looked, false)) return true;
+                           const ItemTest item = TestLineItem(line, s, r.finder);
+                           if (!item.passes) return true;
+                           const LineValues v =
+                               ValueLine(line, -RoundSingle4(line.Quantity), item.factor, DiscountUse::kStored);
                            if (v.shipped == 0) return true;
-                           TotalLine(v, line, hit->factor);
                            const WindowHits hits{WithinDates(line.LineDate, s.StartDate, s.EndDate),
                                                  WithinDates(line.LineDate, w.YearToDateBegin, w.CurrentEndDate),
                                                  WithinDates(line.LineDate, w.PriorStartDate, w.PriorEndDate)};
-                           g.items.Add(line.ItemCode, line.Division, hit->recordNumber, hits, v.shipped, v.total);
+                           g.items.Add(line.ItemCode, line.Division, item.recordNumber, hits, v.shipped,
+                                       v.lineTotal);
                            return true;
                          });
 
-  for (const auto& [key, item] : g.items.Entries()) {
-    if (!item.HasQuantities()) continue;
-    PrintAt(1, item.itemCode);
-    PrintAt(15, item.division);
-    if (item.recordNumber > 0)
-      if (const auto record = records::ReadInventoryItem(*r.items, item.recordNumber)) {
+  for (const auto& [key, entry] : g.items.Entries()) {
+    if (!entry.HasQuantities()) continue;
+    PrintAt(1, entry.itemCode);
+    PrintAt(15, entry.division);
+    if (entry.recordNumber > 0)
+      if (const records::InventoryItemRecord* record = r.finder.Item(entry.recordNumber)) {
         PrintAt(19, record->ProductLine);
         PrintAt(24, runtime::RTrim(record->ItemDescription));
       }
-    const ComparisonTotals t = item.Totals();
-    PrintComparisonFigures(t, s.PercentBasis);
-    EndLine();
-    r.Lines(1);
+    const ComparisonTotals t = entry.Totals();
+    PrintFigures(t, s.PercentBasis);
+    ReportPrintLine();
+    CountLines(r, 1);
     g.customer.Add(t);
     g.territory.Add(t);
-    r.grand.comparison.Add(t, true);
+    g.grand.Add(t, true);
   }
 }
 

@@ -7,21 +7,22 @@
 #include "lib/records/customers/customer_record.h"
 #include "programs/reports/MOLK/kinds345/comparison_figures.h"
 #include "programs/reports/MOLK/kinds345/comparison_periods.h"
-#include "programs/reports/MOLK/kinds345/report_state.h"
+#include "programs/reports/MOLK/print/sales_report_state.h"
 
 namespace hal::molk {
 
 struct ComparisonGroups {
   ComparisonWindows windows;
   ComparisonTotals customer, territory;
+  ComparisonTotals grand;  // rounded to 2 decimals after each addition
   ComparisonItemTable items;
 };
 
 // The body for one qualifying customer, in code order.
-void PrintCustomerComparison(ReportState& r, ComparisonGroups& g, const customers::CustomerRecord& customer);
+void PrintCustomerComparison(SalesReportState& r, ComparisonGroups& g, const customers::CustomerRecord& customer);
 // The open customer's and territory's totals.
-void PrintComparisonTotals(ReportState& r, ComparisonGroups& g);
-// The six figures and the increase in the columns of the item lines.
-void PrintComparisonFigures(const ComparisonTotals& t, std::string_view percentBasis);
+void PrintComparisonTotals(SalesReportState& r, ComparisonGroups& g);
+// The run's totals line.
+void PrintComparisonGrandTotals(SalesReportState& r, const ComparisonGroups& g);
 
 }  // namespace hal::molk

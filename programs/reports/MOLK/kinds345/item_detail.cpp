@@ -2,21 +2,29 @@
 
 #include "lib/common/dates_times.h"
 #include "lib/common/rounding.h"
+#include "lib/printing/report_channel.h"
 #include "lib/records/customers/customer_index.h"
 #include "lib/records/inventory/inventory_files.h"
 #include "platform/runtime/conversions.h"
 #include "platform/runtime/print_using.h"
 #include "platform/runtime/string_functions.h"
 #include "platform/screen/screen.h"
-#include "programs/reports/MOLK/kinds345/matrix_group.h"
 #include "programs/reports/shared/on_hand_as_of.h"
 
 namespace hal::molk {
 namespace {
 
+using printing::ReportPrint;
+using printing::ReportPrintLine;
+using printing::ReportTab;
 using runtime::Using;
 
-constexpr int kOpeningBalance = 86, kEndingBalance = 8;
+constexpr int kOpeningBalance = 86, kEndingBalance = 8, kShippedAndReceived = 87;
+
+void PrintAt(int column, std::string_view text) {
+  ReportTab(column);
+  ReportPrint(text);
+}
 
 void AddRounded(double& sum, double value) { sum = RoundDouble(sum + value, 2); }
 
@@ -39,131 +47,148 @@ const KnownCustomer& LookUp(ItemGroups& g, const ReportSelection& s, const std::
 struct LineCustomer {
   std::string billTo, name;
 };
-std::optional<LineCustomer> CustomerOf(ReportState& r, ItemGroups& g, const records::InventoryBucketRecord& line) {
-  const ReportSelection& s = *r.selection;
+std::optional<LineCustomer> CustomerOf(ItemGroups& g, const ReportSelection& s,
+                                       const records::InventoryBucketRecord& line) {
   const LineCustomer onLine{runtime::RTrim(line.CustomerCode), runtime::RTrim(line.LineCustomerName)};
   if (s.SalesOrAll != "S") return onLine;
   if (!line.IsSale()) return std::nullopt;
   const KnownCustomer& c = LookUp(g, s, line.CustomerCode);
   if (!c.found) return onLine;
-  if (!c.passes || !PatternMatches(s.SalesrepPattern, line.SalesrepCode)) return std::nullopt;
+  if (!c.passes || !CodePatternMatches(s.SalesrepPattern, line.SalesrepCode)) return std::nullopt;
   return LineCustomer{c.billTo, c.name};
 }
 
-void AddToTotals(ReportState& r, ItemGroups& g, const records::InventoryBucketRecord& line, const LineValues& v) {
+void PrintLine(SalesReportState& r, ItemGroups& g, const records::InventoryBucketRecord& line,
+               const LineCustomer& customer, const LineValues& v, const std::vector<MatrixEntry>& matrix) {
+  PrintAt(1, line.CustomerCode);
+  PrintAt(8, customer.billTo);
+  PrintAt(17, line.SalesrepCode);
+  PrintAt(22, customer.name);
+  PrintAt(59, ShowDate(line.LineDate));
+  PrintAt(69, line.InvoiceNumber);
+  PrintAt(77, Using("#######", {v.shipped}));
+  PrintAt(87, Using("######.##", {v.price}));
+  PrintAt(97, Using("###.##", {v.discount}));
+  PrintAt(105, Using("#######.##", {v.lineTotal}));
+  PrintAt(117, Using("#######.##", {v.lineCost}));
+  if (const auto margin = Margin(v.lineTotal, v.lineCost)) PrintAt(127, Using("####.#", {*margin}));
+  ReportPrintLine();
+  CountLines(r, 1);
+
   const double shipped = static_cast<double>(v.shipped);
   AddRounded(g.quantity, shipped);
-  AddRounded(g.amount, v.total);
-  AddRounded(g.cost, v.cost);
-  AddRounded(r.grand.Sales, v.total);
-  AddRounded(r.grand.Cost, v.cost);
+  AddRounded(g.amount, v.lineTotal);
+  AddRounded(g.cost, v.lineCost);
+  AddRounded(g.sales, v.lineTotal);
+  AddRounded(g.costs, v.lineCost);
   if (line.IsShipped())
-    AddRounded(r.grand.Shipped, -shipped);
+    AddRounded(g.shipped, -shipped);
   else
-    AddRounded(r.grand.Received, shipped);
-  AddRounded(r.grand.Quantity, shipped);
-  AddRounded(r.grand.Amount, v.total);
+    AddRounded(g.received, shipped);
+  AddRounded(r.grandQuantity, shipped);
+  AddRounded(r.grandAmount, v.lineTotal);
+
+  for (const MatrixEntry& e : matrix) {
+    PrintAt(22, BucketGroup::Bracketed(e));
+    PrintAt(77, Using("#######", {e.quantity}));
+    ReportPrintLine();
+    CountLines(r, 1);
+  }
 }
 
 }  // namespace
 
 bool SalesCustomerPasses(const ReportSelection& s, const customers::CustomerRecord& c) {
+  const std::string shipTo = runtime::Fit(c.ShipToCode, 6);
   return !c.IsDeleted() && c.ItemLineChainHead > 0 &&
-         (s.CustomerType == "><" || static_cast<double>(c.TypeCode) == runtime::Val(s.CustomerType)) &&
-         runtime::Fit(c.ShipToCode, 6) >= s.StartShipTo && runtime::Fit(c.ShipToCode, 6) <= s.EndShipTo &&
-         PatternMatches(s.TerritoryPattern, c.TerritoryCode);
+         (s.CustomerType == "><" || c.TypeCode == static_cast<int>(runtime::Val(s.CustomerType))) &&
+         shipTo >= s.StartShipTo && shipTo <= s.EndShipTo && CodePatternMatches(s.TerritoryPattern, c.TerritoryCode);
 }
 
-void PrintItemDetail(ReportState& r, ItemGroups& g, const records::InventoryItemRecord& item) {
-  const ReportSelection& s = *r.selection;
+void PrintItemDetail(SalesReportState& r, ItemGroups& g, const records::InventoryItemRecord& item) {
+  const ReportSelection& s = r.Selection();
+  const char kind = r.input.reportKind;
   const double factor = item.AmountDivisor();
   screen::PrintAt(23, 61, item.ItemCode);
-  if (item.ItemCode + item.Division != r.currentItem) {
-    if (!r.currentItem.empty()) {
+  if (item.ItemCode + item.Division != g.currentItem) {
+    if (!g.currentItem.empty()) {
       PrintItemTotal(r, g);
-      EndLine();
-      r.Lines(1);
+      ReportPrintLine();
+      CountLines(r, 1);
     }
-    r.currentItem = item.ItemCode + item.Division;
+    g.currentItem = item.ItemCode + item.Division;
     g.quantity = g.amount = g.cost = 0;
-    r.RoomForOneLine();
+    if (!HeaderFits(r)) PrintPageHeading(r);
     PrintAt(1, item.ItemCode + "(" + item.Division + ") " + runtime::RTrim(item.ItemDescription));
-    if (r.reportKind == '4') {
+    if (kind == '4') {
       g.onHandNow = static_cast<float>(item.QuantityOnHand());
       g.chainHead = item.FirstBucketLine;
-      const float opening = reports::OnHandAsOf(g.onHandNow, *r.lines, g.chainHead, s.StartDate, s.SelectedDivision,
-                                                reports::BackOut::kOnAndAfter);
-      PrintAt(59, r.Message(kOpeningBalance));
+      const float opening = reports::OnHandAsOf(g.onHandNow, *r.input.lines, g.chainHead, s.StartDate,
+                                                s.SelectedDivision, reports::BackOut::kOnAndAfter);
+      PrintAt(59, r.Text(kOpeningBalance));
       PrintAt(77, Using("#######", {opening}));
     }
-    EndLine();
+    ReportPrintLine();
     ++r.lineCount;
   }
 
-  int skipThrough = 0;  // the last line of a matrix group already printed
-  records::WalkLineChain(*r.lines, item.FirstBucketLine, records::LineChain::kItem,
-                         [&](int record, const records::InventoryBucketRecord& line) {
-                           if (skipThrough != 0) {
-                             if (record == skipThrough) skipThrough = 0;
-                             return true;
-                           }
-                           if (r.CancelRequested()) return false;
-                           if (!LineBelongs(line, s, s.StartDate, s.EndDate, false)) return true;
-                           const std::optional<LineCustomer> customer = CustomerOf(r, g, line);
+  BucketGroup group;
+  LineCustomer groupCustomer;
+  auto closeGroup = [&] {
+    if (!group.IsOpen()) return;
+    PrintLine(r, g, group.Line(), groupCustomer, ValueLine(group.Line(), group.Shipped(), factor, DiscountUse::kRounded),
+              group.Entries());
+    group.Close();
+  };
+  const DateWindow window{s.StartDate, s.EndDate};
+  records::WalkLineChain(*r.input.lines, item.FirstBucketLine, records::LineChain::kItem,
+                         [&](int, const records::InventoryBucketRecord& line) {
+                           if (group.Take(line)) return true;
+                           closeGroup();
+                           if (CancelOnEscape(r)) return false;
+                           if (!LinePasses(line, s, window, false, BillOfMaterials::kTaken)) return true;
+                           const std::optional<LineCustomer> customer = CustomerOf(g, s, line);
                            if (!customer) return true;
                            screen::PrintAt(23, 23, line.CustomerCode);
                            screen::PrintAt(23, 41, line.InvoiceNumber);
-                           LineValues v = ValueLine(line, RoundSingle4(line.Quantity), true);
-                           MatrixGroup group;
-                           if (GroupsMatrixLines(r.matrixMode, s.MatrixDetail, line)) {
-                             group = GroupBucketLines(*r.lines, record, line, records::LineChain::kItem);
-                             v.shipped = RoundSingle4(v.shipped + group.quantitySum);
-                             if (group.lastRecord != record) skipThrough = group.lastRecord;
-                           }
-                           TotalLine(v, line, factor);
-
-                           PrintAt(1, line.CustomerCode);
-                           PrintAt(8, customer->billTo);
-                           PrintAt(17, line.SalesrepCode);
-                           PrintAt(22, customer->name);
-                           PrintAt(59, ShowDate(line.LineDate));
-                           PrintAt(69, line.InvoiceNumber);
-                           PrintAt(77, Using("#######", {v.shipped}));
-                           PrintAt(87, Using("######.##", {v.price}));
-                           PrintAt(97, Using("###.##", {v.discount}));
-                           PrintAt(105, Using("#######.##", {v.total}));
-                           PrintAt(117, Using("#######.##", {v.cost}));
-                           if (const auto margin = Margin(v.total, v.cost)) PrintAt(127, Using("####.#", {*margin}));
-                           EndLine();
-                           r.Lines(1);
-                           AddToTotals(r, g, line, v);
-                           for (const MatrixEntry& e : group.entries) {
-                             PrintAt(22, MatrixLabel(e));
-                             PrintAt(77, Using("#######", {e.quantity}));
-                             EndLine();
-                             r.Lines(1);
+                           const float shipped = RoundSingle4(line.Quantity);
+                           if (GroupsMatrixLines(line, s, r.input.matrixMode)) {
+                             group.Open(line, shipped, 1);
+                             groupCustomer = *customer;
+                           } else {
+                             PrintLine(r, g, line, *customer, ValueLine(line, shipped, factor, DiscountUse::kRounded),
+                                       {});
                            }
                            return true;
                          });
+  closeGroup();
 }
 
-void PrintItemTotal(ReportState& r, ItemGroups& g) {
-  const ReportSelection& s = *r.selection;
+void PrintItemTotal(SalesReportState& r, ItemGroups& g) {
+  const ReportSelection& s = r.Selection();
   PrintAt(77, std::string(56, '-'));
-  EndLine();
+  ReportPrintLine();
   PrintAt(77, Using("#######" + std::string(21, ' ') + "#######.##  #######.##", {g.quantity, g.amount, g.cost}));
   if (const auto margin = Margin(g.amount, g.cost)) PrintAt(127, Using("####.#", {*margin}));
-  EndLine();
-  r.Lines(2);
-  if (r.reportKind == '4' && (runtime::RTrim(s.StartItem) != runtime::RTrim(s.EndItem) || r.firstBalancePending)) {
-    const float ending = reports::OnHandAsOf(g.onHandNow, *r.lines, g.chainHead, s.EndDate, s.SelectedDivision,
+  ReportPrintLine();
+  CountLines(r, 2);
+  if (r.input.reportKind == '4' &&
+      (runtime::RTrim(s.StartItem) != runtime::RTrim(s.EndItem) || g.firstBalancePending)) {
+    const float ending = reports::OnHandAsOf(g.onHandNow, *r.input.lines, g.chainHead, s.EndDate, s.SelectedDivision,
                                              reports::BackOut::kAfter);
-    PrintAt(59, r.Message(kEndingBalance));
+    PrintAt(59, r.Text(kEndingBalance));
     PrintAt(77, Using("#######", {ending}));
-    EndLine();
-    r.Lines(1);
-    r.firstBalancePending = false;
+    ReportPrintLine();
+    CountLines(r, 1);
+    g.firstBalancePending = false;
   }
+}
+
+void PrintItemGrandTotals(SalesReportState& r, const ItemGroups& g) {
+  PrintAt(19, Using(r.Text(kShippedAndReceived), {g.shipped, g.received}));
+  PrintAt(105, Using("#######.##  #######.##", {g.sales, g.costs}));
+  if (const auto margin = Margin(g.sales, g.costs)) PrintAt(127, Using("####.##", {*margin}));
+  ReportPrintLine();
 }
 
 }  // namespace hal::molk

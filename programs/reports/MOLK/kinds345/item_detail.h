@@ -11,7 +11,7 @@
 
 #include "lib/records/customers/customer_record.h"
 #include "lib/records/inventory/inventory_records.h"
-#include "programs/reports/MOLK/kinds345/report_state.h"
+#include "programs/reports/MOLK/print/sales_report_state.h"
 
 namespace hal::molk {
 
@@ -26,16 +26,23 @@ struct KnownCustomer {
 };
 
 struct ItemGroups {
+  std::string currentItem;  // code and division of the open item
+  bool firstBalancePending = true;
   double quantity = 0, amount = 0, cost = 0;  // the open item's
   float onHandNow = 0;
   int chainHead = 0;
+  // The run's totals: quantities out (as a positive figure) and in, by the
+  // kind of their lines, and the sales and cost of every line.
+  double shipped = 0, received = 0, sales = 0, costs = 0;
   std::map<std::string, KnownCustomer> customers;
 };
 
 // The body for one qualifying item (kinds 3 and 4).
-void PrintItemDetail(ReportState& r, ItemGroups& g, const records::InventoryItemRecord& item);
+void PrintItemDetail(SalesReportState& r, ItemGroups& g, const records::InventoryItemRecord& item);
 // The open item's total, and for kind 4 its ending balance.
-void PrintItemTotal(ReportState& r, ItemGroups& g);
+void PrintItemTotal(SalesReportState& r, ItemGroups& g);
+// The run's totals of kinds 3 and 4.
+void PrintItemGrandTotals(SalesReportState& r, const ItemGroups& g);
 
 // The customer filters of the selection over a customer found by code.
 bool SalesCustomerPasses(const ReportSelection& s, const customers::CustomerRecord& customer);

@@ -6,6 +6,7 @@
 #include "lib/common/dates_times.h"
 #include "platform/runtime/print_using.h"
 #include "programs/reports/MOLK/kinds345/kinds345_test_fixture.h"
+#include "programs/reports/MOLK/print/sales_report.h"
 
 namespace hal::molk {
 namespace {
@@ -17,7 +18,7 @@ class ItemDetailTest : public testing::BodyFixture {
  protected:
   void SetUp() override {
     BodyFixture::SetUp();
-    state_.reportKind = '3';
+    kind_ = '3';
   }
   static records::InventoryBucketRecord Numbered(records::InventoryBucketRecord l, const std::string& invoice,
                                                  const std::string& salesrep = "S01") {
@@ -36,8 +37,8 @@ class ItemDetailTest : public testing::BodyFixture {
   // The items at `positions` (from 1), then the last item's total.
   std::vector<std::string> Print(const std::vector<int>& positions) {
     Start();
-    for (int p : positions) PrintItemDetail(state_, g_, Item(p));
-    PrintItemTotal(state_, g_);
+    for (int p : positions) PrintItemDetail(R(), g_, Item(p));
+    PrintItemTotal(R(), g_);
     return Printed();
   }
   static std::string Detail(const std::string& customer, const std::string& billTo, const std::string& name,
@@ -76,10 +77,10 @@ TEST_F(ItemDetailTest, TheLinesOfAnItemWithItsTotalAndTheCountsByKind) {
   };
   for (const std::string& t : Total(-2, -23, -10)) expected.push_back(t);
   EXPECT_EQ(Print({1}), expected);
-  EXPECT_DOUBLE_EQ(state_.grand.Shipped, 5);   // kind 1 goes out
-  EXPECT_DOUBLE_EQ(state_.grand.Received, 3);  // kind 2 counts as received
-  EXPECT_DOUBLE_EQ(state_.grand.Sales, -23);
-  EXPECT_DOUBLE_EQ(state_.grand.Cost, -10);
+  EXPECT_DOUBLE_EQ(g_.shipped, 5);   // kind 1 goes out
+  EXPECT_DOUBLE_EQ(g_.received, 3);  // kind 2 counts as received
+  EXPECT_DOUBLE_EQ(g_.sales, -23);
+  EXPECT_DOUBLE_EQ(g_.costs, -10);
 }
 
 TEST_F(ItemDetailTest, SalesOnlyTakesTheSalesOfTheSelectedCustomers) {
@@ -132,14 +133,13 @@ TEST_F(ItemDetailTest, SalesOnlyTakesTheSalesOfTheSelectedCustomers) {
       }
     }
     TearDown();
-    state_ = {};
     g_ = {};
     SetUp();
   }
 }
 
 TEST_F(ItemDetailTest, MatrixLinesOfOneInvoicePrintAsOneLineAndTheirAttributes) {
-  state_.matrixMode = "S";
+  matrixMode_ = "S";
   s_.MatrixDetail = "Y";
   auto matrix = [](float q, const std::string& size, const std::string& colour, const std::string& invoice) {
     auto l = Numbered(Sale("SHIRT", "ACME", "920215", q), invoice);
@@ -167,7 +167,7 @@ TEST_F(ItemDetailTest, MatrixLinesOfOneInvoicePrintAsOneLineAndTheirAttributes) 
 }
 
 TEST_F(ItemDetailTest, TransactionBalancesAreWorkedBackFromTheQuantityOnHandNow) {
-  state_.reportKind = '4';
+  kind_ = '4';
   Files({Sale("BOLT", "ACME", "920101", -5), Sale("BOLT", "ACME", "920615", 20, 10, 4),
          Sale("BOLT", "ACME", "921231", -3), Sale("BOLT", "ACME", "930105", -7),
          Sale("NUT", "ACME", "930105", -7), Sale("NUT", "ACME", "930210", 2, 10, 4),
@@ -187,20 +187,112 @@ TEST_F(ItemDetailTest, TransactionBalancesAreWorkedBackFromTheQuantityOnHandNow)
 }
 
 TEST_F(ItemDetailTest, OneItemSelectedGivesOneEndingBalanceARun) {
-  state_.reportKind = '4';
+  kind_ = '4';
   s_.StartItem = s_.EndItem = runtime::Fit("BOLT", 12);
   Files({Sale("BOLT", "ACME", "920301", -5)}, {{"BOLT", "HW ", 10}}, {});
   const std::vector<std::string> first = Print({1});
   ASSERT_FALSE(first.empty());
   EXPECT_EQ(first.back(), Balance("Ending balance", 10));
   // The same code again in the run: its total, no second balance.
-  state_.currentItem.clear();
+  g_.currentItem.clear();
   const std::vector<std::string> again = Print({1});
   EXPECT_EQ(again.back(), Total(-5, -50, -25)[1]);
   // With a range of items, every item ends with its balance.
   s_.EndItem = std::string(12, '~');
-  state_.currentItem.clear();
+  g_.currentItem.clear();
   EXPECT_EQ(Print({1}).back(), Balance("Ending balance", 10));
+}
+
+}  // namespace
+}  // namespace hal::molk
+
+namespace hal::molk {
+namespace {
+
+class InventoryReportTest : public ItemDetailTest {
+ protected:
+  std::string Report() {
+    Start();
+    PrintSalesReportLines(*input_);
+    const std::vector<std::string> lines = Printed();
+    std::string text;
+    for (const std::string& l : lines) text += l + "\r\n";
+    return text;
+  }
+  std::vector<std::string> Heading(int page) const {
+    auto centred = [](const std::string& t) {
+      return Line().At((132 - 2 * static_cast<int>(t.size())) / 2 + 1, "<W>" + t + "</W>").text;
+    };
+    return {Line().At(125, "Page" + Using("###", {page})).text,
+            Line().At(1, "Division: 01").At(125, ShowDate("960315")).text,
+            centred(tables_.Message(4)),
+            centred("January 1, 1992" + tables_.Message(62) + "December 31, 1992"),
+            "",
+            tables_.Message(70) + tables_.Message(67),
+            tables_.Message(72) + tables_.Message(69),
+            std::string(132, '-'),
+            ""};
+  }
+  static std::string Form(std::vector<std::string> lines, size_t length) {
+    lines.resize(std::max(lines.size(), length));
+    std::string text;
+    for (const std::string& l : lines) text += l + "\r\n";
+    return text;
+  }
+};
+
+TEST_F(InventoryReportTest, TheTransactionsReportByteForByteOverAPageBreak) {
+  Common().PageLength = 24;  // 15 lines to a page
+  Common().Today = "960315";
+  kind_ = '4';
+  s_.EndDate = "921231";
+  auto received = Sale("BOLT", "ACME", "920615", 20, 10, 4);
+  received.UnitCost = 5;
+  Files({Sale("BOLT", "ACME", "920101", -5), received, Sale("BOLT", "ACME", "921231", -3),
+         Sale("BOLT", "ACME", "930105", -7), Sale("NUT", "ACME", "920301", -2)},
+        {{"BOLT", "HW ", 100}, {"NUT", "HW ", 50}}, {});
+  auto header = [](const std::string& code, float opening) {
+    return Line().At(1, runtime::Fit(code, 12) + "(01) Item " + code).At(59, "Opening balance")
+        .At(77, Using("#######", {opening})).text;
+  };
+  std::vector<std::string> page1 = Heading(1), page2 = Heading(2);
+  for (const std::string& l :
+       {header("BOLT", 95), Detail("ACME", "ACME", "Line name ACME", "920101", "100001", -5, 10, 0, -50, -25),
+        Detail("ACME", "ACME", "Line name ACME", "920615", "100001", 20, 10, 0, 200, 100),
+        Detail("ACME", "ACME", "Line name ACME", "921231", "100001", -3, 10, 0, -30, -15)})
+    page1.push_back(l);
+  for (const std::string& l : Total(12, 120, 60)) page1.push_back(l);
+  page1.push_back(Balance("Ending balance", 107));
+  page2.push_back("");
+  page2.push_back(header("NUT", 52));
+  page2.push_back(Detail("ACME", "ACME", "Line name ACME", "920301", "100001", -2, 10, 0, -20, -10));
+  for (const std::string& l : Total(-2, -20, -10)) page2.push_back(l);
+  page2.push_back(Balance("Ending balance", 50));
+  page2.push_back("");
+  page2.push_back(std::string(132, '-'));
+  page2.push_back(Line()
+                      .At(19, Using(tables_.Message(87), {10.0, 20.0}))
+                      .At(105, Using("#######.##  #######.##", {100.0, 50.0}))
+                      .At(127, Using("####.##", {50.0}))
+                      .text);
+  EXPECT_EQ(Report(), Form(page1, 24) + Form(page2, 24));
+}
+
+TEST_F(InventoryReportTest, TheDetailByInventoryTakesTheItemsOfTheRangeInCodeOrder) {
+  Common().Today = "960315";
+  s_.StartItem = runtime::Fit("BOLT", 12);
+  s_.EndItem = runtime::Fit("NUT", 12);
+  Files({Numbered(Sale("WASHER", "ACME", "920215", -1), "000003"), Numbered(Sale("NUT", "ACME", "920215", -1), "000002"),
+         Numbered(Sale("BOLT", "ACME", "920215", -1), "000001"), Numbered(Sale("AXLE", "ACME", "920215", -1), "000009"),
+         Numbered(Sale("GEAR", "ACME", "930215", -1), "000008")},
+        {{"AXLE"}, {"BOLT"}, {"GEAR"}, {"NUT"}, {"WASHER"}}, {Customer("ACME", 1, "T01", "S01")});
+  const std::string report = Report();
+  // BOLT and NUT only: AXLE and WASHER lie outside the range, GEAR has no
+  // line in the period.
+  EXPECT_NE(report.find("BOLT        (01) Item BOLT"), std::string::npos);
+  EXPECT_LT(report.find("BOLT        (01)"), report.find("NUT         (01)"));
+  for (const char* absent : {"AXLE", "WASHER", "GEAR"}) EXPECT_EQ(report.find(absent), std::string::npos) << absent;
+  EXPECT_NE(report.find(Using(tables_.Message(87), {2.0, 0.0})), std::string::npos);
 }
 
 }  // namespace

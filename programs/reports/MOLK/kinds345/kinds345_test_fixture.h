@@ -1,7 +1,7 @@
 // The report bodies over a scratch data directory: transaction lines
 // chained per item and per customer in the order they are given, the items
 // of division 01 and the customers, MOLK's own catalogue, and the report
-// channel on LPT1 mapped to a file. A page heading prints one marked line.
+// channel on LPT1 mapped to a file.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -26,7 +26,7 @@
 #include "platform/printer/print_channel.h"
 #include "platform/runtime/string_functions.h"
 #include "platform/screen/screen.h"
-#include "programs/reports/MOLK/kinds345/report_state.h"
+#include "programs/reports/MOLK/print/sales_report_state.h"
 #include "programs/reports/MOLK/molk_program.h"
 #include "programs/reports/frame/frame_values.h"
 
@@ -43,8 +43,6 @@ struct Line {
     return *this;
   }
 };
-
-inline constexpr char kPageMark[] = "<<new page>>";
 
 // No key waiting, or Escape after `quiet` looks.
 class Keys : public keyboard::KeySource {
@@ -100,6 +98,9 @@ class BodyFixture : public ::testing::Test {
   void TearDown() override {
     keyboard::SetKeySource(nullptr);
     printer::AbandonChannel();
+    state_.reset();
+    finder_.reset();
+    input_.reset();
     lines_.reset();
     index_.reset();
     items_.reset();
@@ -187,18 +188,13 @@ class BodyFixture : public ::testing::Test {
     const auto suffix = records::DivisionSuffix::Of("01");
     index_.emplace(records::OpenInventoryIndex(*suffix, kItemIndexFile, 0));
     items_.emplace(records::OpenInventoryFile(*suffix, kItemFile, 0));
-    state_.tables = &tables_;
-    state_.selection = &s_;
-    state_.lines = &*lines_;
-    state_.items = &*items_;
-    state_.itemIndex = &*index_;
-    state_.itemCounts = records::ReadInventoryIndexHeader(*index_);
-    state_.lineCount = 9;
-    state_.pageHeading = [](ReportState& r) {
-      printing::ReportPrintLine(kPageMark);
-      r.lineCount = 9;
-    };
+    input_ = SalesReportInput{&tables_, kind_, &s_, matrixMode_, false, &*index_,
+                              records::ReadInventoryIndexHeader(*index_), &*items_, &*lines_, "000000", fiscalYears_};
+    finder_.emplace(*input_->itemIndex, input_->itemCounts, *input_->items, false);
+    state_.emplace(*input_, *finder_);
+    state_->lineCount = 9;
   }
+  SalesReportState& R() { return *state_; }
   records::InventoryItemRecord Item(int position) const { return *records::ReadInventoryItem(*items_, position + 1); }
   // Starts the report channel; Printed() closes it and gives the lines.
   void Start() { printer::OpenPortChannel("LPT1:"); }
@@ -228,7 +224,12 @@ class BodyFixture : public ::testing::Test {
   ReportSelection s_;
   std::optional<records::DataFile> lines_, index_, items_;
   std::vector<customers::CustomerRecord> customers_;
-  ReportState state_;
+  char kind_ = '3';
+  reports::FiscalYearTables fiscalYears_;
+  std::string matrixMode_ = "N";
+  std::optional<SalesReportInput> input_;
+  std::optional<ItemFinder> finder_;
+  std::optional<SalesReportState> state_;
 };
 
 }  // namespace hal::molk::testing
