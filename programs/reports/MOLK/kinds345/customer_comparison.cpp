@@ -4,6 +4,7 @@
 #include "lib/common/rounding.h"
 #include "lib/common/shared_common.h"
 #include "lib/printing/report_channel.h"
+#include "programs/reports/MOLK/kinds345/report_columns.h"
 #include "lib/records/inventory/inventory_files.h"
 #include "platform/runtime/print_using.h"
 #include "platform/runtime/string_functions.h"
@@ -18,11 +19,6 @@ using printing::ReportTab;
 using runtime::Using;
 
 constexpr int kCustomerTotalLabel = 57, kTerritoryTotalLabel = 58, kTotalsLabel = 56;
-
-void PrintAt(int column, std::string_view text) {
-  ReportTab(column);
-  ReportPrint(text);
-}
 
 void ExpandedOn() {
   ReportPrint(IsSet(Common().CondensedReports) ? Common().CondExpandedOn : Common().ExpandedOn);

@@ -3,6 +3,7 @@
 #include "lib/common/dates_times.h"
 #include "lib/common/rounding.h"
 #include "lib/printing/report_channel.h"
+#include "programs/reports/MOLK/kinds345/report_columns.h"
 #include "lib/records/customers/customer_index.h"
 #include "lib/records/inventory/inventory_files.h"
 #include "platform/runtime/conversions.h"
@@ -20,11 +21,6 @@ using printing::ReportTab;
 using runtime::Using;
 
 constexpr int kOpeningBalance = 86, kEndingBalance = 8, kShippedAndReceived = 87;
-
-void PrintAt(int column, std::string_view text) {
-  ReportTab(column);
-  ReportPrint(text);
-}
 
 void AddRounded(double& sum, double value) { sum = RoundDouble(sum + value, 2); }
 
