@@ -131,7 +131,13 @@ class ComparisonBodyTest : public testing::BodyFixture {
     Start();
     for (int p : positions) {
       const customers::CustomerRecord c = customers::ReadCustomer(p + 1);
-      PrintCustomerComparison(R(), g_, c);
+      CustomerLines lines;
+      records::WalkLineChain(*lines_, c.ItemLineChainHead, records::LineChain::kCustomer,
+                             [&](int, const records::InventoryBucketRecord& l) {
+                               lines.push_back(l);
+                               return true;
+                             });
+      PrintCustomerComparison(R(), g_, c, lines);
     }
     PrintComparisonTotals(R(), g_);
     return Printed();

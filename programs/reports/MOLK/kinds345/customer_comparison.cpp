@@ -77,7 +77,8 @@ void PrintComparisonGrandTotals(SalesReportState& r, const ComparisonGroups& g) 
   ReportPrintLine();
 }
 
-void PrintCustomerComparison(SalesReportState& r, ComparisonGroups& g, const customers::CustomerRecord& customer) {
+void PrintCustomerComparison(SalesReportState& r, ComparisonGroups& g, const customers::CustomerRecord& customer,
+                             const CustomerLines& lines) {
   const ReportSelection& s = r.Selection();
   screen::PrintAt(23, 23, customer.ShipToCode);
   if (customer.TerritoryCode != r.currentTerritory) {
@@ -107,22 +108,18 @@ void PrintCustomerComparison(SalesReportState& r, ComparisonGroups& g, const cus
 
   const ComparisonWindows& w = g.windows;
   const DateWindow looked{w.PriorStartDate, w.CurrentEndDate};
-  records::WalkLineChain(*r.input.lines, customer.ItemLineChainHead, records::LineChain::kCustomer,
-                         [&](int, const records::InventoryBucketRecord& line) {
-                           if (CancelOnEscape(r)) return false;
-                           if (!LinePasses(line, s, looked, false)) return true;
-                           const ItemTest item = TestLineItem(line, s, r.finder);
-                           if (!item.passes) return true;
-                           const LineValues v =
-                               ValueLine(line, -RoundSingle4(line.Quantity), item.factor, DiscountUse::kStored);
-                           if (v.shipped == 0) return true;
-                           const WindowHits hits{WithinDates(line.LineDate, s.StartDate, s.EndDate),
-                                                 WithinDates(line.LineDate, w.YearToDateBegin, w.CurrentEndDate),
-                                                 WithinDates(line.LineDate, w.PriorStartDate, w.PriorEndDate)};
-                           g.items.Add(line.ItemCode, line.Division, item.recordNumber, hits, v.shipped,
-                                       v.lineTotal);
-                           return true;
-                         });
+  for (const records::InventoryBucketRecord& line : lines) {
+    if (CancelOnEscape(r)) break;
+    if (!LinePasses(line, s, looked, false)) continue;
+    const ItemTest item = TestLineItem(line, s, r.finder);
+    if (!item.passes) continue;
+    const LineValues v = ValueLine(line, -RoundSingle4(line.Quantity), item.factor, DiscountUse::kStored);
+    if (v.shipped == 0) continue;
+    const WindowHits hits{WithinDates(line.LineDate, s.StartDate, s.EndDate),
+                          WithinDates(line.LineDate, w.YearToDateBegin, w.CurrentEndDate),
+                          WithinDates(line.LineDate, w.PriorStartDate, w.PriorEndDate)};
+    g.items.Add(line.ItemCode, line.Division, item.recordNumber, hits, v.shipped, v.lineTotal);
+  }
 
   for (const auto& [key, entry] : g.items.Entries()) {
     if (!entry.HasQuantities()) continue;

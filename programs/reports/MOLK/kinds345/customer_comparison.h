@@ -18,8 +18,10 @@ struct ComparisonGroups {
   ComparisonItemTable items;
 };
 
-// The body for one qualifying customer, in code order.
-void PrintCustomerComparison(SalesReportState& r, ComparisonGroups& g, const customers::CustomerRecord& customer);
+// The body for one qualifying customer, in code order, over the lines of
+// its chain.
+void PrintCustomerComparison(SalesReportState& r, ComparisonGroups& g, const customers::CustomerRecord& customer,
+                             const CustomerLines& lines);
 // The open customer's and territory's totals.
 void PrintComparisonTotals(SalesReportState& r, ComparisonGroups& g);
 // The run's totals line.

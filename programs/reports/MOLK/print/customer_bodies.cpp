@@ -26,15 +26,13 @@ double Add(double total, double value) { return RoundDouble(total + value, 2); }
 
 std::string Using(const char* picture, runtime::UsingValue value) { return runtime::Using(picture, {value}); }
 
-// The customer's lines in its chain, with the Escape check before each.
-void WalkCustomerLines(SalesReportState& r, const customers::CustomerRecord& customer,
+// The customer's lines, with the Escape check before each.
+void WalkCustomerLines(SalesReportState& r, const CustomerLines& lines,
                        const std::function<void(const InventoryBucketRecord&)>& line) {
-  records::WalkLineChain(*r.input.lines, customer.ItemLineChainHead, records::LineChain::kCustomer,
-                         [&](int, const InventoryBucketRecord& l) {
-                           if (CancelOnEscape(r)) return false;
-                           line(l);
-                           return true;
-                         });
+  for (const InventoryBucketRecord& l : lines) {
+    if (CancelOnEscape(r)) return;
+    line(l);
+  }
 }
 
 DateWindow ReportWindow(const ReportSelection& s) { return {s.StartDate, s.EndDate}; }
@@ -49,7 +47,7 @@ void SpaceAfterTotal(SalesReportState& r) {
 
 }  // namespace
 
-void PrintTerritorySummary(SalesReportState& r, const customers::CustomerRecord& customer) {
+void PrintTerritorySummary(SalesReportState& r, const customers::CustomerRecord& customer, const CustomerLines& lines) {
   const ReportSelection& s = r.Selection();
   screen::PrintAt(23, 23, customer.ShipToCode);
   if (customer.TerritoryCode != r.currentTerritory) {
@@ -74,7 +72,7 @@ void PrintTerritorySummary(SalesReportState& r, const customers::CustomerRecord&
   r.customerTotalPrinted = r.territoryTotalPrinted = false;
   r.items.clear();
 
-  WalkCustomerLines(r, customer, [&](const InventoryBucketRecord& line) {
+  WalkCustomerLines(r, lines, [&](const InventoryBucketRecord& line) {
     if (!LinePasses(line, s, ReportWindow(s), false)) return;
     const ItemTest item = TestLineItem(line, s, r.finder);
     if (!item.passes) return;
@@ -144,7 +142,7 @@ void PrintTerritoryTotal(SalesReportState& r) {
   CountLines(r, 1);
 }
 
-void PrintCustomerDetail(SalesReportState& r, const customers::CustomerRecord& customer) {
+void PrintCustomerDetail(SalesReportState& r, const customers::CustomerRecord& customer, const CustomerLines& lines) {
   const ReportSelection& s = r.Selection();
   const SharedCommon& c = Common();
   screen::PrintAt(23, 23, customer.ShipToCode);
@@ -217,25 +215,23 @@ void PrintCustomerDetail(SalesReportState& r, const customers::CustomerRecord& c
     group.Close();
   };
 
-  records::WalkLineChain(*r.input.lines, customer.ItemLineChainHead, records::LineChain::kCustomer,
-                         [&](int, const InventoryBucketRecord& line) {
-                           if (group.Take(line)) return true;
-                           closeGroup();
-                           if (CancelOnEscape(r)) return false;
-                           if (!LinePasses(line, s, ReportWindow(s), true)) return true;
-                           const ItemTest item = TestLineItem(line, s, r.finder);
-                           if (!item.passes) return true;
-                           screen::PrintAt(23, 41, line.InvoiceNumber);
-                           screen::PrintAt(23, 61, line.ItemCode);
-                           const float shipped = -RoundSingle4(line.Quantity);
-                           if (GroupsMatrixLines(line, s, r.input.matrixMode)) {
-                             group.Open(line, shipped, -1);
-                             groupFactor = item.factor;
-                           } else {
-                             printGroup(line, shipped, item.factor, {});
-                           }
-                           return true;
-                         });
+  for (const InventoryBucketRecord& line : lines) {
+    if (group.Take(line)) continue;  // a grouped line is not visited again
+    closeGroup();
+    if (CancelOnEscape(r)) break;
+    if (!LinePasses(line, s, ReportWindow(s), true)) continue;
+    const ItemTest item = TestLineItem(line, s, r.finder);
+    if (!item.passes) continue;
+    screen::PrintAt(23, 41, line.InvoiceNumber);
+    screen::PrintAt(23, 61, line.ItemCode);
+    const float shipped = -RoundSingle4(line.Quantity);
+    if (GroupsMatrixLines(line, s, r.input.matrixMode)) {
+      group.Open(line, shipped, -1);
+      groupFactor = item.factor;
+    } else {
+      printGroup(line, shipped, item.factor, {});
+    }
+  }
   closeGroup();
 }
 

@@ -5,6 +5,5 @@
 namespace hal::molk::steps {
 
 inline constexpr int kSortWorkFile = 6750;
-inline constexpr int kPrintReport = 6751;
 
 }  // namespace hal::molk::steps

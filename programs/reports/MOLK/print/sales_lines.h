@@ -4,7 +4,6 @@
 // of matrix lines.
 #pragma once
 
-#include <map>
 #include <optional>
 #include <string>
 #include <vector>
@@ -12,44 +11,14 @@
 #include "lib/records/data_file.h"
 #include "lib/records/inventory/inventory_records.h"
 #include "programs/reports/MOLK/molk_selection.h"
+#include "programs/reports/shared/item_finder.h"
 
 namespace hal::molk {
 
-// A pattern of n characters matches a field when the pattern, each "?"
-// taking the field's character at its position, equals the field.
-bool CodePatternMatches(const std::string& pattern, const std::string& field);
-
-// Whether a code is "NON", trailing blanks ignored.
-bool IsNonStockCode(const std::string& itemCode);
-
-struct ItemFind {
-  bool inSorted = false;
-  bool inOverflow = false;
-  int recordNumber = 0;  // 0 when not found
-  bool Found() const { return recordNumber > 0; }
-};
-
-// The division's item index and item file. An item is looked up by code and
-// division, or by its code alone when the sale division holds the stock.
-// The reports never write the item files, so each item found, and each item
-// record read, is kept for the rest of the run.
-class ItemFinder {
- public:
-  ItemFinder(const records::DataFile& index, const records::InventoryIndexHeader& counts,
-             const records::DataFile& items, bool byCodeAlone);
-
-  ItemFind Find(const std::string& itemCode, const std::string& division);
-  // Item record `recordNumber`, none beyond the file.
-  const records::InventoryItemRecord* Item(int recordNumber);
-
- private:
-  const records::DataFile& index_;
-  records::InventoryIndexHeader counts_;
-  const records::DataFile& items_;
-  bool byCodeAlone_;
-  std::map<std::string, ItemFind> found_;
-  std::map<int, std::optional<records::InventoryItemRecord>> records_;
-};
+using reports::CodePatternMatches;
+using reports::IsNonStockCode;
+using reports::ItemFind;
+using reports::ItemFinder;
 
 // The line test of the customer-based kinds, `window` the dates the body
 // reports on; kind 2 also tests the salesrep.

@@ -136,6 +136,15 @@ TEST(SalesLinesTest, TheLineTestKeepsTheReportsLinesOnly) {
   }
 }
 
+// The territory summary takes the discount as stored, the detail rounded.
+TEST(SalesLinesTest, TheDiscountIsRoundedOrTakenAsStored) {
+  records::InventoryBucketRecord line = Line("BOLT", -3, 100);
+  line.DiscountPercent = 33.333333f;
+  EXPECT_FLOAT_EQ(ValueLine(line, 3, 1, DiscountUse::kStored).discount, 33.333333f);
+  EXPECT_FLOAT_EQ(ValueLine(line, 3, 1, DiscountUse::kRounded).discount, 33.3333f);
+  EXPECT_DOUBLE_EQ(ValueLine(line, 3, 1, DiscountUse::kRounded).lineTotal, 200.00);
+}
+
 records::InventoryBucketRecord Matrix(const std::string& invoice, const std::string& a1, const std::string& a2,
                                       float quantity) {
   records::InventoryBucketRecord l = Line("SHIRT", quantity, 10);

@@ -13,7 +13,6 @@
 #include "lib/records/customers/customer_files.h"
 #include "lib/records/customers/customer_index.h"
 #include "lib/records/customers/customer_walk.h"
-#include "lib/index/index_walk.h"
 #include "lib/records/inventory/inventory_files.h"
 #include "platform/core/bytes.h"
 #include "platform/files/file_numbers.h"
@@ -21,9 +20,10 @@
 #include "platform/runtime/print_using.h"
 #include "platform/runtime/string_functions.h"
 #include "platform/screen/screen.h"
-#include "programs/reports/MOLK/print/print_locations.h"
 #include "programs/reports/MOLK/kinds345/customer_comparison.h"
 #include "programs/reports/MOLK/kinds345/item_detail.h"
+#include "programs/reports/MOLK/print/item_selection.h"
+#include "programs/reports/MOLK/print/print_locations.h"
 #include "programs/reports/MOLK/print/sales_report_state.h"
 #include "programs/reports/shared/escape_check.h"
 #include "programs/reports/shared/run_sort.h"
@@ -65,91 +65,43 @@ std::string CustomerSortEntry(char kind, const customers::CustomerRecord& c, int
   return (kind == '1' ? territory + shipTo : shipTo + territory) + bytes::MkI(recordNumber);
 }
 
-// Whether the customer's chain holds a line of the report: in the period,
+// The customer's lines, in the order of its chain.
+void ReadCustomerLines(const customers::CustomerRecord& c, const records::DataFile& file, CustomerLines& lines) {
+  lines.clear();
+  records::WalkLineChain(file, c.ItemLineChainHead, records::LineChain::kCustomer,
+                         [&](int, const InventoryBucketRecord& line) {
+                           lines.push_back(line);
+                           return true;
+                         });
+}
+
+// Whether the customer's lines hold one of the report: in the period,
 // division and item range, of a quantity that is not 0, and of an item of
 // the product lines chosen.
-bool QualifyCustomer(const customers::CustomerRecord& c, const SalesReportInput& in, ItemFinder& finder,
+// The comparison looks at every line of its windows, and a line of the
+// year to date or of last year counts besides the accumulated quantity.
+bool QualifyCustomer(const CustomerLines& lines, const ReportSelection& s, ItemFinder& finder,
                      const ComparisonWindows* comparison) {
-  const ReportSelection& s = *in.selection;
   const std::string& from = comparison ? comparison->PriorStartDate : s.StartDate;
   const std::string& to = comparison ? comparison->CurrentEndDate : s.EndDate;
   double accumulated = 0, yearToDate = 0, lastYear = 0;
-  bool found = false;
-  records::WalkLineChain(*in.lines, c.ItemLineChainHead, records::LineChain::kCustomer,
-                         [&](int, const InventoryBucketRecord& line) {
-                           if (RoundSingle4(line.Quantity) == 0 || line.Division != s.SelectedDivision ||
-                               line.ItemCode < s.StartItem || line.ItemCode > s.EndItem || line.LineDate < from ||
-                               line.LineDate > to)
-                             return true;
-                           accumulated = RoundDouble(accumulated + line.Quantity, 2);
-                           if (comparison) {
-                             const double q = static_cast<double>(line.Quantity);
-                             if (WithinDates(line.LineDate, comparison->YearToDateBegin, comparison->CurrentEndDate))
-                               yearToDate += q;
-                             if (WithinDates(line.LineDate, comparison->PriorStartDate, comparison->PriorEndDate))
-                               lastYear += q;
-                           }
-                           const ItemFind find = finder.Find(line.ItemCode, line.Division);
-                           const records::InventoryItemRecord* item =
-                               find.Found() ? finder.Item(find.recordNumber) : nullptr;
-                           found = item ? CodePatternMatches(s.ProductLinePattern, item->ProductLine)
-                                        : IsNonStockCode(line.ItemCode) && s.ProductLinePattern == "???";
-                           return !found;
-                         });
-  return found && (accumulated != 0 || yearToDate != 0 || lastYear != 0);
-}
-
-// Whether the item has a line of the report: in the period, division and
-// item range, of a quantity that is not 0, and for an invoice or sale to a
-// customer, to one of the ship-to range.
-bool QualifyItem(const records::InventoryItemRecord& item, const SalesReportInput& in) {
-  const ReportSelection& s = *in.selection;
-  if (!CodePatternMatches(s.ProductLinePattern, item.ProductLine) && !IsNonStockCode(item.ItemCode)) return false;
-  bool found = false;
-  records::WalkLineChain(*in.lines, item.FirstBucketLine, records::LineChain::kItem,
-                         [&](int, const InventoryBucketRecord& line) {
-                           const bool toCustomer = !runtime::IsBlank(line.CustomerCode) &&
-                                                   (line.SourceCode == records::kSourceInvoicing ||
-                                                    line.SourceCode == records::kSourcePointOfSale);
-                           found = RoundSingle4(line.Quantity) != 0 && line.Division == s.SelectedDivision &&
-                                   line.ItemCode >= s.StartItem && line.ItemCode <= s.EndItem &&
-                                   line.LineDate >= s.StartDate && line.LineDate <= s.EndDate &&
-                                   (!toCustomer ||
-                                    (line.CustomerCode >= s.StartShipTo && line.CustomerCode <= s.EndShipTo));
-                           return !found;
-                         });
-  return found;
-}
-
-bool SalesItemFilter(const records::InventoryIndexEntry& entry, const records::InventoryItemRecord& item,
-                     const ReportSelection& s) {
-  return (entry.ItemCode == item.ItemCode || runtime::IsBlank(item.AlternateCode)) && !item.IsDeleted() &&
-         item.FirstBucketLine > 0 && CodePatternMatches(s.ProductLinePattern, item.ProductLine) &&
-         item.ItemCode >= s.StartItem && item.ItemCode <= s.EndItem;
-}
-
-// The selection walk over the division's item index in key order: each
-// item kept goes into the sort. False when Escape ended it.
-bool WalkItems(SalesReportState& r, reports::RunSort& sort) {
-  const SalesReportInput& in = r.input;
-  const records::InventoryIndexHeader& counts = in.itemCounts;
-  bool fromMain = false, fromOverflow = false;
-  float mainPosition = 0, overflowPosition = 0;
-  int recordNumber = 0;
-  std::string key;
-  for (;;) {
-    if (reports::EscapeRequested()) return false;
-    IndexNextKey(kItemKeyLength, 0, -in.itemIndex->Number(), 0, 0, counts.SortedCount, counts.OverflowCount, fromMain,
-                 fromOverflow, mainPosition, overflowPosition, recordNumber, key);
-    if (!fromMain && !fromOverflow) return true;
-    if (recordNumber < 1) continue;
-    const records::InventoryIndexEntry entry = records::ReadInventoryIndexEntry(
-        *in.itemIndex, fromMain, static_cast<int>(fromMain ? mainPosition : overflowPosition));
-    const std::optional<records::InventoryItemRecord> item = records::ReadInventoryItem(*in.items, recordNumber);
-    if (!item || item->IsDeleted() || !SalesItemFilter(entry, *item, r.Selection())) continue;
-    sort.Add(item->ItemCode + item->Division + bytes::MkI(recordNumber));
-    screen::PrintAt(23, 61, item->ItemCode);
+  for (const InventoryBucketRecord& line : lines) {
+    if (RoundSingle4(line.Quantity) == 0 || line.Division != s.SelectedDivision || line.ItemCode < s.StartItem ||
+        line.ItemCode > s.EndItem || line.LineDate < from || line.LineDate > to)
+      continue;
+    accumulated = RoundDouble(accumulated + line.Quantity, 2);
+    if (comparison) {
+      const double q = static_cast<double>(line.Quantity);
+      if (WithinDates(line.LineDate, comparison->YearToDateBegin, comparison->CurrentEndDate)) yearToDate += q;
+      if (WithinDates(line.LineDate, comparison->PriorStartDate, comparison->PriorEndDate)) lastYear += q;
+    }
+    const ItemFind find = finder.Find(line.ItemCode, line.Division);
+    const records::InventoryItemRecord* item = find.Found() ? finder.Item(find.recordNumber) : nullptr;
+    const bool found = item ? CodePatternMatches(s.ProductLinePattern, item->ProductLine)
+                            : IsNonStockCode(line.ItemCode) && s.ProductLinePattern == "???";
+    if (found) return accumulated != 0 || yearToDate != 0 || lastYear != 0;
   }
+  return false;
 }
 
 // The selection walk over the customer index: each customer kept goes into
@@ -183,13 +135,14 @@ struct BodyGroups {
   ComparisonGroups comparison;
 };
 
-void PrintCustomer(SalesReportState& r, BodyGroups& g, const customers::CustomerRecord& c) {
+void PrintCustomer(SalesReportState& r, BodyGroups& g, const customers::CustomerRecord& c,
+                   const CustomerLines& lines) {
   if (r.input.reportKind == '1')
-    PrintTerritorySummary(r, c);
+    PrintTerritorySummary(r, c, lines);
   else if (r.input.reportKind == '2')
-    PrintCustomerDetail(r, c);
+    PrintCustomerDetail(r, c, lines);
   else
-    PrintCustomerComparison(r, g.comparison, c);
+    PrintCustomerComparison(r, g.comparison, c, lines);
 }
 
 void CloseOpenGroups(SalesReportState& r, BodyGroups& g) {
@@ -224,11 +177,20 @@ SalesReportOutcome PrintSalesReportLines(const SalesReportInput& input) {
   screen::PrintAt(24, 1, CenterText(r.Text(kPressEscape)));
   PrintPageHeading(r);
 
-  reports::SortRunFile runFile(input.clockDigits, kSortFileNumber, kSortRecordLength, steps::kSortWorkFile);
   const bool byCustomer = IsCustomerKind(input.reportKind);
   const int keyLength = byCustomer ? kCustomerKeyLength : kItemKeyLength;
+  reports::SortRunFile runFile(input.clockDigits, kSortFileNumber, kSortRecordLength, steps::kSortWorkFile);
   reports::RunSort sort({kBatch, keyLength, kSortRecordLength}, runFile);
-  if (!(byCustomer ? WalkCustomers(r, sort) : WalkItems(r, sort))) r.printCancelled = true;
+  const bool walked =
+      byCustomer ? WalkCustomers(r, sort)
+                 : WalkItems(*input.itemIndex, input.itemCounts, *input.items, r.Selection(),
+                             [&](int recordNumber, const records::InventoryItemRecord& item) {
+                               sort.Add(Padded(item.ItemCode, records::kInventoryItemCodeWidth) +
+                                        Padded(item.Division, records::kInventoryDivisionWidth) +
+                                        bytes::MkI(recordNumber));
+                               screen::PrintAt(23, 61, item.ItemCode);
+                             });
+  if (!walked) r.printCancelled = true;
   outcome.entries = static_cast<int>(sort.EntryCount());
 
   BodyGroups groups;
@@ -236,15 +198,22 @@ SalesReportOutcome PrintSalesReportLines(const SalesReportInput& input) {
   if (comparison) groups.comparison.windows = SetComparisonPeriods(input.fiscalYears, *input.selection);
   if (!r.printCancelled) {
     const int64_t customersOnFile = files::RecordNumber(customers::kCustomerFile).RecordCount();
+    CustomerLines lines;
     sort.TakeInOrder([&](std::string_view entry) {
-      const int recordNumber = bytes::GetI16(entry, keyLength);
+      const int recordNumber = bytes::GetI16(entry, static_cast<size_t>(keyLength));
       if (!byCustomer) {
-        const std::optional<records::InventoryItemRecord> item = records::ReadInventoryItem(*input.items, recordNumber);
-        if (item && QualifyItem(*item, input)) PrintItemDetail(r, groups.items, *item);
+        if (const auto item = records::ReadInventoryItem(*input.items, recordNumber))
+          if (QualifyItem(*item, r.Selection(), *input.lines)) {
+            ++outcome.qualified;
+            PrintItemDetail(r, groups.items, *item);
+          }
       } else if (recordNumber >= 2 && recordNumber <= customersOnFile) {
         const customers::CustomerRecord customer = customers::ReadCustomer(recordNumber);
-        if (QualifyCustomer(customer, input, finder, comparison ? &groups.comparison.windows : nullptr))
-          PrintCustomer(r, groups, customer);
+        ReadCustomerLines(customer, *input.lines, lines);
+        if (QualifyCustomer(lines, r.Selection(), finder, comparison ? &groups.comparison.windows : nullptr)) {
+          ++outcome.qualified;
+          PrintCustomer(r, groups, customer, lines);
+        }
       }
       if (r.printCancelled) return false;
       if (reports::EscapeRequested()) {

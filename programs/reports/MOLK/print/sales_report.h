@@ -32,7 +32,8 @@ struct SalesReportInput {
 struct SalesReportOutcome {
   bool cancelled = false;
   int pages = 0;
-  int entries = 0;  // records kept by the selection walk
+  int entries = 0;    // records kept by the selection walk
+  int qualified = 0;  // of them, records with a line of the report
 };
 
 

@@ -52,11 +52,15 @@ bool HeaderFits(const SalesReportState& r);
 bool CancelOnEscape(SalesReportState& r);
 void WriteCancelLine(SalesReportState& r);
 
+// A customer's lines in the order of its chain, read once for the test of
+// the customer and its body.
+using CustomerLines = std::vector<records::InventoryBucketRecord>;
+
 // The bodies of kinds 1 and 2 and their group totals.
-void PrintTerritorySummary(SalesReportState& r, const customers::CustomerRecord& customer);
+void PrintTerritorySummary(SalesReportState& r, const customers::CustomerRecord& customer, const CustomerLines& lines);
 void PrintCustomerSummaryLine(SalesReportState& r);
 void PrintTerritoryTotal(SalesReportState& r);
-void PrintCustomerDetail(SalesReportState& r, const customers::CustomerRecord& customer);
+void PrintCustomerDetail(SalesReportState& r, const customers::CustomerRecord& customer, const CustomerLines& lines);
 void PrintCustomerTotal(SalesReportState& r);
 
 }  // namespace hal::molk

@@ -5,7 +5,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 
@@ -228,6 +230,77 @@ TEST_F(SalesReportTest, TheTerritorySummaryAveragesEachItemAndTotalsCustomersAnd
 }
 
 
+// The customer lines of a kind 2 report, in order.
+std::vector<std::string> CustomersPrinted(const std::string& report) {
+  std::vector<std::string> codes;
+  for (size_t at = report.find("<W>"); at != std::string::npos; at = report.find("<W>", at + 1))
+    if (report.compare(at + 9, 3, " - ") == 0) codes.push_back(runtime::RTrim(report.substr(at + 3, 6)));
+  return codes;
+}
+
+TEST_F(SalesReportTest, CustomersComeInCodeOrderThroughRunsAndTheWorkFileIsGoneAfterwards) {
+  // 650 customers stored in reverse code order, one sale each: two runs
+  // and a batch of 50.
+  std::vector<customers::CustomerRecord> list;
+  std::vector<InventoryBucketRecord> lines;
+  for (int i = 649; i >= 0; --i) {
+    char code[8];
+    std::snprintf(code, sizeof code, "C%04d", i);
+    list.push_back(Customer(code, i % 2 ? "T01" : "T02", static_cast<int>(lines.size()) + 2));
+    lines.push_back(Sale(code, "BOLT", -1, 1, 0));
+  }
+  WriteCustomers(list);
+  files_.WriteLines(lines);
+  const std::vector<std::string> printed = CustomersPrinted(Print('2'));
+  ASSERT_EQ(printed.size(), 650u);
+  EXPECT_TRUE(std::is_sorted(printed.begin(), printed.end()));
+  EXPECT_EQ(outcome_.entries, 650);
+  for (const auto& f : std::filesystem::directory_iterator(files_.drive.path()))
+    EXPECT_NE(f.path().filename().string().rfind("MS", 0), 0u) << f.path();
+}
+
+TEST_F(SalesReportTest, TheWalkKeepsTheCustomersChosenAndStopsAfterASingleOne) {
+  InventoryBucketRecord loop = Sale("BAKER", "BOLT", -1, 1, 3);  // a chain that comes round again
+  files_.WriteLines({Sale("ACME", "BOLT", -1, 1, 0), loop, Sale("CARL", "BOLT", -1, 1, 0)});
+  customers::CustomerRecord deleted = Customer("DAN", "T01", 2);
+  deleted.BillToCode = "*@*@*@";
+  customers::CustomerRecord retail = Customer("EVE", "T01", 2);
+  retail.TypeCode = 2;
+  WriteCustomers({Customer("ACME", "T01", 2), Customer("BAKER", "T01", 3), Customer("CARL", "T02", 4), deleted,
+                  retail, Customer("FAY", "T01", 0)});
+  const struct {
+    const char* what;
+    std::function<void(ReportSelection&)> choose;
+    std::vector<std::string> printed;
+  } cases[] = {
+      {"all", [](ReportSelection&) {}, {"ACME", "BAKER", "CARL", "EVE"}},
+      {"type 1", [](ReportSelection& s) { s.CustomerType = "1 "; }, {"ACME", "BAKER", "CARL"}},
+      {"territory T02", [](ReportSelection& s) { s.TerritoryPattern = "T02"; }, {"CARL"}},
+      {"salesrep", [](ReportSelection& s) { s.SalesrepPattern = "S9?"; }, {}},
+      {"a range", [](ReportSelection& s) { s.StartShipTo = "B     "; s.EndShipTo = "CARL  "; }, {"BAKER", "CARL"}},
+      {"one customer", [](ReportSelection& s) { s.StartShipTo = s.EndShipTo = "BAKER "; }, {"BAKER"}},
+  };
+  for (const auto& c : cases) {
+    s_ = testing::AllOf();
+    c.choose(s_);
+    EXPECT_EQ(CustomersPrinted(Print('2')), c.printed) << c.what;
+  }
+  // A single customer stops the walk after it: CARL is never read.
+  s_ = testing::AllOf();
+  s_.StartShipTo = s_.EndShipTo = "BAKER ";
+  Print('2');
+  EXPECT_EQ(outcome_.entries, 1);
+}
+
+// Index entries naming records beyond ARCUSTS are passed over.
+TEST_F(SalesReportTest, EntriesBeyondTheCustomerFileArePassedOver) {
+  files_.WriteLines({Sale("ACME", "BOLT", -1, 1, 0)});
+  WriteCustomers({Customer("ACME", "T01", 2)});
+  const std::string expected = Print('2');
+  files_.drive.Put("ARINDEX.RND", fixture::IndexBytes({{"ZED", 90}}, {{"ACME", 2}, {"BAD", 40}}));
+  EXPECT_EQ(Print('2'), expected);
+}
+
 InventoryBucketRecord Shirt(const std::string& invoice, const std::string& a1, const std::string& a2, float quantity,
                             int next) {
   InventoryBucketRecord l = Sale("ACME", "SHIRT", quantity, 10, next, 0, 6);
@@ -321,6 +394,24 @@ TEST_F(CustomerDetailTest, EscapeEndsTheWalkOrThePrintingAndTheTotalsFollow) {
   Append(printing, {"", std::string(132, '-'), GrandTotal(10, 125)});
   EXPECT_EQ(Print('2', "S"), Joined(printing));
   EXPECT_TRUE(outcome_.cancelled);
+}
+
+// A page holds PageLength - 9 lines: the line that passes them is followed
+// by the rest of the form and the next page's heading.
+TEST_F(CustomerDetailTest, ALineBeyondThePageStartsTheNextPage) {
+  WriteDetailSet();
+  Common().PageLength = 20;
+  const std::string got = Print('2', "S");
+  std::vector<std::string> lines = Heading(1, '2');
+  lines.push_back(CustomerLine("ACME"));
+  lines.push_back(Detail("BOLT", "100001", 10, 12.5, 0, 125, 72.5));
+  lines.push_back(Detail("NUT", "100001", 4, 0.25, 10, 0.9, 0));  // the twelfth line
+  std::string expected;
+  for (const std::string& line : lines) expected += line + "\r\n";
+  for (int line = 12; line < 20; ++line) expected += "\r\n";
+  for (const std::string& line : Heading(2, '2')) expected += line + "\r\n";
+  EXPECT_EQ(got.substr(0, expected.size()), expected);
+  EXPECT_GE(outcome_.pages, 3);
 }
 
 }  // namespace
