@@ -166,6 +166,20 @@ TEST_F(ItemDetailTest, MatrixLinesOfOneInvoicePrintAsOneLineAndTheirAttributes) 
   EXPECT_EQ(Print({1}), expected);
 }
 
+TEST_F(ItemDetailTest, EscapeWritesTheCancelLineAndTheItemTotalFollows) {
+  Files({Numbered(Sale("BOLT", "ACME", "920215", -5), "000001"), Numbered(Sale("BOLT", "ACME", "920216", -1), "000002")},
+        {{"BOLT"}}, {Customer("ACME", 1, "T01", "S01")});
+  keys_.escapeAfter = 1;  // before the second line
+  std::vector<std::string> expected = {
+      "BOLT        (01) Item BOLT",
+      Detail("ACME", "ACME", "Line name ACME", "920215", "000001", -5, 10, 0, -50, -25),
+      Line().At(52, "- Report Printing Cancelled -").text,
+  };
+  for (const std::string& t : Total(-5, -50, -25)) expected.push_back(t);
+  EXPECT_EQ(Print({1}), expected);
+  EXPECT_TRUE(R().printCancelled);
+}
+
 TEST_F(ItemDetailTest, TransactionBalancesAreWorkedBackFromTheQuantityOnHandNow) {
   kind_ = '4';
   Files({Sale("BOLT", "ACME", "920101", -5), Sale("BOLT", "ACME", "920615", 20, 10, 4),
