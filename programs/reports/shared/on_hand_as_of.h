@@ -4,8 +4,10 @@
 #pragma once
 
 #include <string_view>
+#include <vector>
 
 #include "lib/records/data_file.h"
+#include "lib/records/inventory/inventory_records.h"
 
 namespace hal::reports {
 
@@ -20,6 +22,9 @@ enum class BackOut {
 // in the backed-out span. A chain that loops or leaves the file ends where
 // the line walk ends it, with what was backed out up to there.
 float OnHandAsOf(float onHand, const records::DataFile& lines, int head, std::string_view asOfDate,
+                 std::string_view divisionPattern, BackOut span);
+// The same over the item's lines already read, in the order of its chain.
+float OnHandAsOf(float onHand, const std::vector<records::InventoryBucketRecord>& chain, std::string_view asOfDate,
                  std::string_view divisionPattern, BackOut span);
 
 }  // namespace hal::reports

@@ -71,6 +71,13 @@ TEST(OnHandAsOf, BacksOutTheCountedLinesOfTheDivisionInTheSpan) {
     const int head = PutChain(dir, c.chain);
     const records::DataFile lines = records::OpenInventoryBucketFile(7, 9001);
     EXPECT_FLOAT_EQ(OnHandAsOf(100, lines, head, c.date, c.pattern, c.span), c.expected) << c.name;
+    // The same over the lines read beforehand.
+    std::vector<records::InventoryBucketRecord> read;
+    records::WalkLineChain(lines, head, records::LineChain::kItem, [&](int, const records::InventoryBucketRecord& l) {
+      read.push_back(l);
+      return true;
+    });
+    EXPECT_FLOAT_EQ(OnHandAsOf(100, read, c.date, c.pattern, c.span), c.expected) << c.name;
     files::CloseEveryFile();
   }
 }

@@ -92,6 +92,16 @@ void PrintLine(SalesReportState& r, ItemGroups& g, const records::InventoryBucke
   }
 }
 
+std::vector<records::InventoryBucketRecord> ItemLines(const SalesReportState& r, int head) {
+  std::vector<records::InventoryBucketRecord> chain;
+  records::WalkLineChain(*r.input.lines, head, records::LineChain::kItem,
+                         [&](int, const records::InventoryBucketRecord& line) {
+                           chain.push_back(line);
+                           return true;
+                         });
+  return chain;
+}
+
 }  // namespace
 
 bool SalesCustomerPasses(const ReportSelection& s, const customers::CustomerRecord& c) {
@@ -116,11 +126,12 @@ void PrintItemDetail(SalesReportState& r, ItemGroups& g, const records::Inventor
     g.quantity = g.amount = g.cost = 0;
     if (!HeaderFits(r)) PrintPageHeading(r);
     PrintAt(1, item.ItemCode + "(" + item.Division + ") " + runtime::RTrim(item.ItemDescription));
+    g.chainHead = item.FirstBucketLine;
+    g.chain = ItemLines(r, item.FirstBucketLine);
     if (kind == '4') {
       g.onHandNow = static_cast<float>(item.QuantityOnHand());
-      g.chainHead = item.FirstBucketLine;
-      const float opening = reports::OnHandAsOf(g.onHandNow, *r.input.lines, g.chainHead, s.StartDate,
-                                                s.SelectedDivision, reports::BackOut::kOnAndAfter);
+      const float opening =
+          reports::OnHandAsOf(g.onHandNow, g.chain, s.StartDate, s.SelectedDivision, reports::BackOut::kOnAndAfter);
       PrintAt(59, r.Text(kOpeningBalance));
       PrintAt(77, Using("#######", {opening}));
     }
@@ -137,26 +148,26 @@ void PrintItemDetail(SalesReportState& r, ItemGroups& g, const records::Inventor
     group.Close();
   };
   const DateWindow window{s.StartDate, s.EndDate};
-  records::WalkLineChain(*r.input.lines, item.FirstBucketLine, records::LineChain::kItem,
-                         [&](int, const records::InventoryBucketRecord& line) {
-                           if (group.Take(line)) return true;
-                           closeGroup();
-                           if (CancelOnEscape(r)) return false;
-                           if (!LinePasses(line, s, window, false, BillOfMaterials::kTaken)) return true;
-                           const std::optional<LineCustomer> customer = CustomerOf(g, s, line);
-                           if (!customer) return true;
-                           screen::PrintAt(23, 23, line.CustomerCode);
-                           screen::PrintAt(23, 41, line.InvoiceNumber);
-                           const float shipped = RoundSingle4(line.Quantity);
-                           if (GroupsMatrixLines(line, s, r.input.matrixMode)) {
-                             group.Open(line, shipped, 1);
-                             groupCustomer = *customer;
-                           } else {
-                             PrintLine(r, g, line, *customer, ValueLine(line, shipped, factor, DiscountUse::kRounded),
-                                       {});
-                           }
-                           return true;
-                         });
+  // Another record under the same code has a chain of its own.
+  std::vector<records::InventoryBucketRecord> own;
+  if (item.FirstBucketLine != g.chainHead) own = ItemLines(r, item.FirstBucketLine);
+  for (const records::InventoryBucketRecord& line : item.FirstBucketLine != g.chainHead ? own : g.chain) {
+    if (group.Take(line)) continue;
+    closeGroup();
+    if (CancelOnEscape(r)) break;
+    if (!LinePasses(line, s, window, false, BillOfMaterials::kTaken)) continue;
+    const std::optional<LineCustomer> customer = CustomerOf(g, s, line);
+    if (!customer) continue;
+    screen::PrintAt(23, 23, line.CustomerCode);
+    screen::PrintAt(23, 41, line.InvoiceNumber);
+    const float shipped = RoundSingle4(line.Quantity);
+    if (GroupsMatrixLines(line, s, r.input.matrixMode)) {
+      group.Open(line, shipped, 1);
+      groupCustomer = *customer;
+    } else {
+      PrintLine(r, g, line, *customer, ValueLine(line, shipped, factor, DiscountUse::kRounded), {});
+    }
+  }
   closeGroup();
 }
 
@@ -170,8 +181,8 @@ void PrintItemTotal(SalesReportState& r, ItemGroups& g) {
   CountLines(r, 2);
   if (r.input.reportKind == '4' &&
       (runtime::RTrim(s.StartItem) != runtime::RTrim(s.EndItem) || g.firstBalancePending)) {
-    const float ending = reports::OnHandAsOf(g.onHandNow, *r.input.lines, g.chainHead, s.EndDate, s.SelectedDivision,
-                                             reports::BackOut::kAfter);
+    const float ending =
+        reports::OnHandAsOf(g.onHandNow, g.chain, s.EndDate, s.SelectedDivision, reports::BackOut::kAfter);
     PrintAt(59, r.Text(kEndingBalance));
     PrintAt(77, Using("#######", {ending}));
     ReportPrintLine();

@@ -8,6 +8,7 @@
 
 #include <map>
 #include <string>
+#include <vector>
 
 #include "lib/records/customers/customer_record.h"
 #include "lib/records/inventory/inventory_records.h"
@@ -30,7 +31,10 @@ struct ItemGroups {
   bool firstBalancePending = true;
   double quantity = 0, amount = 0, cost = 0;  // the open item's
   float onHandNow = 0;
+  // The open item's lines in chain order, read once from its head for
+  // the balances and the body.
   int chainHead = 0;
+  std::vector<records::InventoryBucketRecord> chain;
   // The run's totals: quantities out (as a positive figure) and in, by the
   // kind of their lines, and the sales and cost of every line.
   double shipped = 0, received = 0, sales = 0, costs = 0;

@@ -1,6 +1,7 @@
 // The detail by inventory, the inventory transactions and the comparison
-// by customer over a generated set at the limit (32,766 customers, 32,766
-// items, 250,000 lines), each beside a raw pread loop with a read-lock
+// by customer over a generated set at the limit (32,766 customers, 29,000
+// items with their alternate-code entries filling the item index, 250,000
+// lines), each beside a raw pread loop with a read-lock
 // pair around every record of the files the report reads: the
 // transactions (item index, item master, lines) within 4 times, the
 // detail by inventory with sales only (adding the customer index and file)
@@ -86,7 +87,9 @@ void Generate() {
   datagen::WriteReceivablesSet(spec);
   datagen::InventorySet set;
   set.divisions = {"01"};
-  set.itemsPerDivision = 32766;
+  // The generator adds an index entry under the alternate code of every
+  // ninth item: 29,000 items keep the sorted list within its 2-byte count.
+  set.itemsPerDivision = 29000;
   set.overflowEntries = 200;
   set.lines = 250000;
   set.fiscalYears = {Years()[0], Years()[1]};
@@ -117,7 +120,7 @@ molk::ReportSelection Everything(const std::string& salesOrAll, const std::strin
   return s;
 }
 
-int Report(char kind, const molk::ReportSelection& s) {
+molk::SalesReportOutcome Report(char kind, const molk::ReportSelection& s) {
   customers::OpenCustomerIndex();
   customers::OpenCustomerFile();
   const auto suffix = records::DivisionSuffix::Of("01");
@@ -130,7 +133,7 @@ int Report(char kind, const molk::ReportSelection& s) {
                                    &items, &lines, "000000", Years()});
   printer::CloseChannel();
   files::CloseEveryFile();
-  return outcome.pages;
+  return outcome;
 }
 
 void RawPass(const std::string& name, int length) {
@@ -163,11 +166,17 @@ void CustomerFiles() {
   RawPass("ARCUSTS.RND", 350);
 }
 
+void Counters(benchmark::State& state, const molk::SalesReportOutcome& o) {
+  state.counters["pages"] = o.pages;
+  state.counters["selected"] = o.entries;
+  state.counters["qualified"] = o.qualified;
+}
+
 void BM_Transactions(benchmark::State& state) {
   Generate();
-  int pages = 0;
-  for (auto _ : state) pages = Report('4', Everything("A", "N"));
-  state.counters["pages"] = pages;
+  molk::SalesReportOutcome last;
+  for (auto _ : state) last = Report('4', Everything("A", "N"));
+  Counters(state, last);
 }
 BENCHMARK(BM_Transactions)->Unit(benchmark::kMillisecond)->Iterations(3);
 
@@ -179,9 +188,9 @@ BENCHMARK(BM_RawTransactionFiles)->Unit(benchmark::kMillisecond);
 
 void BM_DetailByInventorySalesOnly(benchmark::State& state) {
   Generate();
-  int pages = 0;
-  for (auto _ : state) pages = Report('3', Everything("S", "N"));
-  state.counters["pages"] = pages;
+  molk::SalesReportOutcome last;
+  for (auto _ : state) last = Report('3', Everything("S", "N"));
+  Counters(state, last);
 }
 BENCHMARK(BM_DetailByInventorySalesOnly)->Unit(benchmark::kMillisecond)->Iterations(3);
 
@@ -196,9 +205,9 @@ BENCHMARK(BM_RawDetailFiles)->Unit(benchmark::kMillisecond);
 
 void BM_Comparison(benchmark::State& state) {
   Generate();
-  int pages = 0;
-  for (auto _ : state) pages = Report('5', Everything("A", "C"));
-  state.counters["pages"] = pages;
+  molk::SalesReportOutcome last;
+  for (auto _ : state) last = Report('5', Everything("A", "C"));
+  Counters(state, last);
 }
 BENCHMARK(BM_Comparison)->Unit(benchmark::kMillisecond)->Iterations(3);
 
