@@ -230,6 +230,23 @@ TEST_F(SalesReportTest, TheTerritorySummaryAveragesEachItemAndTotalsCustomersAnd
 }
 
 
+// Escape before ACME's first line: the cancel line continues its header, and
+// its summary, the territory total and the grand totals follow.
+TEST_F(SalesReportTest, EscapeInTheTerritorySummaryClosesTheOpenGroups) {
+  WriteCustomers({Customer("CARL", "T02", 8), Customer("BAKER", "T01", 6), Customer("ACME", "T01", 2)});
+  WriteTerritorySet(this, files_);
+  noKey_ = EscapeAfter(3);  // the three looks of the walk pass
+  std::vector<std::string> lines = Heading(1, '1');
+  lines.push_back(Cols().At(1, "T01").At(5, "ACME  ").At(12, "Customer ACME").At(52, tables_.Message(52)).text);
+  lines.push_back(Cols().At(115, std::string(18, '-')).text);
+  lines.push_back(Cols().At(115, runtime::Using("######## ######.##", {0.0, 0.0})).text);
+  lines.push_back(Cols().At(12, tables_.Message(53) + "T01" + tables_.Message(81) + U("######## ", 0.0) +
+                                    tables_.Message(55) + U("########.##", 0.0)).text);
+  Append(lines, {"", std::string(132, '-'), GrandTotal(0, 0)});
+  EXPECT_EQ(Print('1'), Joined(lines));
+  EXPECT_TRUE(outcome_.cancelled);
+}
+
 // The customer lines of a kind 2 report, in order.
 std::vector<std::string> CustomersPrinted(const std::string& report) {
   std::vector<std::string> codes;
