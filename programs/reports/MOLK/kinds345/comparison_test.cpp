@@ -321,5 +321,70 @@ TEST_F(ComparisonBodyTest, TheWholeReportComparesTheQualifyingCustomersAndEndsWi
   }
 }
 
+// The whole report over a page break and Esc in the last customer's lines.
+TEST_F(ComparisonBodyTest, TheComparisonReportByteForByte) {
+  Common().PageLength = 24;  // 15 lines to a page
+  Common().Today = "960315";
+  fiscalYears_ = {CalendarYear(1991), CalendarYear(1992), ""};
+  s_.StartPeriod = 14;
+  s_.EndPeriod = 15;
+  s_.ComparisonBasis = "C";
+  Files({Sale("BOLT", "ACME", "920215", -4), Sale("BOLT", "ACME", "910215", -2), Sale("NUT", "BAKER", "920301", -3),
+         Sale("BOLT", "CARL", "920310", -1), Sale("BOLT", "CARL", "920311", -1)},
+        {{"BOLT"}, {"NUT"}}, {Customer("ACME", "T01"), Customer("BAKER", "T01"), Customer("CARL", "T02")});
+  // Quiet through the walk of the three customers, ACME's two lines and
+  // BAKER's one with the checks after each customer, and CARL's first line.
+  keys_.escapeAfter = 9;
+  Start();
+  PrintSalesReportLines(*input_);
+  std::string got;
+  for (const std::string& l : Printed()) got += l + "\r\n";
+
+  auto heading = [&](int page) {
+    auto centred = [](const std::string& t) {
+      return Line().At((132 - 2 * static_cast<int>(t.size())) / 2 + 1, "<W>" + t + "</W>").text;
+    };
+    return std::vector<std::string>{Line().At(125, "Page" + Using("###", {page})).text,
+                                    Line().At(1, "Division: 01").At(125, "96.03.15").text,
+                                    centred(tables_.Message(5)),
+                                    centred("February 1, 1992" + tables_.Message(62) + "March 31, 1992"),
+                                    "",
+                                    tables_.Message(74) + tables_.Message(75) + tables_.Message(76),
+                                    tables_.Message(79) + tables_.Message(80),
+                                    std::string(132, '-'),
+                                    ""};
+  };
+  // A page's lines, then the feeds to the end of the form from the lines
+  // counted on it (a territory's code ends its own line uncounted).
+  auto page = [](std::vector<std::string> lines, int counted) {
+    std::string text;
+    for (const std::string& l : lines) text += l + "\r\n";
+    for (int n = counted; n < 24; ++n) text += "\r\n";
+    return text;
+  };
+  auto item = [](const std::string& code) {
+    return Line().At(1, runtime::Fit(code, 12)).At(15, "01").At(19, "HW ").At(24, "Item " + code);
+  };
+  std::vector<std::string> one = heading(1), two = heading(2), three = heading(3);
+  for (const std::string& l :
+       {std::string("<W>(T01) </W>"), Line().At(8, "<W>ACME-Customer ACME</W>").text,
+        Figures(item("BOLT"), 4, 40, 2, 20, 100.0, 4, 40), Dashes(),
+        Figures(Line().At(24, "Total for customer:"), 4, 40, 2, 20, 100.0, 4, 40), std::string(),
+        Line().At(8, "<W>BAKER-Customer BAKER</W>").text, Figures(item("NUT"), 3, 30, 0, 0, std::nullopt, 3, 30)})
+    one.push_back(l);
+  for (const std::string& l :
+       {Dashes(), Figures(Line().At(24, "Total for customer:"), 3, 30, 0, 0, std::nullopt, 3, 30), Dashes(),
+        Figures(Line().At(24, "Total for territory:"), 7, 70, 2, 20, 250.0, 7, 70), std::string(),
+        std::string("<W>(T02) </W>"), Line().At(8, "<W>CARL-Customer CARL</W>").text,
+        Line().At(52, "- Report Printing Cancelled -").text, Figures(item("BOLT"), 1, 10, 0, 0, std::nullopt, 1, 10)})
+    two.push_back(l);
+  for (const std::string& l :
+       {Dashes(), Figures(Line().At(24, "Total for customer:"), 1, 10, 0, 0, std::nullopt, 1, 10), Dashes(),
+        Figures(Line().At(24, "Total for territory:"), 1, 10, 0, 0, std::nullopt, 1, 10), std::string(),
+        std::string(132, '-'), Figures(Line().At(24, "Totals"), 8, 80, 2, 20, 300.0, 8, 80)})
+    three.push_back(l);
+  EXPECT_EQ(got, page(one, 16) + page(two, 17) + page(three, 16));
+}
+
 }  // namespace
 }  // namespace hal::molk
