@@ -48,7 +48,8 @@ void PrintItemTotal(SalesReportState& r, ItemGroups& g);
 // The run's totals of kinds 3 and 4.
 void PrintItemGrandTotals(SalesReportState& r, const ItemGroups& g);
 
-// The customer filters of the selection over a customer found by code.
+// The customer filters of the selection but the salesrep's: not deleted,
+// with lines, of the type, ship-to range and territory chosen.
 bool SalesCustomerPasses(const ReportSelection& s, const customers::CustomerRecord& customer);
 
 }  // namespace hal::molk

@@ -54,10 +54,7 @@ std::string Padded(std::string text, size_t width) {
 }
 
 bool SalesCustomerFilter(const customers::CustomerRecord& c, const ReportSelection& s) {
-  return !c.IsDeleted() && c.ItemLineChainHead > 0 &&
-         (s.CustomerType == "><" || c.TypeCode == static_cast<int>(runtime::Val(s.CustomerType))) &&
-         CodePatternMatches(s.SalesrepPattern, c.SalesrepCode) && c.ShipToCode >= s.StartShipTo &&
-         c.ShipToCode <= s.EndShipTo && CodePatternMatches(s.TerritoryPattern, c.TerritoryCode);
+  return SalesCustomerPasses(s, c) && CodePatternMatches(s.SalesrepPattern, c.SalesrepCode);
 }
 
 std::string CustomerSortEntry(char kind, const customers::CustomerRecord& c, int recordNumber) {
