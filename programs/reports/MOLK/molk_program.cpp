@@ -108,13 +108,8 @@ void RunMolk(const catalogue::Catalogue& catalogue, MolkSession& session) {
   loop.afterField = [&](int, reports::FieldLoopState& s) { s.lastField = session.stepCount; };
   loop.confirm = [&] { return reports::AskAreTheAboveCorrect(session.tables.Message(values.confirmationMessage)); };
   loop.print = [&] {
-    if (!SalesReportInstalled(*kind)) {
-      PressSpace(kPrintingNotInstalled, kHelpRow, block.ShadowColour);
-      state.quit = true;
-      return;
-    }
     PrintSalesReport({&session.tables, *kind, &c.answers, matrixMode, options.SaleDivisionInventory != "N", &*c.itemIndex,
-                      c.itemCounts, &*c.items, &*session.lines, clockDigits});
+                      c.itemCounts, &*c.items, &*session.lines, clockDigits, c.fiscalYears});
   };
   session.outcome = reports::RunFieldLoop(values, state, loop);
   c.screen = nullptr;

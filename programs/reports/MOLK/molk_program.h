@@ -19,7 +19,6 @@ std::vector<std::string> CatalogueSections();
 
 // The texts MOLK shows that its catalogue does not hold.
 inline constexpr const char* kNoReportChosen = "No sales analysis report was chosen.";
-inline constexpr const char* kPrintingNotInstalled = "Sales analysis printing is not installed yet.";
 
 struct MolkSession {
   reports::CatalogueTables tables;

@@ -197,8 +197,6 @@ TEST_F(MolkStepsTest, ExitPaths) {
     const char* row24Seen;  // on row 24 at the last key
   } cases[] = {
       {"Esc on a step, after a report to the screen", "MEN20702", {k::kEnter, k::kEsc}, ""},
-      {"confirmed: printing of kind 3 is not installed yet", "MEN30702", Join({Enters(12), {"Y", " "}}),
-       kPrintingNotInstalled},
       {"no report kind in CallerCode", "HALDOREN", {" "}, kNoReportChosen},
       {"a kind outside 1 to 5", "MEN60702", {" "}, kNoReportChosen},
   };

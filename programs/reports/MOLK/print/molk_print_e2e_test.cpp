@@ -1,8 +1,8 @@
-// MOLK's detail by customer in a real terminal: HALDOREN, MENU's sales
-// analysis entry, report 2 over a generated set with every step's default,
-// printed on LPT1 mapped to a file. The file equals its golden file, MENU
-// gets CallerCode MOLK0702 back, no sort work file is left and the data
-// files are as they were.
+// MOLK's reports in a real terminal: HALDOREN, MENU's sales analysis
+// entry, a report over a generated set with every step's default, printed
+// on LPT1 mapped to a file. The file equals its golden file, MENU gets
+// CallerCode MOLK0702 back, no sort work file is left and the data files
+// are as they were.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -32,7 +32,15 @@ std::map<std::string, std::string> DataFiles(const fs::path& dir) {
   return files;
 }
 
-TEST(MolkPrintEndToEnd, TheDetailByCustomerOfAGeneratedSetOnAPrinterPort) {
+struct MenuReport {
+  const char* report;  // the key on MENU's sales analysis screen
+  const char* title;
+  int customers;
+  datagen::InventorySet inventory;
+  const char* golden;  // from the source tree
+};
+
+void PrintFromTheMenu(const MenuReport& m) {
   e2e::Installation inst({"HALDOREN", "MENU0702", "MOLK0702"},
                          "CompanyName = End-to-end Trading\nFormPrinters = \\x05\\x00\\x01\\x00\n");
   {
@@ -42,11 +50,9 @@ TEST(MolkPrintEndToEnd, TheDetailByCustomerOfAGeneratedSetOnAPrinterPort) {
     Common().DataDrive = "C";
     Common().DataPath = "\\DATA";
     datagen::ReceivablesSpec spec;
-    spec.customers = 60;
+    spec.customers = m.customers;
     datagen::WriteReceivablesSet(spec);
-    datagen::InventorySet inventory;
-    inventory.fiscalYears = {sysparam::Encode(sysparam::CalendarFiscalYear(1997))};
-    datagen::WriteInventory(inventory);
+    datagen::WriteInventory(m.inventory);
     files::CloseEveryFile();
     files::ClearDriveMap();
   }
@@ -58,8 +64,8 @@ TEST(MolkPrintEndToEnd, TheDetailByCustomerOfAGeneratedSetOnAPrinterPort) {
     TmuxSession s(inst.HaldorenCommand(), inst.path(""), environment);
     ASSERT_TRUE(s.WaitFor("Sales analysis reports")) << s.ScreenText();
     s.TypeText("7");
-    ASSERT_TRUE(s.WaitFor("Detail Sales Analysis by Customer")) << s.ScreenText();
-    s.TypeText("2");
+    ASSERT_TRUE(s.WaitFor(m.title)) << s.ScreenText();
+    s.TypeText(m.report);
     ASSERT_TRUE(s.WaitFor("Please specify division to be printed?")) << s.ScreenText();
     s.TypeText("01");
     for (int step = 0; step < 16 && !s.WaitFor("Are the above correct", std::chrono::milliseconds(400)); ++step)
@@ -74,15 +80,32 @@ TEST(MolkPrintEndToEnd, TheDetailByCustomerOfAGeneratedSetOnAPrinterPort) {
     EXPECT_TRUE(s.WaitForExit());
   }
   const std::string printed = e2e::Installation::ReadFile(inst.dir() / "LPT1");
-  const std::string golden =
-      e2e::Installation::ReadFile(fs::path(HAL_SOURCE_DIR) / "programs/reports/MOLK/print/golden/detail_60.txt");
+  const std::string golden = e2e::Installation::ReadFile(fs::path(HAL_SOURCE_DIR) / m.golden);
   EXPECT_EQ(printed, golden);
-  if (printed != golden) std::ofstream(fs::path(::testing::TempDir()) / "molk_detail_60.txt") << printed;
+  if (printed != golden)
+    std::ofstream(fs::path(::testing::TempDir()) / fs::path(m.golden).filename()) << printed;
   EXPECT_EQ(DataFiles(inst.data()), before);  // no MS file left, nothing changed
   const std::string record = e2e::Installation::ReadFile(inst.dir() / "record.txt");
   const auto back = record.rfind("Program=MENU0702\n");
   ASSERT_NE(back, std::string::npos) << record;
   EXPECT_NE(record.find("CallerCode=MOLK0702\n", back), std::string::npos) << record;
+}
+
+TEST(MolkPrintEndToEnd, TheDetailByCustomerOfAGeneratedSetOnAPrinterPort) {
+  datagen::InventorySet inventory;
+  inventory.fiscalYears = {sysparam::Encode(sysparam::CalendarFiscalYear(1997))};
+  PrintFromTheMenu({"2", "Detail Sales Analysis by Customer", 60, inventory,
+                    "programs/reports/MOLK/print/golden/detail_60.txt"});
+}
+
+TEST(MolkPrintEndToEnd, TheInventoryTransactionsOfAGeneratedSetOnAPrinterPort) {
+  datagen::InventorySet inventory;
+  inventory.divisions = {"01"};
+  inventory.itemsPerDivision = 30;
+  inventory.lines = 300;
+  inventory.fiscalYears = {sysparam::Encode(sysparam::CalendarFiscalYear(1997))};
+  PrintFromTheMenu({"4", "Inventory Transaction", 40, inventory,
+                    "programs/reports/MOLK/kinds345/golden/transactions_generated.txt"});
 }
 
 }  // namespace

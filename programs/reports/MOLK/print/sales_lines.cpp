@@ -7,8 +7,9 @@
 namespace hal::molk {
 
 bool LinePasses(const records::InventoryBucketRecord& line, const ReportSelection& s, const DateWindow& window,
-                bool testSalesrep) {
-  return line.SourceCode != records::kSourceBillOfMaterials && line.LineKind > 0 &&
+                bool testSalesrep, BillOfMaterials billOfMaterials) {
+  return (billOfMaterials == BillOfMaterials::kTaken || line.SourceCode != records::kSourceBillOfMaterials) &&
+         line.LineKind > 0 &&
          RoundSingle4(line.Quantity) != 0 && line.Division == s.SelectedDivision && line.ItemCode >= s.StartItem &&
          line.ItemCode <= s.EndItem && line.LineDate >= window.start && line.LineDate <= window.end &&
          (!testSalesrep || CodePatternMatches(s.SalesrepPattern, line.SalesrepCode));

@@ -25,8 +25,10 @@ using reports::ItemFinder;
 struct DateWindow {
   std::string start, end;  // YYMMDD
 };
+// The inventory kinds take the bill-of-materials lines too.
+enum class BillOfMaterials { kLeftOut, kTaken };
 bool LinePasses(const records::InventoryBucketRecord& line, const ReportSelection& s, const DateWindow& window,
-                bool testSalesrep);
+                bool testSalesrep, BillOfMaterials billOfMaterials = BillOfMaterials::kLeftOut);
 
 // The item test: whether the line stays, and the factor its amounts are
 // divided by (the item's UnitFactor, 1 below 1 or without an item).

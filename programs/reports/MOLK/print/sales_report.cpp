@@ -20,6 +20,8 @@
 #include "platform/runtime/print_using.h"
 #include "platform/runtime/string_functions.h"
 #include "platform/screen/screen.h"
+#include "programs/reports/MOLK/kinds345/customer_comparison.h"
+#include "programs/reports/MOLK/kinds345/item_detail.h"
 #include "programs/reports/MOLK/print/item_selection.h"
 #include "programs/reports/MOLK/print/print_locations.h"
 #include "programs/reports/MOLK/print/sales_report_state.h"
@@ -52,10 +54,7 @@ std::string Padded(std::string text, size_t width) {
 }
 
 bool SalesCustomerFilter(const customers::CustomerRecord& c, const ReportSelection& s) {
-  return !c.IsDeleted() && c.ItemLineChainHead > 0 &&
-         (s.CustomerType == "><" || c.TypeCode == static_cast<int>(runtime::Val(s.CustomerType))) &&
-         CodePatternMatches(s.SalesrepPattern, c.SalesrepCode) && c.ShipToCode >= s.StartShipTo &&
-         c.ShipToCode <= s.EndShipTo && CodePatternMatches(s.TerritoryPattern, c.TerritoryCode);
+  return SalesCustomerPasses(s, c) && CodePatternMatches(s.SalesrepPattern, c.SalesrepCode);
 }
 
 std::string CustomerSortEntry(char kind, const customers::CustomerRecord& c, int recordNumber) {
@@ -76,18 +75,28 @@ void ReadCustomerLines(const customers::CustomerRecord& c, const records::DataFi
 // Whether the customer's lines hold one of the report: in the period,
 // division and item range, of a quantity that is not 0, and of an item of
 // the product lines chosen.
-bool QualifyCustomer(const CustomerLines& lines, const ReportSelection& s, ItemFinder& finder) {
-  double accumulated = 0;
+// The comparison looks at every line of its windows, and a line of the
+// year to date or of last year counts besides the accumulated quantity.
+bool QualifyCustomer(const CustomerLines& lines, const ReportSelection& s, ItemFinder& finder,
+                     const ComparisonWindows* comparison) {
+  const std::string& from = comparison ? comparison->PriorStartDate : s.StartDate;
+  const std::string& to = comparison ? comparison->CurrentEndDate : s.EndDate;
+  double accumulated = 0, yearToDate = 0, lastYear = 0;
   for (const InventoryBucketRecord& line : lines) {
     if (RoundSingle4(line.Quantity) == 0 || line.Division != s.SelectedDivision || line.ItemCode < s.StartItem ||
-        line.ItemCode > s.EndItem || line.LineDate < s.StartDate || line.LineDate > s.EndDate)
+        line.ItemCode > s.EndItem || line.LineDate < from || line.LineDate > to)
       continue;
     accumulated = RoundDouble(accumulated + line.Quantity, 2);
+    if (comparison) {
+      const double q = static_cast<double>(line.Quantity);
+      if (WithinDates(line.LineDate, comparison->YearToDateBegin, comparison->CurrentEndDate)) yearToDate += q;
+      if (WithinDates(line.LineDate, comparison->PriorStartDate, comparison->PriorEndDate)) lastYear += q;
+    }
     const ItemFind find = finder.Find(line.ItemCode, line.Division);
     const records::InventoryItemRecord* item = find.Found() ? finder.Item(find.recordNumber) : nullptr;
     const bool found = item ? CodePatternMatches(s.ProductLinePattern, item->ProductLine)
                             : IsNonStockCode(line.ItemCode) && s.ProductLinePattern == "???";
-    if (found) return accumulated != 0;
+    if (found) return accumulated != 0 || yearToDate != 0 || lastYear != 0;
   }
   return false;
 }
@@ -117,23 +126,37 @@ bool WalkCustomers(SalesReportState& r, reports::RunSort& sort) {
   return !escaped;
 }
 
-void PrintCustomer(SalesReportState& r, const customers::CustomerRecord& c, const CustomerLines& lines) {
+// The groups the bodies of kinds 3 to 5 keep over the run.
+struct BodyGroups {
+  ItemGroups items;
+  ComparisonGroups comparison;
+};
+
+void PrintCustomer(SalesReportState& r, BodyGroups& g, const customers::CustomerRecord& c,
+                   const CustomerLines& lines) {
   if (r.input.reportKind == '1')
     PrintTerritorySummary(r, c, lines);
   else if (r.input.reportKind == '2')
     PrintCustomerDetail(r, c, lines);
+  else
+    PrintCustomerComparison(r, g.comparison, c, lines);
 }
 
-void CloseOpenGroups(SalesReportState& r) {
+void CloseOpenGroups(SalesReportState& r, BodyGroups& g) {
   const char kind = r.input.reportKind;
   if (kind == '1' && !r.currentCustomer.empty()) PrintCustomerSummaryLine(r);
   if (kind == '2' && !r.currentCustomer.empty()) PrintCustomerTotal(r);
+  if ((kind == '3' || kind == '4') && !g.items.currentItem.empty()) PrintItemTotal(r, g.items);
   if (kind == '1' && !r.currentTerritory.empty()) PrintTerritoryTotal(r);
+  if (kind == '5' && (!r.currentCustomer.empty() || !r.currentTerritory.empty())) PrintComparisonTotals(r, g.comparison);
 }
 
-void PrintGrandTotals(SalesReportState& r) {
+void PrintGrandTotals(SalesReportState& r, const BodyGroups& g) {
   ReportPrintLine();
   ReportPrintLine(std::string(kWidth, '-'));
+  const char kind = r.input.reportKind;
+  if (kind == '3' || kind == '4') return PrintItemGrandTotals(r, g.items);
+  if (kind == '5') return PrintComparisonGrandTotals(r, g.comparison);
   ReportTab(19);
   ReportPrint(r.Text(kTotalShipped));
   ReportPrint(runtime::Using("######## ", {std::fabs(r.grandQuantity)}));
@@ -142,8 +165,6 @@ void PrintGrandTotals(SalesReportState& r) {
 }
 
 }  // namespace
-
-bool SalesReportInstalled(char reportKind) { return reportKind == '1' || reportKind == '2'; }
 
 SalesReportOutcome PrintSalesReportLines(const SalesReportInput& input) {
   ItemFinder finder(*input.itemIndex, input.itemCounts, *input.items, input.itemByCodeAlone);
@@ -169,21 +190,26 @@ SalesReportOutcome PrintSalesReportLines(const SalesReportInput& input) {
   if (!walked) r.printCancelled = true;
   outcome.entries = static_cast<int>(sort.EntryCount());
 
+  BodyGroups groups;
+  const bool comparison = input.reportKind == '5';
+  if (comparison) groups.comparison.windows = SetComparisonPeriods(input.fiscalYears, *input.selection);
   if (!r.printCancelled) {
     const int64_t customersOnFile = files::RecordNumber(customers::kCustomerFile).RecordCount();
     CustomerLines lines;
     sort.TakeInOrder([&](std::string_view entry) {
       const int recordNumber = bytes::GetI16(entry, static_cast<size_t>(keyLength));
       if (!byCustomer) {
-        // The bodies by inventory come later: the items are only tested.
         if (const auto item = records::ReadInventoryItem(*input.items, recordNumber))
-          if (QualifyItem(*item, r.Selection(), *input.lines)) ++outcome.qualified;
+          if (QualifyItem(*item, r.Selection(), *input.lines)) {
+            ++outcome.qualified;
+            PrintItemDetail(r, groups.items, *item);
+          }
       } else if (recordNumber >= 2 && recordNumber <= customersOnFile) {
         const customers::CustomerRecord customer = customers::ReadCustomer(recordNumber);
         ReadCustomerLines(customer, *input.lines, lines);
-        if (QualifyCustomer(lines, r.Selection(), finder)) {
+        if (QualifyCustomer(lines, r.Selection(), finder, comparison ? &groups.comparison.windows : nullptr)) {
           ++outcome.qualified;
-          PrintCustomer(r, customer, lines);
+          PrintCustomer(r, groups, customer, lines);
         }
       }
       if (r.printCancelled) return false;
@@ -195,8 +221,8 @@ SalesReportOutcome PrintSalesReportLines(const SalesReportInput& input) {
     });
   }
 
-  CloseOpenGroups(r);
-  PrintGrandTotals(r);
+  CloseOpenGroups(r, groups);
+  PrintGrandTotals(r, groups);
   r.lineCount += 3;
   int endPage = 0;
   printing::TopOfForm(endPage, r.lineCount);

@@ -10,6 +10,7 @@
 #include "lib/records/inventory/inventory_records.h"
 #include "programs/reports/MOLK/molk_selection.h"
 #include "programs/reports/frame/catalogue_tables.h"
+#include "programs/reports/shared/fiscal_date.h"
 
 namespace hal::molk {
 
@@ -25,6 +26,7 @@ struct SalesReportInput {
   const records::DataFile* items = nullptr;
   const records::DataFile* lines = nullptr;  // INBKET
   std::string clockDigits;                   // of the sort work file's name
+  reports::FiscalYearTables fiscalYears;     // for the comparison's windows
 };
 
 struct SalesReportOutcome {
@@ -34,8 +36,6 @@ struct SalesReportOutcome {
   int qualified = 0;  // of them, records with a line of the report
 };
 
-// Whether the kind has a body yet (kinds 1 and 2).
-bool SalesReportInstalled(char reportKind);
 
 // The whole report, from the printer choice to its end. Customer index and
 // customer file are open as files 2 and 4.

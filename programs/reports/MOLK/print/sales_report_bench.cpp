@@ -90,7 +90,7 @@ void BM_DetailByCustomerAtTheLimits(benchmark::State& state) {
     records::DataFile lines = records::OpenInventoryBucketFile(molk::kLineFile, 1);
     printer::OpenPortChannel("LPT1:");
     const molk::SalesReportOutcome outcome = molk::PrintSalesReportLines(
-        {&tables, '2', &s, "S", false, &index, records::ReadInventoryIndexHeader(index), &items, &lines, "142507"});
+        {&tables, '2', &s, "S", false, &index, records::ReadInventoryIndexHeader(index), &items, &lines, "142507", {}});
     printer::CloseChannel();
     printed = outcome.qualified;
     index.Close();

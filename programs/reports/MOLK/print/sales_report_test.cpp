@@ -122,7 +122,7 @@ class SalesReportTest : public ::testing::Test {
     customers::OpenCustomerFile();
     printer::OpenPortChannel("LPT1:");
     outcome_ = PrintSalesReportLines({&tables_, kind, &s_, matrixMode, false, &*files_.index, files_.counts,
-                                      &*files_.items, &*files_.lines, "142507"});
+                                      &*files_.items, &*files_.lines, "142507", {}});
     printer::CloseChannel();
     files::CloseEveryFile();
     std::ifstream in(files_.drive.path() + "/LPT1", std::ios::binary);
