@@ -10,12 +10,13 @@
 #include "lib/printing/report_channel.h"
 #include "lib/printing/report_page.h"
 #include "lib/records/customers/customer_files.h"
-#include "lib/records/customers/customer_index.h"
 #include "lib/records/customers/customer_walk.h"
 #include "platform/core/bytes.h"
+#include "platform/files/file_numbers.h"
 #include "platform/runtime/string_functions.h"
 #include "platform/screen/screen.h"
 #include "programs/reports/FURB/furb_steps.h"
+#include "programs/reports/FURB/print/bill_to_finder.h"
 #include "programs/reports/FURB/print/listing_page.h"
 #include "programs/reports/shared/customer_code_filters.h"
 #include "programs/reports/shared/escape_check.h"
@@ -54,6 +55,8 @@ struct Listing {
   ListingPrint page;
   int lastRecord = 0;
   bool cancelled = false;
+  reports::LoadedIndex& index;           // ARINDEX as the print started
+  std::optional<BillToFinder> billTos;  // made at the first ship-to of a sorted order
 
   const std::string& Text(int n) const { return in.tables->Message(n); }
   bool Exists(int record) const { return record >= 2 && record <= lastRecord; }
@@ -82,9 +85,12 @@ struct Listing {
       PrintListingSummaryLine(page, c);
       return;
     }
-    std::optional<CustomerRecord> billTo;
-    if (page.SortedOrder() && c.ShipToCode != c.BillToCode) billTo = customers::FindBillTo(c.BillToCode).customer;
-    PrintDetailBlock(page, c, billTo ? &*billTo : nullptr);
+    const CustomerRecord* billTo = nullptr;
+    if (page.SortedOrder() && c.ShipToCode != c.BillToCode) {
+      if (!billTos) billTos.emplace(index);
+      billTo = billTos->Find(c.BillToCode);
+    }
+    PrintDetailBlock(page, c, billTo);
   }
   // Whether the walk keeps the customer: the range of its bill-to, not the
   // cash customer's, and the filters.
@@ -140,7 +146,10 @@ std::string ListingSortEntry(const std::string& key, int recordNumber) {
 CustomerListingCounts PrintCustomerListingLines(const CustomerListingInput& input) {
   const SharedCommon& c = Common();
   const ListingSelection& s = *input.selection;
-  Listing l{input, {}, 0, false};
+  // The listing walks the index and finds the bill-tos in it without a read
+  // of ARINDEX: nothing writes it during a report.
+  reports::LoadedIndex index(files::RecordNumber(customers::kCustomerIndexFile), steps::kPrint);
+  Listing l{input, {}, 0, false, index, {}};
   ListingPrint& p = l.page;
   p.tables = input.tables;
   p.selection = input.selection;
@@ -169,8 +178,8 @@ CustomerListingCounts PrintCustomerListingLines(const CustomerListingInput& inpu
     screen::PrintAt(kStatusRow, 34, l.Text(kSorting));
   }
 
-  const customers::CustomerWalkRange range{1, 1, customers::ReadIndexCounts()};
-  customers::WalkCustomerEntries(range, customers::WalkDirection::kForward, [&](const customers::CustomerEntry& e) {
+  const customers::CustomerWalkRange range{1, 1, LoadedIndexCounts(index)};
+  customers::WalkCustomerEntries(index, range, customers::WalkDirection::kForward, [&](const customers::CustomerEntry& e) {
     if (l.Cancelling()) return false;
     const CustomerRecord customer = customers::ReadCustomer(e.recordNumber);
     if (!l.Selected(customer)) return true;
