@@ -2,6 +2,7 @@
 
 #include "lib/index/index_search.h"
 #include "lib/records/customers/customer_files.h"
+#include "lib/records/two_list_index.h"
 
 namespace hal::furb {
 
@@ -24,7 +25,7 @@ const CustomerRecord* BillToFinder::Find(const std::string& code) {
       index::BinarySearch(index_, customers::kCustomerCodeWidth, 0, list.Count(counts_), list.Addressed(), key,
                           found, position, recordNumber);
       if (!found) continue;
-      customer = customers::ReadCustomer(recordNumber);
+      customer = read_(recordNumber);
       break;
     }
     it = found_.emplace(key, std::move(customer)).first;

@@ -1,15 +1,17 @@
 // The bill-to printed beside each ship-to of a sorted listing, found as the
 // customer index look-up finds it: a live entry of the main list, else of
-// the overflow list, and its record of ARCUSTS. The reports never write the
+// the overflow list, and its customer record. The reports never write the
 // customer files, so the search runs over the index read into memory at
 // the start of the print, and each code's answer is kept for the rest of
 // the run: one per bill-to code asked for, so never more than the files'
 // 32,767 customers.
 #pragma once
 
+#include <functional>
 #include <map>
 #include <optional>
 #include <string>
+#include <utility>
 
 #include "lib/index/index_entry.h"
 #include "lib/records/customers/customer_record.h"
@@ -22,8 +24,11 @@ index::TwoListCounts LoadedIndexCounts(reports::LoadedIndex& index);
 
 class BillToFinder {
  public:
+  // Customer record n as the run reads it.
+  using CustomerReader = std::function<customers::CustomerRecord(int recordNumber)>;
   // `index`: the customer index, kept by the caller for the finder's life.
-  explicit BillToFinder(reports::LoadedIndex& index) : index_(index), counts_(LoadedIndexCounts(index)) {}
+  BillToFinder(reports::LoadedIndex& index, CustomerReader read)
+      : index_(index), read_(std::move(read)), counts_(LoadedIndexCounts(index)) {}
 
   // The customer `code` (padded or cut to 6) names; null when the index
   // holds no live entry for it.
@@ -31,6 +36,7 @@ class BillToFinder {
 
  private:
   reports::LoadedIndex& index_;
+  CustomerReader read_;
   index::TwoListCounts counts_;
   std::map<std::string, std::optional<customers::CustomerRecord>> found_;
 };

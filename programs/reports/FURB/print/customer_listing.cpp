@@ -2,6 +2,7 @@
 
 #include <optional>
 #include <unordered_set>
+#include <vector>
 
 #include "lib/common/flags.h"
 #include "lib/common/shared_common.h"
@@ -57,9 +58,18 @@ struct Listing {
   bool cancelled = false;
   reports::LoadedIndex& index;           // ARINDEX as the print started
   std::optional<BillToFinder> billTos;  // made at the first ship-to of a sorted order
+  // A sorted order's customers as the walk read them, by record number,
+  // for the print after the sort: at most one per record of ARCUSTS.
+  std::vector<std::string> walked;
 
   const std::string& Text(int n) const { return in.tables->Message(n); }
   bool Exists(int record) const { return record >= 2 && record <= lastRecord; }
+  // Record `record` as the walk read it, else from ARCUSTS.
+  CustomerRecord Walked(int record) const {
+    if (record < 0 || static_cast<size_t>(record) >= walked.size() || walked[static_cast<size_t>(record)].empty())
+      return customers::ReadCustomer(record);
+    return CustomerRecord::Decode(walked[static_cast<size_t>(record)]);
+  }
   bool Active(const CustomerRecord& c) const {
     return TestCustomerActivity(*in.selection, page.window, c, [this](int year, int record) {
       return ReadSalesHistory(*in.files, year, record);
@@ -87,7 +97,7 @@ struct Listing {
     }
     const CustomerRecord* billTo = nullptr;
     if (page.SortedOrder() && c.ShipToCode != c.BillToCode) {
-      if (!billTos) billTos.emplace(index);
+      if (!billTos) billTos.emplace(index, [this](int record) { return Walked(record); });
       billTo = billTos->Find(c.BillToCode);
     }
     PrintDetailBlock(page, c, billTo);
@@ -149,7 +159,7 @@ CustomerListingCounts PrintCustomerListingLines(const CustomerListingInput& inpu
   // The listing walks the index and finds the bill-tos in it without a read
   // of ARINDEX: nothing writes it during a report.
   reports::LoadedIndex index(files::RecordNumber(customers::kCustomerIndexFile), steps::kPrint);
-  Listing l{input, {}, 0, false, index, {}};
+  Listing l{input, {}, 0, false, index, {}, {}};
   ListingPrint& p = l.page;
   p.tables = input.tables;
   p.selection = input.selection;
@@ -167,6 +177,7 @@ CustomerListingCounts PrintCustomerListingLines(const CustomerListingInput& inpu
   std::optional<CountedStore> store;
   std::optional<reports::RunSort> sort;
   if (!billToOrder) {
+    l.walked.resize(static_cast<size_t>(l.lastRecord) + 1);
     workFile.emplace(input.clockDigits, kSortWorkFileNumber, keyLength + 4, steps::kPrint);
     store.emplace(*workFile);
     sort.emplace(reports::RunSortShape{kSortBatch, keyLength, keyLength + 4}, *store);
@@ -186,6 +197,7 @@ CustomerListingCounts PrintCustomerListingLines(const CustomerListingInput& inpu
     if (!billToOrder) {
       sort->Add(ListingSortEntry(Fit(ListingSortKey(customer, s, c.CompanyName), static_cast<size_t>(keyLength)),
                                  e.recordNumber));
+      l.walked[static_cast<size_t>(e.recordNumber)] = customer.Encode();
       return true;
     }
     if (customer.ShipToCode != customer.BillToCode) return true;
@@ -199,7 +211,7 @@ CustomerListingCounts PrintCustomerListingLines(const CustomerListingInput& inpu
     PrintListingHeading(p);
     sort->TakeInOrder([&](std::string_view entry) {
       const int record = bytes::GetI16(entry, static_cast<size_t>(keyLength) + 2);
-      if (l.Exists(record)) l.Print(customers::ReadCustomer(record));
+      if (l.Exists(record)) l.Print(l.Walked(record));
       return !l.Cancelling();
     });
   }
