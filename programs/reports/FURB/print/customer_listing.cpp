@@ -190,7 +190,8 @@ CustomerListingCounts PrintCustomerListingLines(const CustomerListingInput& inpu
   }
 
   const customers::CustomerWalkRange range{1, 1, LoadedIndexCounts(index)};
-  customers::WalkCustomerEntries(index, range, customers::WalkDirection::kForward, [&](const customers::CustomerEntry& e) {
+  const auto forward = customers::WalkDirection::kForward;
+  customers::WalkCustomerEntries(index, range, forward, [&](const customers::CustomerEntry& e) {
     if (l.Cancelling()) return false;
     const CustomerRecord customer = customers::ReadCustomer(e.recordNumber);
     if (!l.Selected(customer)) return true;

@@ -624,14 +624,16 @@ class SortedBillToTest : public CustomerListingTest {
  protected:
   static std::vector<CustomerRecord> Set(int shipTos) {
     std::vector<CustomerRecord> set{Cust("BBB")};
-    for (int i = 1; i <= shipTos; ++i) set.push_back(Cust("BBB" + std::string(i < 10 ? "0" : "") + std::to_string(i), "BBB"));
+    for (int i = 1; i <= shipTos; ++i)
+      set.push_back(Cust("BBB" + std::string(i < 10 ? "0" : "") + std::to_string(i), "BBB"));
     return set;
   }
   // What each ship-to's block shows beside its name: its bill-to's name or nothing.
   static std::vector<std::string> BesideShipTos(const std::string& report) {
     std::vector<std::string> beside;
     for (const std::string& line : Lines(report))
-      if (line.rfind("Customer BBB", 0) == 0 && line.size() > 12 && line[12] != ' ') beside.push_back(runtime::RTrim(line.substr(T2 - 1, 30)));
+      if (line.rfind("Customer BBB", 0) == 0 && line.size() > 12 && line[12] != ' ')
+        beside.push_back(runtime::RTrim(line.substr(T2 - 1, 30)));
     return beside;
   }
   // The reads of the index's walks and searches over a whole print.
