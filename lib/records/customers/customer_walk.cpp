@@ -1,6 +1,7 @@
 #include "lib/records/customers/customer_walk.h"
 
 #include "lib/errors/error_handler.h"
+#include "lib/index/index_file_numbers.h"
 #include "lib/index/index_walk.h"
 #include "lib/records/customers/customer_files.h"
 #include "lib/records/customers/customer_index_steps.h"
@@ -15,6 +16,12 @@ bool IsNotDeleted(const CustomerRecord& customer) { return !customer.IsDeleted()
 
 void WalkCustomerEntries(const CustomerWalkRange& range, WalkDirection direction,
                          const std::function<bool(const CustomerEntry&)>& visit) {
+  index::OpenIndexFile file(kCustomerIndexFile);
+  WalkCustomerEntries(file, range, direction, visit);
+}
+
+void WalkCustomerEntries(index::RecordSource& file, const CustomerWalkRange& range, WalkDirection direction,
+                         const std::function<bool(const CustomerEntry&)>& visit) {
   const bool forward = direction == WalkDirection::kForward;
   const int lastRecord = ReadCustomerFileHeader().RecordCount + 1;
   const int sorted = range.counts.sortedCount, overflow = range.counts.overflowCount;
@@ -28,10 +35,10 @@ void WalkCustomerEntries(const CustomerWalkRange& range, WalkDirection direction
   // a damaged index from turning it round.
   for (int step = 0; step <= sorted + overflow; ++step) {
     errors::Guard(steps::kWalkIndex, [&] {
-      (forward ? IndexNextKey : IndexPrevKey)(kCustomerCodeWidth, 0, kCustomerIndex.Walked(),
-                                              range.mainFirst, range.overflowFirst, sorted,
-                                              overflow, fromMain, fromOverflow, mainPosition,
-                                              overflowPosition, recordNumber, key);
+      (forward ? index::NextKey : index::PrevKey)(file, kCustomerCodeWidth, 0, kCustomerIndex.Walked(),
+                                                  range.mainFirst, range.overflowFirst, sorted, overflow,
+                                                  fromMain, fromOverflow, mainPosition, overflowPosition,
+                                                  recordNumber, key);
     });
     if (recordNumber == 0 && key.empty()) return;
     if (recordNumber < 2 || recordNumber > lastRecord) continue;

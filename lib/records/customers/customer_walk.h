@@ -10,6 +10,7 @@
 #include <string>
 
 #include "lib/index/index_entry.h"
+#include "lib/index/index_records.h"
 #include "lib/records/customers/customer_record.h"
 
 namespace hal::customers {
@@ -51,6 +52,10 @@ enum class WalkDirection { kForward, kBackward };
 // Deleted entries and entries naming record 0, 1 or a record past the last
 // customer are passed over.
 void WalkCustomerEntries(const CustomerWalkRange& range, WalkDirection direction,
+                         const std::function<bool(const CustomerEntry&)>& visit);
+// The same over the index's records as `index` gives them (the index read
+// into memory once, for a run that never writes it).
+void WalkCustomerEntries(index::RecordSource& index, const CustomerWalkRange& range, WalkDirection direction,
                          const std::function<bool(const CustomerEntry&)>& visit);
 
 // The first customer in code order passing `test`, walking forward from

@@ -1,11 +1,9 @@
 #include "programs/reports/shared/item_finder.h"
 
-#include <algorithm>
-
-#include "lib/errors/error_handler.h"
 #include "lib/index/index_search.h"
 #include "lib/records/inventory/inventory_files.h"
 #include "platform/runtime/string_functions.h"
+#include "programs/reports/shared/loaded_index.h"
 
 namespace hal::reports {
 
@@ -22,36 +20,9 @@ bool CodePatternMatches(const std::string& pattern, const std::string& field) {
 
 bool IsNonStockCode(const std::string& itemCode) { return runtime::RTrim(itemCode) == records::kNonStockCode; }
 
-// The item index file in memory, as the index searches read it.
-class ItemFinder::LoadedIndex final : public index::RecordSource {
- public:
-  explicit LoadedIndex(const records::DataFile& index) {
-    constexpr int kBlock = 512;
-    const int64_t records = index.Records().RecordCount();
-    bytes_.resize(static_cast<size_t>(records) * kLength);
-    for (int64_t first = 1; first <= records; first += kBlock) {
-      const int count = static_cast<int>(std::min<int64_t>(kBlock, records - first + 1));
-      errors::Guard(index.Location(), [&] {
-        index.Records().ReadBlock(first, count, bytes_.data() + static_cast<size_t>(first - 1) * kLength);
-      });
-    }
-  }
-  void ReadRecord(int64_t recordNumber, std::string& record) override {
-    const size_t at = static_cast<size_t>(recordNumber - 1) * kLength;
-    if (recordNumber < 1 || at >= bytes_.size())
-      record.assign(kLength, '\0');
-    else
-      record.assign(bytes_, at, kLength);
-  }
-
- private:
-  static constexpr size_t kLength = records::kInventoryIndexLength;
-  std::string bytes_;
-};
-
 ItemFinder::ItemFinder(const records::DataFile& index, const records::InventoryIndexHeader& counts,
                        const records::DataFile& items, bool byCodeAlone)
-    : index_(std::make_shared<LoadedIndex>(index)), counts_(counts), items_(items), byCodeAlone_(byCodeAlone) {}
+    : index_(std::make_shared<LoadedIndex>(index.Records(), index.Location())), counts_(counts), items_(items), byCodeAlone_(byCodeAlone) {}
 
 ItemFind ItemFinder::Find(const std::string& itemCode, const std::string& division) {
   std::string key = itemCode;

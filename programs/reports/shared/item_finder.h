@@ -13,6 +13,8 @@
 
 namespace hal::reports {
 
+class LoadedIndex;
+
 // A pattern of n characters matches a field when the pattern, each "?"
 // taking the field's character at its position, equals the field.
 bool CodePatternMatches(const std::string& pattern, const std::string& field);
@@ -42,7 +44,6 @@ class ItemFinder {
   const records::InventoryItemRecord* Item(int recordNumber);
 
  private:
-  class LoadedIndex;
   std::shared_ptr<LoadedIndex> index_;
   records::InventoryIndexHeader counts_;
   const records::DataFile& items_;

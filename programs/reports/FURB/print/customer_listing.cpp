@@ -2,6 +2,7 @@
 
 #include <optional>
 #include <unordered_set>
+#include <vector>
 
 #include "lib/common/flags.h"
 #include "lib/common/shared_common.h"
@@ -10,12 +11,13 @@
 #include "lib/printing/report_channel.h"
 #include "lib/printing/report_page.h"
 #include "lib/records/customers/customer_files.h"
-#include "lib/records/customers/customer_index.h"
 #include "lib/records/customers/customer_walk.h"
 #include "platform/core/bytes.h"
+#include "platform/files/file_numbers.h"
 #include "platform/runtime/string_functions.h"
 #include "platform/screen/screen.h"
 #include "programs/reports/FURB/furb_steps.h"
+#include "programs/reports/FURB/print/bill_to_finder.h"
 #include "programs/reports/FURB/print/listing_page.h"
 #include "programs/reports/shared/customer_code_filters.h"
 #include "programs/reports/shared/escape_check.h"
@@ -54,9 +56,20 @@ struct Listing {
   ListingPrint page;
   int lastRecord = 0;
   bool cancelled = false;
+  reports::LoadedIndex& index;           // ARINDEX as the print started
+  std::optional<BillToFinder> billTos;  // made at the first ship-to of a sorted order
+  // A sorted order's customers as the walk read them, by record number,
+  // for the print after the sort: at most one per record of ARCUSTS.
+  std::vector<std::string> walked;
 
   const std::string& Text(int n) const { return in.tables->Message(n); }
   bool Exists(int record) const { return record >= 2 && record <= lastRecord; }
+  // Record `record` as the walk read it, else from ARCUSTS.
+  CustomerRecord Walked(int record) const {
+    if (record < 0 || static_cast<size_t>(record) >= walked.size() || walked[static_cast<size_t>(record)].empty())
+      return customers::ReadCustomer(record);
+    return CustomerRecord::Decode(walked[static_cast<size_t>(record)]);
+  }
   bool Active(const CustomerRecord& c) const {
     return TestCustomerActivity(*in.selection, page.window, c, [this](int year, int record) {
       return ReadSalesHistory(*in.files, year, record);
@@ -82,9 +95,12 @@ struct Listing {
       PrintListingSummaryLine(page, c);
       return;
     }
-    std::optional<CustomerRecord> billTo;
-    if (page.SortedOrder() && c.ShipToCode != c.BillToCode) billTo = customers::FindBillTo(c.BillToCode).customer;
-    PrintDetailBlock(page, c, billTo ? &*billTo : nullptr);
+    const CustomerRecord* billTo = nullptr;
+    if (page.SortedOrder() && c.ShipToCode != c.BillToCode) {
+      if (!billTos) billTos.emplace(index, [this](int record) { return Walked(record); });
+      billTo = billTos->Find(c.BillToCode);
+    }
+    PrintDetailBlock(page, c, billTo);
   }
   // Whether the walk keeps the customer: the range of its bill-to, not the
   // cash customer's, and the filters.
@@ -140,7 +156,10 @@ std::string ListingSortEntry(const std::string& key, int recordNumber) {
 CustomerListingCounts PrintCustomerListingLines(const CustomerListingInput& input) {
   const SharedCommon& c = Common();
   const ListingSelection& s = *input.selection;
-  Listing l{input, {}, 0, false};
+  // The listing walks the index and finds the bill-tos in it without a read
+  // of ARINDEX: nothing writes it during a report.
+  reports::LoadedIndex index(files::RecordNumber(customers::kCustomerIndexFile), steps::kPrint);
+  Listing l{input, {}, 0, false, index, {}, {}};
   ListingPrint& p = l.page;
   p.tables = input.tables;
   p.selection = input.selection;
@@ -158,6 +177,7 @@ CustomerListingCounts PrintCustomerListingLines(const CustomerListingInput& inpu
   std::optional<CountedStore> store;
   std::optional<reports::RunSort> sort;
   if (!billToOrder) {
+    l.walked.resize(static_cast<size_t>(l.lastRecord) + 1);
     workFile.emplace(input.clockDigits, kSortWorkFileNumber, keyLength + 4, steps::kPrint);
     store.emplace(*workFile);
     sort.emplace(reports::RunSortShape{kSortBatch, keyLength, keyLength + 4}, *store);
@@ -169,14 +189,16 @@ CustomerListingCounts PrintCustomerListingLines(const CustomerListingInput& inpu
     screen::PrintAt(kStatusRow, 34, l.Text(kSorting));
   }
 
-  const customers::CustomerWalkRange range{1, 1, customers::ReadIndexCounts()};
-  customers::WalkCustomerEntries(range, customers::WalkDirection::kForward, [&](const customers::CustomerEntry& e) {
+  const customers::CustomerWalkRange range{1, 1, LoadedIndexCounts(index)};
+  const auto forward = customers::WalkDirection::kForward;
+  customers::WalkCustomerEntries(index, range, forward, [&](const customers::CustomerEntry& e) {
     if (l.Cancelling()) return false;
     const CustomerRecord customer = customers::ReadCustomer(e.recordNumber);
     if (!l.Selected(customer)) return true;
     if (!billToOrder) {
       sort->Add(ListingSortEntry(Fit(ListingSortKey(customer, s, c.CompanyName), static_cast<size_t>(keyLength)),
                                  e.recordNumber));
+      l.walked[static_cast<size_t>(e.recordNumber)] = customer.Encode();
       return true;
     }
     if (customer.ShipToCode != customer.BillToCode) return true;
@@ -190,7 +212,7 @@ CustomerListingCounts PrintCustomerListingLines(const CustomerListingInput& inpu
     PrintListingHeading(p);
     sort->TakeInOrder([&](std::string_view entry) {
       const int record = bytes::GetI16(entry, static_cast<size_t>(keyLength) + 2);
-      if (l.Exists(record)) l.Print(customers::ReadCustomer(record));
+      if (l.Exists(record)) l.Print(l.Walked(record));
       return !l.Cancelling();
     });
   }

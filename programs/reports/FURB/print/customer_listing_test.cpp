@@ -6,6 +6,8 @@
 #include <filesystem>
 
 #include "lib/common/texts.h"
+#include "lib/index/index_records.h"
+#include "lib/records/customers/customer_index.h"
 #include "lib/records/inventory/inventory_records.h"
 #include "platform/core/bytes.h"
 #include "platform/runtime/number_form.h"
@@ -608,6 +610,78 @@ TEST_F(CustomerListingTest, NameOnlyBlocksAndTheCurrencyTexts) {
     EXPECT_EQ(lines[at + 2], "");
   }
   EXPECT_EQ(lines[8 + 3 * std::size(cases) + 1], " 5  customers printed.");
+}
+
+}  // namespace
+}  // namespace hal::furb
+
+namespace hal::furb {
+namespace {
+
+// A bill-to BBB in record 2 and its ship-tos BBB01 onward in records 3
+// onward, listed in detail.
+class SortedBillToTest : public CustomerListingTest {
+ protected:
+  static std::vector<CustomerRecord> Set(int shipTos) {
+    std::vector<CustomerRecord> set{Cust("BBB")};
+    for (int i = 1; i <= shipTos; ++i)
+      set.push_back(Cust("BBB" + std::string(i < 10 ? "0" : "") + std::to_string(i), "BBB"));
+    return set;
+  }
+  // What each ship-to's block shows beside its name: its bill-to's name or nothing.
+  static std::vector<std::string> BesideShipTos(const std::string& report) {
+    std::vector<std::string> beside;
+    for (const std::string& line : Lines(report))
+      if (line.rfind("Customer BBB", 0) == 0 && line.size() > 12 && line[12] != ' ')
+        beside.push_back(runtime::RTrim(line.substr(T2 - 1, 30)));
+    return beside;
+  }
+  // The reads of the index's walks and searches over a whole print.
+  uint64_t IndexReadsOfPrint() {
+    index::ResetReadCount();
+    Print();
+    return index::ReadCount();
+  }
+};
+
+TEST_F(SortedBillToTest, EachShipToFindsItsBillToWhereTheIndexLookUpFindsIt) {
+  using fixture::Entry;
+  const std::vector<Entry> shipTos{{"BBB01", 3}, {"BBB02", 4}};
+  const struct {
+    const char* name;
+    std::vector<Entry> overflow, main;
+    bool found;
+  } cases[] = {
+      {"in the main list", {}, {{"BBB", 2}, shipTos[0], shipTos[1]}, true},
+      {"in the overflow list", {{"BBB", 2}}, shipTos, true},
+      {"deleted", {}, {{"BBB", -2}, shipTos[0], shipTos[1]}, false},
+      {"deleted in the main list, live in the overflow list", {{"BBB", 2}}, {{"BBB", -2}, shipTos[0], shipTos[1]},
+       true},
+  };
+  Sorted(ListingSortOrder::kZip, 20);
+  for (const auto& k : cases) {
+    SCOPED_TRACE(k.name);
+    WriteCustomers(Set(2));
+    dir_.Put("ARINDEX.RND", fixture::IndexBytes(k.overflow, k.main));
+    const std::string beside = k.found ? "Customer BBB" : "";
+    EXPECT_EQ(BesideShipTos(Print()), (std::vector<std::string>{beside, beside}));
+    OpenFiles();
+    EXPECT_EQ(customers::FindBillTo("BBB").customer.has_value(), k.found);
+  }
+}
+
+TEST_F(SortedBillToTest, AZipOrderSearchesTheIndexOnceForEachBillTo) {
+  constexpr int kShipTos = 30;
+  WriteCustomers(Set(kShipTos));
+  const uint64_t walk = IndexReadsOfPrint();  // in bill-to order: the walk alone
+  OpenFiles();
+  index::ResetReadCount();
+  ASSERT_TRUE(customers::FindShipTo("BBB").Found());
+  const uint64_t search = index::ReadCount();
+  ASSERT_GT(search, 0u);
+  Sorted(ListingSortOrder::kZip, 20);
+  EXPECT_LE(IndexReadsOfPrint(), walk + search);
+  EXPECT_EQ(BesideShipTos(Print()), std::vector<std::string>(kShipTos, "Customer BBB"));
 }
 
 }  // namespace
