@@ -10,6 +10,7 @@
 #include "lib/records/counted_table.h"
 #include "lib/records/customers/customer_record.h"
 #include "lib/records/inventory/inventory_records.h"
+#include "lib/records/record_limits.h"
 #include "platform/files/dos_files.h"
 #include "platform/files/record_file.h"
 #include "tools/datagen/datagen.h"
@@ -21,7 +22,7 @@ using records::InventoryBucketRecord;
 using records::InventoryIndexEntry;
 using records::InventoryItemRecord;
 
-constexpr int kLastRecord = 32767;  // record numbers are stored in 2 bytes
+using records::kLastTwoByteRecord;  // record numbers and the index's counts are stored in 2 bytes
 const char* const kDefaultYear = "@960131960229960331960430960531960630960731960831960930961031961130961231";
 
 // A seeded number 0 .. n - 1 for draw `index` of stream `stream`.
@@ -51,9 +52,13 @@ DivisionItems MakeItems(const InventorySet& set, const std::string& division, in
   static const char* const kLines[] = {"HWD", "ELC", "PLB", "PNT", "TLS"};
   static const double kFactors[] = {0, 0.5, 1, 12};
   DivisionItems out;
-  const int n = std::clamp(set.itemsPerDivision, 0, kLastRecord - 1);
+  const int n = std::clamp(set.itemsPerDivision, 0, kLastTwoByteRecord - 1);
   const int overflow = std::clamp(set.overflowEntries, 0, std::min(n, 200));
   const int inSorted = n - overflow;
+  // The sorted list holds every item outside the overflow list; alternate
+  // codes take only the places its 2-byte count has left beside them.
+  const int alternatePlaces = kLastTwoByteRecord - inSorted;
+  int alternates = 0;
   for (int i = 0; i < n; ++i) {
     const uint64_t at = static_cast<uint64_t>(d) << 20 | static_cast<uint64_t>(i);
     InventoryItemRecord item;
@@ -86,7 +91,8 @@ DivisionItems MakeItems(const InventorySet& set, const std::string& division, in
       out.live.push_back(i);
     }
     (i < inSorted ? out.sorted : out.overflow).push_back(entry);
-    if (i % 9 == 4 && i < inSorted && out.sorted.size() < static_cast<size_t>(kLastRecord) - 1 && !item.IsDeleted()) {
+    if (i % 9 == 4 && i < inSorted && alternates < alternatePlaces && !item.IsDeleted()) {
+      ++alternates;
       item.AlternateCode = Fit(Number("AL", codeNumber), 12);
       out.sorted.push_back({item.AlternateCode, division, record});
     }

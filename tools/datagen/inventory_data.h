@@ -21,7 +21,10 @@ namespace hal::datagen {
 struct InventorySet {
   uint32_t seed = 1;
   std::vector<std::string> divisions = {"01", "02"};
-  int itemsPerDivision = 40;   // up to 32,766
+  // Up to 32,766. The sorted list's count is stored in 2 bytes, so near the
+  // largest sizes fewer items get an alternate code, and the count never
+  // wraps.
+  int itemsPerDivision = 40;
   int overflowEntries = 6;     // per division, up to 200
   int lines = 400;             // up to 250,000
   // The fiscal years ("@" + twelve period ends YYMMDD) the line dates fall

@@ -6,6 +6,9 @@
 #include <gtest/gtest.h>
 
 #include <set>
+#include <vector>
+
+#include "lib/index/index_walk.h"
 
 #include "lib/common/texts.h"
 #include "lib/records/customers/customer_files.h"
@@ -137,6 +140,57 @@ TEST(InventoryData, TheLargestFilesFitTheirRecordNumbers) {
   EXPECT_NE(ReadInventoryIndexEntry(index, false, 200).RecordNumber, 0);  // the list is full
   EXPECT_EQ(w.lines, 250000);
   EXPECT_EQ(OpenInventoryBucketFile(7, kLocation).Count(), 250000);
+}
+
+// At the largest item count, whatever the overflow list holds, the stored
+// counts name every entry on file and a walk of both lists merged, as the
+// reports make it, comes to every live item under its own code.
+TEST(InventoryData, TheLargestIndexIsWalkedWhole) {
+  for (const int overflow : {200, 6, 0}) {
+    SCOPED_TRACE(overflow);
+    CustomerDataDirectory dir;
+    InventorySet set;
+    set.divisions = {"01"};
+    set.itemsPerDivision = 32766;
+    set.overflowEntries = overflow;
+    set.lines = 0;
+    const WrittenInventory w = WriteInventory(set);
+    const std::vector<std::string>& codes = w.divisions[0].items;
+    ASSERT_EQ(codes.size(), 32766u);
+
+    DataFile index = OpenInventoryIndex(*DivisionSuffix::Of("01"), 5, kLocation);
+    DataFile items = OpenInventoryFile(*DivisionSuffix::Of("01"), 6, kLocation);
+    const InventoryIndexHeader stored = InventoryIndexHeader::Decode(index.Read(1));
+    EXPECT_EQ(stored.OverflowCount, overflow);
+    EXPECT_EQ(stored.SortedCount, index.Records().RecordCount() - 201);
+    const InventoryIndexHeader h = ReadInventoryIndexHeader(index);
+
+    std::vector<int> found(codes.size() + 2, 0);
+    bool fromMain = false, fromOverflow = false;
+    float mainPosition = 0, overflowPosition = 0;
+    int recordNumber = 0;
+    std::string key(kInventoryIndexKeyWidth, ' '), previous;
+    for (;;) {
+      IndexNextKey(kInventoryIndexKeyWidth, 0, -index.Number(), 1, 1, h.SortedCount, h.OverflowCount, fromMain,
+                   fromOverflow, mainPosition, overflowPosition, recordNumber, key);
+      if (recordNumber == 0 && key.empty()) break;
+      ASSERT_LT(previous, key);
+      previous = key;
+      if (recordNumber <= 0) continue;
+      const auto item = ReadInventoryItem(items, recordNumber);
+      ASSERT_TRUE(item) << recordNumber;
+      if (key.substr(0, kInventoryItemCodeWidth) == item->ItemCode) ++found[static_cast<size_t>(recordNumber)];
+    }
+    int live = 0;
+    std::vector<std::string> missed;  // live items the walk came to other than once
+    for (size_t i = 0; i < codes.size(); ++i) {
+      if (codes[i] == kDeletedItemCode) continue;
+      ++live;
+      if (found[i + 2] != 1) missed.push_back(codes[i]);
+    }
+    EXPECT_GT(live, 31000);
+    EXPECT_TRUE(missed.empty()) << missed.size() << " items, the first " << missed.front();
+  }
 }
 
 }  // namespace
