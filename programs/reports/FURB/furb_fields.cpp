@@ -104,21 +104,12 @@ struct CodeField {
   std::string* filter;
 };
 std::optional<std::string> AskCode(FurbFields& f, int field, const CodeField& c) {
-  reports::TableCodeAnswer answer;
+  reports::CodeFilter filter;
   const std::optional<std::string> key =
-      reports::AskTableCode(*f.form, field, {c.list, c.boxColumn, c.boxInside, c.codeWidth, Text(f, kClearForAll)},
-                            answer);
+      reports::AskCodeFilter(*f.form, field, {c.list, c.boxColumn, c.boxInside, c.codeWidth, Text(f, kClearForAll)},
+                             {Text(f, c.allMessage), Text(f, c.oneMessage), reports::NameTrim::kBoth}, filter);
   if (key && IsEsc(*key)) return key;
-  if (answer.place == 0) {
-    *c.filter = "><";
-    f.form->ShowAnswer(field, Text(f, c.allMessage));
-  } else {
-    const std::string& entry = (*c.list)[static_cast<size_t>(answer.place)];
-    const size_t width = static_cast<size_t>(c.codeWidth);
-    *c.filter = Fit(entry.substr(0, width), c.codeWidth);
-    const std::string name = runtime::Trim(entry.substr(std::min(width, entry.size())));
-    f.form->ShowAnswer(field, Text(f, c.oneMessage) + name + "'.");
-  }
+  *c.filter = filter.code;
   return key;
 }
 
