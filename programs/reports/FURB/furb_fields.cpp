@@ -49,31 +49,24 @@ reports::BillToFieldTexts BillToTexts(const FurbFields& f, int help) {
 }
 
 std::string AskFirstBillTo(FurbFields& f) {
-  ListingSelection& s = f.selection;
-  reports::BillToAnswer answer;
-  const std::string key = reports::AskBillTo(*f.form, kFirstBillTo, reports::RangeEnd::kFirst,
-                                             BillToTexts(f, kFirstBillToHelp), "", 1, 1, "", answer);
+  const std::string key = reports::AskFirstBillTo(*f.form, kFirstBillTo, BillToTexts(f, kFirstBillToHelp),
+                                                  Text(f, kStartWith), f.billTo);
   if (IsEsc(key)) return key;
-  s.firstBillTo = answer.code;
-  f.firstBillToTyped = answer.typed;
-  s.startMain = std::max(answer.mainPosition - 1, 0);
-  s.startOverflow = std::max(answer.overflowPosition - 1, 0);
-  f.form->ShowAnswer(kFirstBillTo, Text(f, kStartWith) + runtime::RTrim(answer.code) + "'.");
+  ListingSelection& s = f.selection;
+  s.firstBillTo = f.billTo.first;
+  s.startMain = f.billTo.walkStart.mainFirst;
+  s.startOverflow = f.billTo.walkStart.overflowFirst;
   return key;
 }
 
 std::string AskLastBillTo(FurbFields& f) {
-  ListingSelection& s = f.selection;
-  reports::BillToAnswer answer;
-  const std::string start = f.firstBillToTyped ? s.firstBillTo : "";
-  const std::string key =
-      reports::AskBillTo(*f.form, kLastBillTo, reports::RangeEnd::kLast, BillToTexts(f, kLastBillToHelp), start,
-                         s.startMain, s.startOverflow, s.firstBillTo, answer);
+  const std::string key = reports::AskLastBillTo(*f.form, kLastBillTo, BillToTexts(f, kLastBillToHelp),
+                                                 Text(f, kStopWith), f.indexCounts, f.billTo);
   if (IsEsc(key)) return key;
-  s.lastBillTo = answer.code;
-  s.endMain = std::min(answer.mainPosition + 1, f.indexCounts.sortedCount);
-  s.endOverflow = std::min(answer.overflowPosition + 1, f.indexCounts.overflowCount);
-  f.form->ShowAnswer(kLastBillTo, Text(f, kStopWith) + runtime::RTrim(answer.code) + "'.");
+  ListingSelection& s = f.selection;
+  s.lastBillTo = f.billTo.last;
+  s.endMain = f.billTo.endMain;
+  s.endOverflow = f.billTo.endOverflow;
   return key;
 }
 

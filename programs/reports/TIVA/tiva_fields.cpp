@@ -122,32 +122,24 @@ reports::BillToFieldTexts BillToTexts(const TivaFields& f, int help) {
 }
 
 std::string AskFirstBillTo(TivaFields& f) {
-  AgingSelection& s = f.selection;
-  reports::BillToAnswer answer;
-  const std::string key = reports::AskBillTo(*f.form, kFirstBillTo, reports::RangeEnd::kFirst,
-                                             BillToTexts(f, kFirstBillToHelp), "", 1, 1, "", answer);
+  const std::string key = reports::AskFirstBillTo(*f.form, kFirstBillTo, BillToTexts(f, kFirstBillToHelp),
+                                                  Text(f, kStartWith), f.billTo);
   if (IsEsc(key)) return key;
-  s.firstBillTo = answer.code;
-  f.firstBillToTyped = answer.typed;
-  s.walkStartMain = answer.walkStartAfter.mainFirst;
-  s.walkStartOverflow = answer.walkStartAfter.overflowFirst;
-  f.form->ShowAnswer(kFirstBillTo, Text(f, kStartWith) + runtime::RTrim(answer.code) + "'.");
+  AgingSelection& s = f.selection;
+  s.firstBillTo = f.billTo.first;
+  s.walkStartMain = f.billTo.walkStart.mainFirst;
+  s.walkStartOverflow = f.billTo.walkStart.overflowFirst;
   return key;
 }
 
 std::string AskLastBillTo(TivaFields& f) {
-  AgingSelection& s = f.selection;
-  reports::BillToAnswer answer;
-  const std::string start = f.firstBillToTyped ? s.firstBillTo : "";
-  const std::string key =
-      reports::AskBillTo(*f.form, kLastBillTo, reports::RangeEnd::kLast, BillToTexts(f, kLastBillToHelp), start,
-                         s.walkStartMain, s.walkStartOverflow, s.firstBillTo, answer);
+  const std::string key = reports::AskLastBillTo(*f.form, kLastBillTo, BillToTexts(f, kLastBillToHelp),
+                                                 Text(f, kStopWith), f.indexCounts, f.billTo);
   if (IsEsc(key)) return key;
-  const index::TwoListCounts counts = f.indexCounts;
-  s.lastBillTo = answer.code;
-  s.walkEndMain = std::min(answer.mainPosition + 1, counts.sortedCount);
-  s.walkEndOverflow = std::min(answer.overflowPosition + 1, counts.overflowCount);
-  f.form->ShowAnswer(kLastBillTo, Text(f, kStopWith) + runtime::RTrim(answer.code) + "'.");
+  AgingSelection& s = f.selection;
+  s.lastBillTo = f.billTo.last;
+  s.walkEndMain = f.billTo.endMain;
+  s.walkEndOverflow = f.billTo.endOverflow;
   return key;
 }
 
