@@ -106,39 +106,25 @@ std::optional<std::string> AskCode(FurbFields& f, int field, const CodeField& c)
   return key;
 }
 
-// An option field; `options[i]` the member value and message of ordinal i + 1.
-struct Option {
-  const char* value;
-  int message;
-};
+// An option field; `messages[i]` the confirmation of ordinal i + 1, which
+// comes back in `chosen`.
 std::string AskOptionField(FurbFields& f, int field, const std::string& start, bool blankAllowed,
-                           const std::vector<Option>& options, int& chosen, const Option& blank = {"", 0}) {
-  for (;;) {
-    int ordinal = -1;
-    const std::string key = reports::AskOption(*f.form, field, start, blankAllowed, ordinal);
-    if (IsEsc(key)) return key;
-    const Option* option = ordinal == 0 ? &blank
-                           : ordinal <= static_cast<int>(options.size())
-                               ? &options[static_cast<size_t>(ordinal - 1)]
-                               : nullptr;
-    if (!option) {
-      screen::Beep();  // an option of the prompt that the field does not know
-      continue;
-    }
-    chosen = ordinal;
-    f.form->ShowAnswer(field, Text(f, option->message));
-    return key;
-  }
+                           const std::vector<int>& messages, int& chosen, int blankMessage = 0) {
+  std::vector<std::string> confirmations;
+  for (int message : messages) confirmations.push_back(Text(f, message));
+  return reports::AskConfirmedOption(*f.form, field, start, blankAllowed, confirmations, Text(f, blankMessage),
+                                     chosen);
 }
 
 std::string AskCurrency(FurbFields& f) {
   ParameterScreen::ShowHelp(Text(f, kClearForAll));
   // The third option is pounds sterling, stored as "B".
-  static const std::vector<Option> options = {{"U", kUsFunds}, {"C", kCanadianFunds}, {"B", kPoundsSterling}};
+  static const char* const codes[] = {"><", "U", "C", "B"};
   int chosen = 0;
-  const std::string key = AskOptionField(f, kCurrency, "", true, options, chosen, {"><", kAllCurrencies});
+  const std::string key =
+      AskOptionField(f, kCurrency, "", true, {kUsFunds, kCanadianFunds, kPoundsSterling}, chosen, kAllCurrencies);
   if (IsEsc(key)) return key;
-  f.selection.currencyFilter = chosen == 0 ? "><" : options[static_cast<size_t>(chosen - 1)].value;
+  f.selection.currencyFilter = codes[chosen];
   return key;
 }
 
@@ -180,7 +166,7 @@ std::string AskMonths(FurbFields& f, int field, const MonthsField& m) {
 
 std::string AskListingStyle(FurbFields& f) {
   int chosen = 0;
-  const std::string key = AskOptionField(f, kListingStyle, "D", false, {{"D", kDetailed}, {"S", kSummarized}}, chosen);
+  const std::string key = AskOptionField(f, kListingStyle, "D", false, {kDetailed, kSummarized}, chosen);
   if (IsEsc(key)) return key;
   f.selection.summarizedListing = chosen == 2;
   return key;

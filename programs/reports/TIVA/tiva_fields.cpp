@@ -50,29 +50,21 @@ std::string OptionLetter(const TivaFields& f, int field, int n) {
                                                                     : std::string();
 }
 
-// An option field; `texts[i]` the member value and message of ordinal i + 1.
+// An option field; `options[i]` the member value and message of ordinal i + 1.
 struct Option {
   const char* value;
   int message;
 };
 std::string AskOptionField(TivaFields& f, int field, const std::string& start, bool blankAllowed,
                            const std::vector<Option>& options, std::string& member, const Option& blank = {"", 0}) {
-  int ordinal = -1;
-  for (;;) {
-    const std::string key = reports::AskOption(*f.form, field, start, blankAllowed, ordinal);
-    if (IsEsc(key)) return key;
-    const Option* chosen = ordinal == 0 ? &blank
-                           : ordinal <= static_cast<int>(options.size())
-                               ? &options[static_cast<size_t>(ordinal - 1)]
-                               : nullptr;
-    if (!chosen) {
-      screen::Beep();  // an option of the prompt that the field does not know
-      continue;
-    }
-    member = chosen->value;
-    f.form->ShowAnswer(field, Text(f, chosen->message));
-    return key;
-  }
+  std::vector<std::string> confirmations;
+  for (const Option& o : options) confirmations.push_back(Text(f, o.message));
+  int ordinal = 0;
+  const std::string key =
+      reports::AskConfirmedOption(*f.form, field, start, blankAllowed, confirmations, Text(f, blank.message), ordinal);
+  if (IsEsc(key)) return key;
+  member = ordinal == 0 ? blank.value : options[static_cast<size_t>(ordinal - 1)].value;
+  return key;
 }
 
 std::string AskAgingMethod(TivaFields& f) {
