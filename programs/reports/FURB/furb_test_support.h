@@ -10,30 +10,17 @@
 
 #include "lib/common/shared_common.h"
 #include "lib/records/customers/customer_files_fixture.h"
-#include "platform/core/bytes.h"
 #include "platform/keyboard/keyboard.h"
 #include "platform/keyboard/keycodes.h"
 #include "platform/keyboard/observed_keys.h"
 #include "platform/screen/screen.h"
+#include "programs/reports/frame/code_table_test_files.h"
 
 namespace hal::furb::testing {
 
-inline std::string Padded(std::string text, size_t width) {
-  text.resize(width, ' ');
-  return text;
-}
-
-// A counted table's bytes: the header counting `count`, then the rows.
-inline std::string TableBytes(int count, const std::vector<std::string>& rows, size_t length) {
-  std::string file;
-  bytes::PutI16(file, 0, count);
-  file.resize(length, ' ');
-  for (const std::string& row : rows) file += Padded(row, length);
-  return file;
-}
-inline std::string Table(const std::vector<std::string>& rows, size_t length) {
-  return TableBytes(static_cast<int>(rows.size()), rows, length);
-}
+using reports::testing::Padded;
+using reports::testing::Table;
+using reports::testing::TableBytes;
 
 // The keys; each notes the whole screen just before the program gets it.
 struct Keys {
