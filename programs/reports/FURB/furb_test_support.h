@@ -3,7 +3,6 @@
 // with customers and their index.
 #pragma once
 
-#include <algorithm>
 #include <initializer_list>
 #include <string>
 #include <vector>
@@ -12,9 +11,8 @@
 #include "lib/records/customers/customer_files_fixture.h"
 #include "platform/keyboard/keyboard.h"
 #include "platform/keyboard/keycodes.h"
-#include "platform/keyboard/observed_keys.h"
-#include "platform/screen/screen.h"
 #include "programs/reports/frame/code_table_test_files.h"
+#include "programs/reports/frame/noting_keys_test_support.h"
 
 namespace hal::furb::testing {
 
@@ -23,36 +21,7 @@ using reports::testing::Table;
 using reports::testing::TableBytes;
 
 // The keys; each notes the whole screen just before the program gets it.
-struct Keys {
-  void Add(const std::vector<std::string>& keys) {
-    for (const std::string& key : keys)
-      source.Key(key, [this] {
-        std::string rows;
-        for (int r = 1; r <= 25; ++r) rows += screen::RowText(r) + "\n";
-        shown.push_back(rows);
-      });
-  }
-  bool Saw(const std::string& text) const {
-    return std::any_of(shown.begin(), shown.end(),
-                       [&](const std::string& rows) { return rows.find(text) != std::string::npos; });
-  }
-  // The script, and no key waiting for a look that does not wait once it
-  // has run out (the listing's Escape check).
-  struct Source : keyboard::KeySource {
-    std::optional<std::string> Poll(int waitMs) override {
-      if (script.Left() == 0 && waitMs == keyboard::kPollKeyWaitMs) return std::nullopt;
-      return script.Poll(waitMs);
-    }
-    size_t Left() const { return script.Left(); }
-    Source& Key(const std::string& key, std::function<void()> before = {}) {
-      script.Key(key, std::move(before));
-      return *this;
-    }
-    keyboard::ObservedKeys script;
-  };
-  Source source;
-  std::vector<std::string> shown;
-};
+using Keys = reports::testing::NotingKeys<>;
 
 // A typed answer ended with Enter; "" is Enter alone.
 inline std::vector<std::string> Typed(const std::string& text) {
