@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "lib/records/customers/customer_files_fixture.h"
+#include "programs/reports/frame/report_e2e_checks.h"
 #include "tools/e2e/installation.h"
 #include "tools/e2e/tmux_session.h"
 
@@ -65,10 +66,7 @@ TEST(FurbEndToEnd, FromMenuThroughTheFieldsIntoTheColumnChooserAndBack) {
   ASSERT_TRUE(s.WaitFor("Customer master listing")) << s.ScreenText();
   s.SendKeys("Escape");
   EXPECT_TRUE(s.WaitForExit());
-  const std::string record = e2e::Installation::ReadFile(inst.dir() / "record.txt");
-  const auto back = record.rfind("Program=MENU0702\n");
-  ASSERT_NE(back, std::string::npos) << record;
-  EXPECT_NE(record.find("CallerCode=FURB0702\n", back), std::string::npos) << record;
+  reports::testing::ExpectBackAtMenuFrom(inst, "FURB0702");
 }
 
 TEST(FurbEndToEnd, ARefusedUserIsSentToHaldorenWithoutTheBlock) {
@@ -80,10 +78,7 @@ TEST(FurbEndToEnd, ARefusedUserIsSentToHaldorenWithoutTheBlock) {
   ASSERT_TRUE(s.WaitFor("Customer master listing")) << s.ScreenText();
   s.SendKeys("Escape");
   EXPECT_TRUE(s.WaitForExit());
-  const std::string record = e2e::Installation::ReadFile(inst.dir() / "record.txt");
-  const auto second = record.find("Program=HALDOREN\n", 1);
-  ASSERT_NE(second, std::string::npos) << record;
-  EXPECT_EQ(record.substr(second, 34), "Program=HALDOREN\nBlock=none\n\nProgr") << record;
+  reports::testing::ExpectHaldorenStartedWithoutTheBlock(inst);
 }
 
 }  // namespace

@@ -49,31 +49,24 @@ reports::BillToFieldTexts BillToTexts(const FurbFields& f, int help) {
 }
 
 std::string AskFirstBillTo(FurbFields& f) {
-  ListingSelection& s = f.selection;
-  reports::BillToAnswer answer;
-  const std::string key = reports::AskBillTo(*f.form, kFirstBillTo, reports::RangeEnd::kFirst,
-                                             BillToTexts(f, kFirstBillToHelp), "", 1, 1, "", answer);
+  const std::string key = reports::AskFirstBillTo(*f.form, kFirstBillTo, BillToTexts(f, kFirstBillToHelp),
+                                                  Text(f, kStartWith), f.billTo);
   if (IsEsc(key)) return key;
-  s.firstBillTo = answer.code;
-  f.firstBillToTyped = answer.typed;
-  s.startMain = std::max(answer.mainPosition - 1, 0);
-  s.startOverflow = std::max(answer.overflowPosition - 1, 0);
-  f.form->ShowAnswer(kFirstBillTo, Text(f, kStartWith) + runtime::RTrim(answer.code) + "'.");
+  ListingSelection& s = f.selection;
+  s.firstBillTo = f.billTo.first;
+  s.startMain = f.billTo.walkStart.mainFirst;
+  s.startOverflow = f.billTo.walkStart.overflowFirst;
   return key;
 }
 
 std::string AskLastBillTo(FurbFields& f) {
-  ListingSelection& s = f.selection;
-  reports::BillToAnswer answer;
-  const std::string start = f.firstBillToTyped ? s.firstBillTo : "";
-  const std::string key =
-      reports::AskBillTo(*f.form, kLastBillTo, reports::RangeEnd::kLast, BillToTexts(f, kLastBillToHelp), start,
-                         s.startMain, s.startOverflow, s.firstBillTo, answer);
+  const std::string key = reports::AskLastBillTo(*f.form, kLastBillTo, BillToTexts(f, kLastBillToHelp),
+                                                 Text(f, kStopWith), f.indexCounts, f.billTo);
   if (IsEsc(key)) return key;
-  s.lastBillTo = answer.code;
-  s.endMain = std::min(answer.mainPosition + 1, f.indexCounts.sortedCount);
-  s.endOverflow = std::min(answer.overflowPosition + 1, f.indexCounts.overflowCount);
-  f.form->ShowAnswer(kLastBillTo, Text(f, kStopWith) + runtime::RTrim(answer.code) + "'.");
+  ListingSelection& s = f.selection;
+  s.lastBillTo = f.billTo.last;
+  s.endMain = f.billTo.endMain;
+  s.endOverflow = f.billTo.endOverflow;
   return key;
 }
 
@@ -104,57 +97,34 @@ struct CodeField {
   std::string* filter;
 };
 std::optional<std::string> AskCode(FurbFields& f, int field, const CodeField& c) {
-  reports::TableCodeAnswer answer;
+  reports::CodeFilter filter;
   const std::optional<std::string> key =
-      reports::AskTableCode(*f.form, field, {c.list, c.boxColumn, c.boxInside, c.codeWidth, Text(f, kClearForAll)},
-                            answer);
+      reports::AskCodeFilter(*f.form, field, {c.list, c.boxColumn, c.boxInside, c.codeWidth, Text(f, kClearForAll)},
+                             {Text(f, c.allMessage), Text(f, c.oneMessage), reports::NameTrim::kBoth}, filter);
   if (key && IsEsc(*key)) return key;
-  if (answer.place == 0) {
-    *c.filter = "><";
-    f.form->ShowAnswer(field, Text(f, c.allMessage));
-  } else {
-    const std::string& entry = (*c.list)[static_cast<size_t>(answer.place)];
-    const size_t width = static_cast<size_t>(c.codeWidth);
-    *c.filter = Fit(entry.substr(0, width), c.codeWidth);
-    const std::string name = runtime::Trim(entry.substr(std::min(width, entry.size())));
-    f.form->ShowAnswer(field, Text(f, c.oneMessage) + name + "'.");
-  }
+  *c.filter = filter.code;
   return key;
 }
 
-// An option field; `options[i]` the member value and message of ordinal i + 1.
-struct Option {
-  const char* value;
-  int message;
-};
+// An option field; `messages[i]` the confirmation of ordinal i + 1, which
+// comes back in `chosen`.
 std::string AskOptionField(FurbFields& f, int field, const std::string& start, bool blankAllowed,
-                           const std::vector<Option>& options, int& chosen, const Option& blank = {"", 0}) {
-  for (;;) {
-    int ordinal = -1;
-    const std::string key = reports::AskOption(*f.form, field, start, blankAllowed, ordinal);
-    if (IsEsc(key)) return key;
-    const Option* option = ordinal == 0 ? &blank
-                           : ordinal <= static_cast<int>(options.size())
-                               ? &options[static_cast<size_t>(ordinal - 1)]
-                               : nullptr;
-    if (!option) {
-      screen::Beep();  // an option of the prompt that the field does not know
-      continue;
-    }
-    chosen = ordinal;
-    f.form->ShowAnswer(field, Text(f, option->message));
-    return key;
-  }
+                           const std::vector<int>& messages, int& chosen, int blankMessage = 0) {
+  std::vector<std::string> confirmations;
+  for (int message : messages) confirmations.push_back(Text(f, message));
+  return reports::AskConfirmedOption(*f.form, field, start, blankAllowed, confirmations, Text(f, blankMessage),
+                                     chosen);
 }
 
 std::string AskCurrency(FurbFields& f) {
   ParameterScreen::ShowHelp(Text(f, kClearForAll));
   // The third option is pounds sterling, stored as "B".
-  static const std::vector<Option> options = {{"U", kUsFunds}, {"C", kCanadianFunds}, {"B", kPoundsSterling}};
+  static const char* const codes[] = {"><", "U", "C", "B"};
   int chosen = 0;
-  const std::string key = AskOptionField(f, kCurrency, "", true, options, chosen, {"><", kAllCurrencies});
+  const std::string key =
+      AskOptionField(f, kCurrency, "", true, {kUsFunds, kCanadianFunds, kPoundsSterling}, chosen, kAllCurrencies);
   if (IsEsc(key)) return key;
-  f.selection.currencyFilter = chosen == 0 ? "><" : options[static_cast<size_t>(chosen - 1)].value;
+  f.selection.currencyFilter = codes[chosen];
   return key;
 }
 
@@ -196,7 +166,7 @@ std::string AskMonths(FurbFields& f, int field, const MonthsField& m) {
 
 std::string AskListingStyle(FurbFields& f) {
   int chosen = 0;
-  const std::string key = AskOptionField(f, kListingStyle, "D", false, {{"D", kDetailed}, {"S", kSummarized}}, chosen);
+  const std::string key = AskOptionField(f, kListingStyle, "D", false, {kDetailed, kSummarized}, chosen);
   if (IsEsc(key)) return key;
   f.selection.summarizedListing = chosen == 2;
   return key;

@@ -8,6 +8,7 @@
 
 #include "lib/index/index_entry.h"
 #include "programs/reports/FURB/listing_selection.h"
+#include "programs/reports/frame/bill_to_field.h"
 #include "programs/reports/frame/catalogue_tables.h"
 #include "programs/reports/frame/code_table_lists.h"
 #include "programs/reports/frame/parameter_fields.h"
@@ -22,7 +23,7 @@ struct FurbFields {
   reports::CodeTableLists lists;
   index::TwoListCounts indexCounts;  // of the customer index, read at start-up
   ListingSelection selection;
-  bool firstBillToTyped = false;     // field 2 then starts from field 1's code
+  reports::BillToRange billTo;       // fields 1 and 2
 };
 
 // Field `field` (1-11): the key that ended it, or nullopt when it took no

@@ -55,7 +55,7 @@ void RunFurb(const catalogue::Catalogue& catalogue) {
   screen::SetCursorVisible(false);
 
   reports::ParameterScreen form(tables);
-  FurbFields f{&tables, &form, {}, {}, {}, false};
+  FurbFields f{&tables, &form, {}, {}, {}, {}};
   reports::LoadCodeTableLists(values.codeTables, f.lists);
   run.lists = f.lists;
 

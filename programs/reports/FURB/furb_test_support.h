@@ -3,69 +3,25 @@
 // with customers and their index.
 #pragma once
 
-#include <algorithm>
 #include <initializer_list>
 #include <string>
 #include <vector>
 
 #include "lib/common/shared_common.h"
 #include "lib/records/customers/customer_files_fixture.h"
-#include "platform/core/bytes.h"
 #include "platform/keyboard/keyboard.h"
 #include "platform/keyboard/keycodes.h"
-#include "platform/keyboard/observed_keys.h"
-#include "platform/screen/screen.h"
+#include "programs/reports/frame/code_table_test_files.h"
+#include "programs/reports/frame/noting_keys_test_support.h"
 
 namespace hal::furb::testing {
 
-inline std::string Padded(std::string text, size_t width) {
-  text.resize(width, ' ');
-  return text;
-}
-
-// A counted table's bytes: the header counting `count`, then the rows.
-inline std::string TableBytes(int count, const std::vector<std::string>& rows, size_t length) {
-  std::string file;
-  bytes::PutI16(file, 0, count);
-  file.resize(length, ' ');
-  for (const std::string& row : rows) file += Padded(row, length);
-  return file;
-}
-inline std::string Table(const std::vector<std::string>& rows, size_t length) {
-  return TableBytes(static_cast<int>(rows.size()), rows, length);
-}
+using reports::testing::Padded;
+using reports::testing::Table;
+using reports::testing::TableBytes;
 
 // The keys; each notes the whole screen just before the program gets it.
-struct Keys {
-  void Add(const std::vector<std::string>& keys) {
-    for (const std::string& key : keys)
-      source.Key(key, [this] {
-        std::string rows;
-        for (int r = 1; r <= 25; ++r) rows += screen::RowText(r) + "\n";
-        shown.push_back(rows);
-      });
-  }
-  bool Saw(const std::string& text) const {
-    return std::any_of(shown.begin(), shown.end(),
-                       [&](const std::string& rows) { return rows.find(text) != std::string::npos; });
-  }
-  // The script, and no key waiting for a look that does not wait once it
-  // has run out (the listing's Escape check).
-  struct Source : keyboard::KeySource {
-    std::optional<std::string> Poll(int waitMs) override {
-      if (script.Left() == 0 && waitMs == keyboard::kPollKeyWaitMs) return std::nullopt;
-      return script.Poll(waitMs);
-    }
-    size_t Left() const { return script.Left(); }
-    Source& Key(const std::string& key, std::function<void()> before = {}) {
-      script.Key(key, std::move(before));
-      return *this;
-    }
-    keyboard::ObservedKeys script;
-  };
-  Source source;
-  std::vector<std::string> shown;
-};
+using Keys = reports::testing::NotingKeys<>;
 
 // A typed answer ended with Enter; "" is Enter alone.
 inline std::vector<std::string> Typed(const std::string& text) {

@@ -11,6 +11,7 @@
 #include "platform/files/dos_names.h"
 #include "platform/files/file_numbers.h"
 #include "tools/datagen/receivables_data.h"
+#include "programs/reports/frame/report_e2e_checks.h"
 #include "tools/e2e/installation.h"
 #include "tools/e2e/tmux_session.h"
 
@@ -65,10 +66,7 @@ TEST(TivaEndToEnd, FromMenuThroughTheFifteenFieldsAndBack) {
   s.SendKeys("Escape");
   EXPECT_TRUE(s.WaitForExit());
   EXPECT_TRUE(NoWorkFileLeft(inst));
-  const std::string record = e2e::Installation::ReadFile(inst.dir() / "record.txt");
-  const auto back = record.rfind("Program=MENU0702\n");
-  ASSERT_NE(back, std::string::npos) << record;
-  EXPECT_NE(record.find("CallerCode=TIVA0702\n", back), std::string::npos) << record;
+  reports::testing::ExpectBackAtMenuFrom(inst, "TIVA0702");
 }
 
 TEST(TivaEndToEnd, ARefusedUserIsSentToHaldorenWithoutTheBlock) {
@@ -81,10 +79,7 @@ TEST(TivaEndToEnd, ARefusedUserIsSentToHaldorenWithoutTheBlock) {
   s.SendKeys("Escape");
   EXPECT_TRUE(s.WaitForExit());
   EXPECT_TRUE(NoWorkFileLeft(inst));
-  const std::string record = e2e::Installation::ReadFile(inst.dir() / "record.txt");
-  const auto second = record.find("Program=HALDOREN\n", 1);
-  ASSERT_NE(second, std::string::npos) << record;
-  EXPECT_EQ(record.substr(second, 34), "Program=HALDOREN\nBlock=none\n\nProgr") << record;
+  reports::testing::ExpectHaldorenStartedWithoutTheBlock(inst);
 }
 
 // The generated set of 60 customers, every field answered with Enter, the
@@ -137,10 +132,7 @@ TEST(TivaEndToEnd, TheReportOfAGeneratedSetOnAPrinterPort) {
       e2e::Installation::ReadFile(fs::path(HAL_SOURCE_DIR) / "programs/reports/TIVA/golden/generated_60.txt");
   EXPECT_EQ(printed, golden);
   if (printed != golden) std::ofstream(fs::path(::testing::TempDir()) / "tiva_generated_60.txt") << printed;
-  const std::string record = e2e::Installation::ReadFile(inst.dir() / "record.txt");
-  const auto back = record.rfind("Program=MENU0702\n");
-  ASSERT_NE(back, std::string::npos) << record;
-  EXPECT_NE(record.find("CallerCode=TIVA0702\n", back), std::string::npos) << record;
+  reports::testing::ExpectBackAtMenuFrom(inst, "TIVA0702");
 }
 
 }  // namespace

@@ -1,11 +1,12 @@
 #include "programs/reports/TIVA/tiva_fields.h"
 
+#include <algorithm>
+
 #include "lib/common/catalogue_items.h"
 #include "lib/common/dates_times.h"
 #include "lib/common/shared_common.h"
 #include "lib/common/texts.h"
 #include "lib/dates/edit_date_field.h"
-#include "lib/input/array_lookup_field.h"
 #include "lib/input/edit_field.h"
 #include "lib/screen_io/messages.h"
 #include "platform/runtime/conversions.h"
@@ -13,6 +14,7 @@
 #include "platform/runtime/string_functions.h"
 #include "platform/screen/screen.h"
 #include "programs/reports/frame/bill_to_field.h"
+#include "programs/reports/frame/table_code_field.h"
 
 namespace hal::tiva {
 
@@ -34,7 +36,6 @@ enum Field {
   kTerm, kSalesrep, kCurrency, kAgeByDate, kLimit1, kLimit2, kLimit3,
 };
 
-constexpr int kBoxRow = 23;
 constexpr int kLimitRows[] = {19, 20, 21};
 
 const std::string& Text(const TivaFields& f, int n) { return f.tables->Message(n); }
@@ -49,29 +50,21 @@ std::string OptionLetter(const TivaFields& f, int field, int n) {
                                                                     : std::string();
 }
 
-// An option field; `texts[i]` the member value and message of ordinal i + 1.
+// An option field; `options[i]` the member value and message of ordinal i + 1.
 struct Option {
   const char* value;
   int message;
 };
 std::string AskOptionField(TivaFields& f, int field, const std::string& start, bool blankAllowed,
                            const std::vector<Option>& options, std::string& member, const Option& blank = {"", 0}) {
-  int ordinal = -1;
-  for (;;) {
-    const std::string key = reports::AskOption(*f.form, field, start, blankAllowed, ordinal);
-    if (IsEsc(key)) return key;
-    const Option* chosen = ordinal == 0 ? &blank
-                           : ordinal <= static_cast<int>(options.size())
-                               ? &options[static_cast<size_t>(ordinal - 1)]
-                               : nullptr;
-    if (!chosen) {
-      screen::Beep();  // an option of the prompt that the field does not know
-      continue;
-    }
-    member = chosen->value;
-    f.form->ShowAnswer(field, Text(f, chosen->message));
-    return key;
-  }
+  std::vector<std::string> confirmations;
+  for (const Option& o : options) confirmations.push_back(Text(f, o.message));
+  int ordinal = 0;
+  const std::string key =
+      reports::AskConfirmedOption(*f.form, field, start, blankAllowed, confirmations, Text(f, blank.message), ordinal);
+  if (IsEsc(key)) return key;
+  member = ordinal == 0 ? blank.value : options[static_cast<size_t>(ordinal - 1)].value;
+  return key;
 }
 
 std::string AskAgingMethod(TivaFields& f) {
@@ -85,60 +78,21 @@ std::string AskAgingMethod(TivaFields& f) {
   return key;
 }
 
-// The name box on row 23 and the lookup over an in-memory table; a blank
-// answer gives "".
-struct TableLookup {
-  int boxColumn;
-  int boxInside;
-  int codeWidth;
-};
-std::string AskFromTable(TivaFields& f, int field, const std::vector<std::string>& table, const TableLookup& look,
-                         std::string& code, int& place) {
-  ParameterScreen::ShowHelp(Text(f, kClearForAll));
-  for (;;) {
-    screen::PrintAt(kBoxRow, look.boxColumn, "[" + std::string(static_cast<size_t>(look.boxInside), ' ') + "]");
-    bool found = false;
-    float position = 0;
-    std::string key;
-    std::string text;
-    ArrayLookupField(table, static_cast<int>(table.size()) - 1, kBoxRow, look.boxColumn + 1, f.form->ScreenRow(field),
-                     f.form->AnswerColumn(field), look.codeWidth, look.codeWidth, true, false, true, found, position,
-                     key, text);
-    screen::PrintAt(kBoxRow, look.boxColumn, std::string(static_cast<size_t>(look.boxInside + 2), ' '));
-    if (IsEsc(key)) return key;
-    if (runtime::IsBlank(text)) {
-      code.clear();
-      return key;
-    }
-    if (found && position >= 1) {
-      code = Fit(text, look.codeWidth);
-      place = static_cast<int>(position);
-      return key;
-    }
-    screen::Beep();
-  }
-}
-
 std::optional<std::string> AskDivision(TivaFields& f) {
   AgingSelection& s = f.selection;
-  if (f.divisions.size() == 2) {
-    s.divisionFilter = f.divisions[1].substr(0, 2);
-    s.divisionName = runtime::RTrim(f.divisions[1].substr(2, 29));
-    f.form->ShowAnswer(kDivision, Text(f, kOneDivision) + s.divisionFilter + "'.");
-    return std::nullopt;
-  }
-  std::string code;
-  int place = 0;
-  const std::string key = AskFromTable(f, kDivision, f.divisions, {25, 29, 2}, code, place);
-  if (IsEsc(key)) return key;
-  if (code.empty()) {
+  reports::TableCodeAnswer answer;
+  const std::optional<std::string> key =
+      reports::AskTableCode(*f.form, kDivision, {&f.divisions, 25, 29, 2, Text(f, kClearForAll)}, answer);
+  if (key && IsEsc(*key)) return key;
+  if (answer.place == 0) {
     s.divisionFilter = "><";
     s.divisionName = "All";
     f.form->ShowAnswer(kDivision, Text(f, kAllDivisions));
   } else {
-    s.divisionFilter = code;
-    s.divisionName = runtime::RTrim(f.divisions[static_cast<size_t>(place)].substr(2, 29));
-    f.form->ShowAnswer(kDivision, Text(f, kOneDivision) + code + "'.");
+    const std::string& entry = f.divisions[static_cast<size_t>(answer.place)];
+    s.divisionFilter = entry.substr(0, 2);
+    s.divisionName = runtime::RTrim(entry.substr(std::min<size_t>(2, entry.size()), 29));
+    f.form->ShowAnswer(kDivision, Text(f, kOneDivision) + s.divisionFilter + "'.");
   }
   return key;
 }
@@ -160,32 +114,24 @@ reports::BillToFieldTexts BillToTexts(const TivaFields& f, int help) {
 }
 
 std::string AskFirstBillTo(TivaFields& f) {
-  AgingSelection& s = f.selection;
-  reports::BillToAnswer answer;
-  const std::string key = reports::AskBillTo(*f.form, kFirstBillTo, reports::RangeEnd::kFirst,
-                                             BillToTexts(f, kFirstBillToHelp), "", 1, 1, "", answer);
+  const std::string key = reports::AskFirstBillTo(*f.form, kFirstBillTo, BillToTexts(f, kFirstBillToHelp),
+                                                  Text(f, kStartWith), f.billTo);
   if (IsEsc(key)) return key;
-  s.firstBillTo = answer.code;
-  f.firstBillToTyped = answer.typed;
-  s.walkStartMain = answer.walkStartAfter.mainFirst;
-  s.walkStartOverflow = answer.walkStartAfter.overflowFirst;
-  f.form->ShowAnswer(kFirstBillTo, Text(f, kStartWith) + runtime::RTrim(answer.code) + "'.");
+  AgingSelection& s = f.selection;
+  s.firstBillTo = f.billTo.first;
+  s.walkStartMain = f.billTo.walkStart.mainFirst;
+  s.walkStartOverflow = f.billTo.walkStart.overflowFirst;
   return key;
 }
 
 std::string AskLastBillTo(TivaFields& f) {
-  AgingSelection& s = f.selection;
-  reports::BillToAnswer answer;
-  const std::string start = f.firstBillToTyped ? s.firstBillTo : "";
-  const std::string key =
-      reports::AskBillTo(*f.form, kLastBillTo, reports::RangeEnd::kLast, BillToTexts(f, kLastBillToHelp), start,
-                         s.walkStartMain, s.walkStartOverflow, s.firstBillTo, answer);
+  const std::string key = reports::AskLastBillTo(*f.form, kLastBillTo, BillToTexts(f, kLastBillToHelp),
+                                                 Text(f, kStopWith), f.indexCounts, f.billTo);
   if (IsEsc(key)) return key;
-  const index::TwoListCounts counts = f.indexCounts;
-  s.lastBillTo = answer.code;
-  s.walkEndMain = std::min(answer.mainPosition + 1, counts.sortedCount);
-  s.walkEndOverflow = std::min(answer.overflowPosition + 1, counts.overflowCount);
-  f.form->ShowAnswer(kLastBillTo, Text(f, kStopWith) + runtime::RTrim(answer.code) + "'.");
+  AgingSelection& s = f.selection;
+  s.lastBillTo = f.billTo.last;
+  s.walkEndMain = f.billTo.endMain;
+  s.walkEndOverflow = f.billTo.endOverflow;
   return key;
 }
 
@@ -211,34 +157,19 @@ std::string AskTerritory(TivaFields& f) {
 // Fields 8, 9 and 10: a type, a term or a salesrep from its table.
 struct CodeField {
   const std::vector<std::string>* table;
-  TableLookup look;
+  int boxColumn, boxInside, codeWidth;
   int allMessage, oneMessage;
   std::string* filter;
   std::string* name;
 };
 std::optional<std::string> AskCode(TivaFields& f, int field, const CodeField& c) {
-  const std::vector<std::string>& table = *c.table;
-  const size_t width = static_cast<size_t>(c.look.codeWidth);
-  auto take = [&](size_t place) {
-    *c.filter = table[place].substr(0, width);
-    *c.name = runtime::RTrim(table[place].substr(std::min(width, table[place].size())));
-    f.form->ShowAnswer(field, Text(f, c.oneMessage) + *c.name + "'.");
-  };
-  if (table.size() == 2) {
-    take(1);
-    return std::nullopt;
-  }
-  std::string code;
-  int place = 0;
-  const std::string key = AskFromTable(f, field, table, c.look, code, place);
-  if (IsEsc(key)) return key;
-  if (code.empty()) {
-    *c.filter = "><";
-    c.name->clear();
-    f.form->ShowAnswer(field, Text(f, c.allMessage));
-  } else {
-    take(static_cast<size_t>(place));
-  }
+  reports::CodeFilter filter;
+  const std::optional<std::string> key =
+      reports::AskCodeFilter(*f.form, field, {c.table, c.boxColumn, c.boxInside, c.codeWidth, Text(f, kClearForAll)},
+                             {Text(f, c.allMessage), Text(f, c.oneMessage), reports::NameTrim::kTrailing}, filter);
+  if (key && IsEsc(*key)) return key;
+  *c.filter = filter.code;
+  *c.name = filter.name;
   return key;
 }
 
@@ -299,12 +230,12 @@ std::optional<std::string> AskField(TivaFields& f, int field) {
     case kLastBillTo: return AskLastBillTo(f);
     case kTerritory: return AskTerritory(f);
     case kType:
-      return AskCode(f, field, {&f.lists.types, {34, 12, 2}, kAllTypes, kOneType, &s.typeFilter, &s.typeName});
+      return AskCode(f, field, {&f.lists.types, 34, 12, 2, kAllTypes, kOneType, &s.typeFilter, &s.typeName});
     case kTerm:
-      return AskCode(f, field, {&f.lists.terms, {34, 12, 2}, kAllTerms, kOneTerm, &s.termsFilter, &s.termsName});
+      return AskCode(f, field, {&f.lists.terms, 34, 12, 2, kAllTerms, kOneTerm, &s.termsFilter, &s.termsName});
     case kSalesrep:
       return AskCode(f, field,
-                     {&f.lists.salesreps, {27, 25, 3}, kAllSalesreps, kOneSalesrep, &s.salesrepFilter, &s.salesrepName});
+                     {&f.lists.salesreps, 27, 25, 3, kAllSalesreps, kOneSalesrep, &s.salesrepFilter, &s.salesrepName});
     case kCurrency: return AskCurrency(f);
     case kAgeByDate: return AskAgeByDate(f);
     case kLimit1:

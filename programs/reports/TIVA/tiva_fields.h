@@ -9,6 +9,7 @@
 
 #include "lib/index/index_entry.h"
 #include "programs/reports/TIVA/aging_selection.h"
+#include "programs/reports/frame/bill_to_field.h"
 #include "programs/reports/frame/catalogue_tables.h"
 #include "programs/reports/frame/code_table_lists.h"
 #include "programs/reports/frame/parameter_fields.h"
@@ -24,7 +25,7 @@ struct TivaFields {
   reports::CodeTableLists lists;
   index::TwoListCounts indexCounts;  // of the customer index, read at start-up
   AgingSelection selection;
-  bool firstBillToTyped = false;     // field 6 then starts from field 5's code
+  reports::BillToRange billTo;       // fields 5 and 6
 };
 
 // Field `field` (1-15): the key that ended it, or nullopt when it took no

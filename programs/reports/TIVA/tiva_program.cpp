@@ -57,7 +57,7 @@ void RunTiva(const catalogue::Catalogue& catalogue) {
 
   reports::ParameterScreen form(tables);
   TivaFields f{&tables, &form, reports::DivisionList(Common(), values.divisionList, values.divisionOrder), {}, {},
-               {}, false};
+               {}, {}};
   run.exchangeRate = ExchangeRate();
   if (const auto empty = reports::LoadCodeTableLists(values.codeTables, f.lists))
     reports::StopForEmptyCodeTable(tables, *empty);

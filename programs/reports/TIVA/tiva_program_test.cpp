@@ -34,6 +34,7 @@
 #include "platform/transfer/transfer.h"
 #include "programs/reports/TIVA/tiva_test_ledger.h"
 #include "programs/reports/frame/code_table_test_files.h"
+#include "programs/reports/frame/noting_keys_test_support.h"
 
 namespace hal::tiva {
 namespace {
@@ -55,34 +56,7 @@ std::string DivisionRow(const std::string& code, const std::string& name) {
 }
 
 // The scripted keys, each noting rows 12, 23 and 24 as the program asks for it.
-struct Keys {
-  void Add(const std::vector<std::string>& keys) {
-    for (const std::string& key : keys)
-      source.Key(key, [this] {
-        shown.push_back(screen::RowText(12) + "\n" + screen::RowText(23) + "\n" + screen::RowText(24));
-      });
-  }
-  bool Saw(const std::string& text) const {
-    return std::any_of(shown.begin(), shown.end(),
-                       [&](const std::string& rows) { return rows.find(text) != std::string::npos; });
-  }
-  // The script, and no key waiting for a look that does not wait once it
-  // has run out (the report's Escape check).
-  struct Source : keyboard::KeySource {
-    std::optional<std::string> Poll(int waitMs) override {
-      if (script.Left() == 0 && waitMs == keyboard::kPollKeyWaitMs) return std::nullopt;
-      return script.Poll(waitMs);
-    }
-    size_t Left() const { return script.Left(); }
-    Source& Key(const std::string& key, std::function<void()> before = {}) {
-      script.Key(key, std::move(before));
-      return *this;
-    }
-    keyboard::ObservedKeys script;
-  };
-  Source source;
-  std::vector<std::string> shown;
-};
+using Keys = reports::testing::NotingKeys<12, 23, 24>;
 
 // A typed answer ended with Enter; "" is Enter alone.
 std::vector<std::string> Typed(const std::string& text) {

@@ -71,4 +71,21 @@ std::string AskOption(const ParameterScreen& form, int field, const std::string&
   }
 }
 
+std::string AskConfirmedOption(const ParameterScreen& form, int field, const std::string& start, bool blankAllowed,
+                               const std::vector<std::string>& confirmations, const std::string& blank,
+                               int& ordinal) {
+  for (;;) {
+    int taken = -1;
+    const std::string key = AskOption(form, field, start, blankAllowed, taken);
+    if (key == Common().KeyEsc) return key;
+    if (taken > static_cast<int>(confirmations.size())) {
+      screen::Beep();  // an option of the prompt that the field does not know
+      continue;
+    }
+    ordinal = taken;
+    form.ShowAnswer(field, taken == 0 ? blank : confirmations[static_cast<size_t>(taken - 1)]);
+    return key;
+  }
+}
+
 }  // namespace hal::reports

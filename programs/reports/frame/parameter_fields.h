@@ -50,4 +50,13 @@ class ParameterScreen {
 std::string AskOption(const ParameterScreen& form, int field, const std::string& start, bool blankAllowed,
                       int& ordinal);
 
+// An option field whose answer replaces the prompt: `confirmations[i]` is
+// shown for option i + 1, `blank` for a blank answer (with blankAllowed).
+// An option of the prompt beyond the confirmations beeps and the field
+// starts again from `start`. Returns the key that ended the field; Esc
+// leaves `ordinal` as it was.
+std::string AskConfirmedOption(const ParameterScreen& form, int field, const std::string& start, bool blankAllowed,
+                               const std::vector<std::string>& confirmations, const std::string& blank,
+                               int& ordinal);
+
 }  // namespace hal::reports

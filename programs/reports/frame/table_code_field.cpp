@@ -1,5 +1,7 @@
 #include "programs/reports/frame/table_code_field.h"
 
+#include <algorithm>
+
 #include "lib/common/shared_common.h"
 #include "lib/input/array_lookup_field.h"
 #include "platform/runtime/string_functions.h"
@@ -42,6 +44,25 @@ std::optional<std::string> AskTableCode(const ParameterScreen& form, int field, 
     }
     screen::Beep();
   }
+}
+
+std::optional<std::string> AskCodeFilter(const ParameterScreen& form, int field, const TableCodeField& spec,
+                                         const CodeFilterTexts& texts, CodeFilter& filter) {
+  TableCodeAnswer answer;
+  const std::optional<std::string> key = AskTableCode(form, field, spec, answer);
+  if (key && *key == Common().KeyEsc) return key;
+  if (answer.place == 0) {
+    filter = {"><", ""};
+    form.ShowAnswer(field, texts.all);
+    return key;
+  }
+  const std::string& entry = (*spec.list)[static_cast<size_t>(answer.place)];
+  const size_t width = static_cast<size_t>(spec.codeWidth);
+  const std::string name = entry.substr(std::min(width, entry.size()));
+  filter.code = runtime::Fit(entry.substr(0, width), spec.codeWidth);
+  filter.name = texts.trim == NameTrim::kBoth ? runtime::Trim(name) : runtime::RTrim(name);
+  form.ShowAnswer(field, texts.one + filter.name + "'.");
+  return key;
 }
 
 }  // namespace hal::reports

@@ -29,4 +29,20 @@ struct TableCodeAnswer {
 std::optional<std::string> AskTableCode(const ParameterScreen& form, int field, const TableCodeField& spec,
                                         TableCodeAnswer& answer);
 
+// A filter on a code from such a list (a type, a term, a salesrep): the
+// code picked, or "><" for all, with the entry's name shown in the field's
+// confirmation: `one` + name + "'.", or `all`.
+enum class NameTrim { kTrailing, kBoth };  // which blanks around the name go
+struct CodeFilterTexts {
+  std::string all, one;
+  NameTrim trim;
+};
+struct CodeFilter {
+  std::string code;  // the entry's code, "><" for all
+  std::string name;  // the entry's text after the code, "" for all
+};
+// As AskTableCode; `filter` is untouched on Esc.
+std::optional<std::string> AskCodeFilter(const ParameterScreen& form, int field, const TableCodeField& spec,
+                                         const CodeFilterTexts& texts, CodeFilter& filter);
+
 }  // namespace hal::reports
