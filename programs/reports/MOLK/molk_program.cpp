@@ -42,13 +42,6 @@ std::vector<int> StepRows(const std::vector<std::string>& prompts) {
   return rows;
 }
 
-std::string WorkFileName() {
-  const clock::TimeOfDay t = clock::CurrentTimeOfDay();
-  char name[16];
-  std::snprintf(name, sizeof name, "MS%02d%02d%02d", t.hours % 100, t.minutes % 100, t.seconds % 100);
-  return DataFileName(name);
-}
-
 }  // namespace
 
 std::vector<std::string> CatalogueSections() { return Values().sections; }
@@ -90,7 +83,6 @@ void RunMolk(const catalogue::Catalogue& catalogue, MolkSession& session) {
   session.tables.fieldRows = StepRows(session.tables.prompts);
 
   session.lines = records::OpenInventoryBucketFile(kLineFile, steps::kOpenLineFile);
-  session.workFileName = WorkFileName();
   const std::string clockDigits = reports::ClockHoursMinutesSeconds();
 
   reports::ParameterScreen screen(session.tables);
@@ -117,10 +109,6 @@ void RunMolk(const catalogue::Catalogue& catalogue, MolkSession& session) {
 
 void LeaveMolk(MolkSession& session) {
   errors::EnterStep(steps::kExit);
-  if (session.workFileMade && !session.workFileName.empty())
-    errors::Guard(steps::kExit, [&] {
-      if (files::FileExists(session.workFileName)) files::DeleteFile(session.workFileName);
-    });
   session.selection.itemIndex.reset();
   session.selection.items.reset();
   session.lines.reset();

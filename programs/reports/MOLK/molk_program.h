@@ -24,8 +24,6 @@ struct MolkSession {
   reports::CatalogueTables tables;
   SelectionContext selection;
   int stepCount = 14;
-  std::string workFileName;  // "MS" + hhmmss, the print routine's sort file
-  bool workFileMade = false;
   std::optional<records::DataFile> lines;  // INBKET
   reports::LoopOutcome outcome;
 };
