@@ -17,7 +17,7 @@
 
 #include "bench/scratch_directory.h"
 #include "lib/catalogue/catalogue.h"
-#include "lib/catalogue/catalogue_test_lines.h"
+#include "programs/reports/frame/source_catalogue_tables.h"
 #include "lib/common/shared_common.h"
 #include "lib/index/index_entry.h"
 #include "lib/records/code_tables/code_table_records.h"
@@ -44,14 +44,7 @@ std::string Dir() {
 }
 
 const reports::CatalogueTables& Tables() {
-  static const reports::CatalogueTables tables = [] {
-    std::ifstream in(std::string(HAL_SOURCE_DIR) + "/catalogues/TIVA0702.cat", std::ios::binary);
-    std::stringstream text;
-    text << in.rdbuf();
-    catalogue::Catalogue cat(std::make_unique<catalogue::BytesSource>(catalogue::test_lines::MzImage(512) + text.str()),
-                             "TIVA0702");
-    return reports::LoadCatalogueTables(cat, reports::FrameValues("TIVA"));
-  }();
+  static const reports::CatalogueTables tables = reports::SourceCatalogueTables("TIVA");
   return tables;
 }
 

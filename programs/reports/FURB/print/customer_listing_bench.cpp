@@ -20,7 +20,7 @@
 #include "bench/raw_locked_read.h"
 #include "bench/scratch_directory.h"
 #include "lib/catalogue/catalogue.h"
-#include "lib/catalogue/catalogue_test_lines.h"
+#include "programs/reports/frame/source_catalogue_tables.h"
 #include "lib/common/shared_common.h"
 #include "platform/files/dos_names.h"
 #include "platform/files/file_numbers.h"
@@ -42,14 +42,7 @@ std::string Dir() {
 }
 
 const reports::CatalogueTables& Tables() {
-  static const reports::CatalogueTables tables = [] {
-    std::ifstream in(std::string(HAL_SOURCE_DIR) + "/catalogues/FURB0702.cat", std::ios::binary);
-    std::stringstream text;
-    text << in.rdbuf();
-    catalogue::Catalogue cat(std::make_unique<catalogue::BytesSource>(catalogue::test_lines::MzImage(512) + text.str()),
-                             "FURB0702");
-    return reports::LoadCatalogueTables(cat, reports::FrameValues("FURB"));
-  }();
+  static const reports::CatalogueTables tables = reports::SourceCatalogueTables("FURB");
   return tables;
 }
 

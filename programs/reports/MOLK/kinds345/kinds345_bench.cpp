@@ -20,7 +20,7 @@
 
 #include "bench/scratch_directory.h"
 #include "lib/catalogue/catalogue.h"
-#include "lib/catalogue/catalogue_test_lines.h"
+#include "programs/reports/frame/source_catalogue_tables.h"
 #include "lib/common/shared_common.h"
 #include "lib/records/customers/customer_files.h"
 #include "lib/records/inventory/inventory_files.h"
@@ -44,14 +44,7 @@ std::string Dir() {
 }
 
 const reports::CatalogueTables& Tables() {
-  static const reports::CatalogueTables tables = [] {
-    std::ifstream in(std::string(HAL_SOURCE_DIR) + "/catalogues/MOLK0702.cat", std::ios::binary);
-    std::stringstream text;
-    text << in.rdbuf();
-    catalogue::Catalogue cat(std::make_unique<catalogue::BytesSource>(catalogue::test_lines::MzImage(512) + text.str()),
-                             "MOLK0702");
-    return reports::LoadCatalogueTables(cat, reports::FrameValues("MOLK"));
-  }();
+  static const reports::CatalogueTables tables = reports::SourceCatalogueTables("MOLK");
   return tables;
 }
 
